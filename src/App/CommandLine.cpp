@@ -1,0 +1,117 @@
+#include "App/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Tolvaran::App {
+
+namespace {
+
+bool ParseInt64(const std::string& text, std::int64_t& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool ParseUInt64(const std::string& text, std::uint64_t& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "Usage: skyvane [options]\n"
+           "\n"
+           "Skyvane: build and provision an escape ship before Earth collapses.\n"
+           "With no options the game opens in a window at the title screen.\n"
+           "\n"
+           "Options:\n"
+           "  --headless          run without a window or sound (as fast as possible)\n"
+           "  --scene NAME        start in the named scene (Boot, MainMenu, Main)\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds of game time\n"
+           "  --dt S              fixed frame time in seconds (default 0.016667)\n"
+           "  --seed N            seed the simulation's random source (default: from the OS)\n"
+           "  --data-dir DIR      where saves are kept (default $XDG_DATA_HOME/skyvane\n"
+           "                      or ~/.local/share/skyvane)\n"
+           "  --assets DIR        the game's asset folder\n"
+           "  --screenshot FILE   save the last frame as a PNG (or .bmp) image\n"
+           "  --ui-scale X        interface scale (default: fits the window)\n"
+           "  --size WxH          window size in pixels (default 1600x900)\n"
+           "  --fullscreen        start in fullscreen (F11 toggles)\n"
+           "  --verbose           print info log lines\n"
+           "  --help              show this text\n"
+           "  --version           show the version\n";
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto needValue = [&](std::string& value) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") out.headless = true;
+        else if (a == "--help" || a == "-h") out.showHelp = true;
+        else if (a == "--version") out.showVersion = true;
+        else if (a == "--verbose") out.verbose = true;
+        else if (a == "--fullscreen") out.fullscreen = true;
+        else if (a == "--scene") {
+            if (!needValue(out.scene)) return false;
+            if (out.scene.empty()) { error = "--scene needs a scene name"; return false; }
+        } else if (a == "--frames") {
+            if (!needValue(v)) return false;
+            if (!ParseInt64(v, out.frames) || out.frames < 0) { error = "--frames needs a whole number >= 0, not '" + v + "'"; return false; }
+        } else if (a == "--seconds") {
+            if (!needValue(v)) return false;
+            if (!ParseDouble(v, out.seconds) || out.seconds < 0) { error = "--seconds needs a number >= 0, not '" + v + "'"; return false; }
+        } else if (a == "--dt") {
+            if (!needValue(v)) return false;
+            double dt = 0;
+            if (!ParseDouble(v, dt) || dt <= 0 || dt > 1.0) { error = "--dt needs a frame time in seconds (0 < dt <= 1), not '" + v + "'"; return false; }
+            out.dt = static_cast<float>(dt);
+        } else if (a == "--seed") {
+            if (!needValue(v)) return false;
+            if (!ParseUInt64(v, out.seed)) { error = "--seed needs a whole number >= 0, not '" + v + "'"; return false; }
+            out.seedGiven = true;
+        } else if (a == "--data-dir") {
+            if (!needValue(out.dataDir)) return false;
+        } else if (a == "--assets") {
+            if (!needValue(out.assetDir)) return false;
+        } else if (a == "--screenshot") {
+            if (!needValue(out.screenshot)) return false;
+        } else if (a == "--ui-scale") {
+            if (!needValue(v)) return false;
+            double s = 0;
+            if (!ParseDouble(v, s) || s < 0.5 || s > 4.0) { error = "--ui-scale needs a number from 0.5 to 4, not '" + v + "'"; return false; }
+            out.uiScale = static_cast<float>(s);
+        } else if (a == "--size") {
+            if (!needValue(v)) return false;
+            auto x = v.find('x');
+            std::int64_t w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt64(v.substr(0, x), w) || !ParseInt64(v.substr(x + 1), h) ||
+                w < 320 || h < 240 || w > 8192 || h > 8192) {
+                error = "--size needs WIDTHxHEIGHT in pixels (at least 320x240), not '" + v + "'";
+                return false;
+            }
+            out.width = static_cast<int>(w);
+            out.height = static_cast<int>(h);
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Tolvaran::App

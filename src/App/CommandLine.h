@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Tolvaran::App {
+
+struct Options {
+    bool headless = false;
+    bool showHelp = false;
+    bool showVersion = false;
+    std::string scene;             // start scene; empty: the boot scene
+    std::int64_t frames = -1;      // stop after N frames
+    double seconds = -1.0;         // stop after S seconds of game time
+    float dt = 1.0f / 60.0f;       // fixed frame time
+    bool seedGiven = false;
+    std::uint64_t seed = 0;
+    std::string dataDir;
+    std::string assetDir;
+    std::string screenshot;        // save the last frame here (desktop)
+    bool verbose = false;
+    float uiScale = 0.0f;          // 0: chosen from the window size
+    bool fullscreen = false;
+    int width = 1600;
+    int height = 900;
+};
+
+// Parses argv. On a bad option or value returns false with a message for the player.
+bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error);
+
+std::string HelpText();
+
+}  // namespace Tolvaran::App

@@ -1,0 +1,102 @@
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "App/CommandLine.h"
+#include "Engine/Backend.h"
+#include "Engine/Host.h"
+#include "Scenes/Scenes.h"
+
+#ifdef SKYVANE_HAS_DESKTOP
+#include "Engine/Desktop/DesktopBackend.h"
+#endif
+
+using namespace Tolvaran;
+
+namespace {
+
+std::uint64_t SeedFromOs() {
+    std::random_device device;
+    std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    return seed ^ static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+std::unique_ptr<Engine::Backend> MakeBackend(const App::Options& options) {
+    if (options.headless) return std::make_unique<Engine::HeadlessBackend>();
+#ifdef SKYVANE_HAS_DESKTOP
+    Engine::DesktopSettings settings;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen;
+    settings.uiScale = options.uiScale;
+    return std::make_unique<Engine::DesktopBackend>(settings);
+#else
+    return nullptr;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    App::Options options;
+    std::string error;
+    if (!App::ParseCommandLine(args, options, error)) {
+        std::fprintf(stderr, "skyvane: %s\nTry 'skyvane --help'.\n", error.c_str());
+        return 2;
+    }
+    if (options.showHelp) {
+        std::fputs(App::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("skyvane %s\n", SKYVANE_VERSION);
+        return 0;
+    }
+
+    Engine::HostSettings hostSettings;
+    hostSettings.seed = options.seedGiven ? options.seed : SeedFromOs();
+    hostSettings.dataDir = options.dataDir;
+    hostSettings.assetDir = options.assetDir;
+    hostSettings.verboseLog = options.verbose;
+    Engine::Host host(hostSettings);
+    Scenes::RegisterAllScenes(host.scenes);
+
+    std::string startScene = options.scene.empty() ? Scenes::kBootScene : options.scene;
+    if (!host.scenes.IsRegistered(startScene)) {
+        std::fprintf(stderr, "skyvane: unknown scene '%s' (scenes: Boot, MainMenu, Main)\n", startScene.c_str());
+        return 2;
+    }
+
+    auto backend = MakeBackend(options);
+    if (!backend) {
+        std::fprintf(stderr, "skyvane: this build has no desktop back end; run with --headless.\n");
+        return 1;
+    }
+    if (!backend->Init(host, error)) {
+        std::fprintf(stderr, "skyvane: cannot open the game window: %s\n"
+                             "Is a display available? To run without a window, use 'skyvane --headless'.\n",
+                     error.c_str());
+        return 1;
+    }
+
+    host.scenes.LoadScene(startScene);
+    Engine::FrameLoopOptions loop;
+    loop.frameTime = options.dt;
+    loop.maxFrames = options.frames;
+    loop.maxGameSeconds = options.seconds;
+    Engine::RunFrameLoop(host, *backend, loop);
+
+    int status = 0;
+    if (!options.screenshot.empty()) {
+        if (!backend->SaveScreenshot(options.screenshot, error)) {
+            std::fprintf(stderr, "skyvane: screenshot not saved: %s\n", error.c_str());
+            status = 1;
+        }
+    }
+    backend->Shutdown();
+    return status;
+}

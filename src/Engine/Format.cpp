@@ -1,0 +1,156 @@
+#include "Engine/Format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace Tolvaran::Engine {
+
+namespace {
+
+struct NumberPattern {
+    int minIntegerDigits = 1;
+    int requiredDecimals = 0;
+    int optionalDecimals = 0;
+};
+
+NumberPattern ParsePattern(const std::string& pattern) {
+    NumberPattern p;
+    auto dot = pattern.find('.');
+    std::string integerPart = pattern.substr(0, dot);
+    p.minIntegerDigits = 0;
+    for (char c : integerPart) p.minIntegerDigits += c == '0' ? 1 : 0;
+    if (dot != std::string::npos) {
+        for (char c : pattern.substr(dot + 1)) {
+            if (c == '0') p.requiredDecimals++;
+            if (c == '#') p.optionalDecimals++;
+        }
+    }
+    return p;
+}
+
+// Adds one unit in the last place of a string of decimal digits.
+void IncrementDigits(std::string& digits) {
+    for (int i = static_cast<int>(digits.size()) - 1; i >= 0; --i) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            digits[i]++;
+            return;
+        }
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+std::string ShortestFloat(float v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+std::string ShortestDouble(double v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string FormatNumber(double value, const std::string& pattern) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+    NumberPattern p = ParsePattern(pattern);
+    int decimals = p.requiredDecimals + p.optionalDecimals;
+    bool negative = value < 0;
+    double magnitude = std::fabs(value);
+
+    // The exact decimal expansion, then rounding half away from zero on those digits.
+    std::vector<char> buffer(400);
+    std::snprintf(buffer.data(), buffer.size(), "%.60f", magnitude);
+    std::string exact(buffer.data());
+    auto dot = exact.find('.');
+    std::string integerDigits = exact.substr(0, dot);
+    std::string fraction = exact.substr(dot + 1);
+    std::string kept = integerDigits + fraction.substr(0, decimals);
+    if (fraction[decimals] >= '5') IncrementDigits(kept);
+    std::string intPart = kept.substr(0, kept.size() - decimals);
+    std::string fracPart = kept.substr(kept.size() - decimals);
+
+    while (intPart.size() > 1 && intPart[0] == '0') intPart.erase(0, 1);
+    if (intPart == "0" && p.minIntegerDigits == 0) intPart.clear();
+    while (static_cast<int>(intPart.size()) < p.minIntegerDigits) intPart.insert(0, "0");
+    while (static_cast<int>(fracPart.size()) > p.requiredDecimals && fracPart.back() == '0') fracPart.pop_back();
+
+    bool isZero = intPart.find_first_not_of('0') == std::string::npos &&
+                  fracPart.find_first_not_of('0') == std::string::npos;
+    std::string out = (negative && !isZero) ? "-" : "";
+    out += intPart;
+    if (!fracPart.empty()) out += "." + fracPart;
+    if (out.empty() || out == "-") out += "0";
+    return out;
+}
+
+std::string FormatArg::ToText(const std::string& numberFormat) const {
+    if (auto* i = std::get_if<std::int64_t>(&_value)) {
+        return numberFormat.empty() ? std::to_string(*i) : FormatNumber(static_cast<double>(*i), numberFormat);
+    }
+    if (auto* d = std::get_if<double>(&_value)) {
+        return numberFormat.empty() ? ShortestDouble(*d) : FormatNumber(*d, numberFormat);
+    }
+    if (auto* f = std::get_if<FloatValue>(&_value)) {
+        return numberFormat.empty() ? ShortestFloat(f->v) : FormatNumber(f->v, numberFormat);
+    }
+    if (auto* b = std::get_if<bool>(&_value)) return *b ? "True" : "False";
+    return std::get<std::string>(_value);
+}
+
+std::string Format(const std::string& pattern, std::initializer_list<FormatArg> args) {
+    std::vector<const FormatArg*> list;
+    for (auto& a : args) list.push_back(&a);
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') {
+            out += '{';
+            ++i;
+            continue;
+        }
+        if (c == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') {
+            out += '}';
+            ++i;
+            continue;
+        }
+        if (c != '{') {
+            out += c;
+            continue;
+        }
+        auto close = pattern.find('}', i);
+        if (close == std::string::npos) {
+            out += pattern.substr(i);
+            break;
+        }
+        std::string body = pattern.substr(i + 1, close - i - 1);
+        auto colon = body.find(':');
+        std::string indexText = body.substr(0, colon);
+        std::string numberFormat = colon == std::string::npos ? "" : body.substr(colon + 1);
+        int index = -1;
+        std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+        if (index >= 0 && index < static_cast<int>(list.size())) {
+            out += list[index]->ToText(numberFormat);
+        } else {
+            out += "{" + body + "}";
+        }
+        i = close;
+    }
+    return out;
+}
+
+int RoundToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace Tolvaran::Engine

@@ -1,0 +1,82 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "Engine/AssetStore.h"
+#include "Engine/Event.h"
+#include "Engine/Audio.h"
+#include "Engine/Files.h"
+#include "Engine/Input.h"
+#include "Engine/Log.h"
+#include "Engine/Random.h"
+#include "Engine/SceneManager.h"
+#include "Engine/Time.h"
+
+namespace Tolvaran::Engine {
+
+struct HostSettings {
+    std::uint64_t seed = 1;
+    std::string assetDir;  // empty: the build's asset folder (or $SKYVANE_ASSETS)
+    std::string dataDir;   // empty: the per-user data directory
+    bool verboseLog = false;
+    bool consoleLog = true;
+};
+
+// The one context a run lives in: time, input, log, the random source, scenes, files, assets
+// and audio. Nothing of this is global; components reach it through their scene.
+class Host {
+public:
+    explicit Host(const HostSettings& settings = {});
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    Time time;
+    Random random;
+    Input input;
+    Log log;
+    Files files;
+    AssetStore assets;
+    SceneManager scenes;
+
+    // Raised by the back end whenever the player clicks an interface button (the click sound listens).
+    Event<> buttonClicked;
+
+    // The audio back end; the headless one unless a back end installs another.
+    AudioDevice& Audio() { return *_audio; }
+    void SetAudioDevice(std::unique_ptr<AudioDevice> device);
+
+    // One frame of the given real length: update, scheduled work, destruction, scene loads.
+    void Step(float unscaledDt);
+
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    int NextObjectId() { return ++_lastObjectId; }
+
+    // The one live instance of a kind of component (run context, audio manager, ...).
+    template <typename T>
+    T* GetInstance() const {
+        auto it = _instances.find(std::type_index(typeid(T)));
+        return it == _instances.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <typename T>
+    void SetInstance(T* instance) {
+        if (instance) _instances[std::type_index(typeid(T))] = instance;
+        else _instances.erase(std::type_index(typeid(T)));
+    }
+
+private:
+    std::unique_ptr<AudioDevice> _audio;
+    std::map<std::type_index, void*> _instances;
+    int _lastObjectId = 0;
+    bool _quitRequested = false;
+};
+
+// The asset folder: $SKYVANE_ASSETS when set, else the one this build was made from.
+std::string DefaultAssetDir();
+
+}  // namespace Tolvaran::Engine

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "Engine/Component.h"
+#include "Engine/Math.h"
+
+namespace Tolvaran::Engine {
+
+// A picture drawn at its object's position (centre), size in world units.
+class SpriteRenderer : public Component {
+public:
+    std::string picture;
+    Color tint = Color::White();
+    Vec2 size{1.0f, 1.0f};
+    int sortingOrder = 100;
+    bool visible = true;
+};
+
+// Text drawn at its object's world position (worldSpace) or at a screen pixel position.
+class TextLabel : public Component {
+public:
+    std::string text;
+    Color color = Color::White();
+    float fontSize = 14.0f;  // pixels at UI scale 1
+    bool worldSpace = true;
+    Vec2 screenPosition;     // used when !worldSpace
+    bool visible = true;
+    bool outline = true;     // a dark outline keeps world text readable over any tile
+};
+
+// A pickable area around its object's position, on a layer (bit) for filtered hit tests.
+class HitBox2D : public Component {
+public:
+    Vec2 size{1.0f, 1.0f};
+    int layer = 0;
+    bool ContainsWorldPoint(Vec2 p) const;
+};
+
+class Scene;
+// The first active hit box under a world point whose layer is in the mask, or nullptr.
+HitBox2D* OverlapPoint(const Scene& scene, Vec2 worldPoint, unsigned layerMask);
+
+}  // namespace Tolvaran::Engine

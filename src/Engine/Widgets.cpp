@@ -1,0 +1,36 @@
+#include "Engine/Widgets.h"
+
+#include <cmath>
+
+namespace Tolvaran::Engine {
+
+void Slider::SetValue(float v) {
+    v = std::clamp(v, minValue, maxValue);
+    if (wholeNumbers) v = std::round(v);
+    if (v == value) return;
+    value = v;
+    onValueChanged.Raise(v);
+}
+
+void TextField::SetText(const std::string& t) {
+    std::string clipped = characterLimit > 0 && static_cast<int>(t.size()) > characterLimit
+                              ? t.substr(0, characterLimit)
+                              : t;
+    if (clipped == text) return;
+    text = clipped;
+    onValueChanged.Raise(text);
+}
+
+Widget* WidgetGroup::Find(const std::string& id) const {
+    for (auto& w : widgets)
+        if (w->id == id) return w.get();
+    return nullptr;
+}
+
+bool PointOverPanels(const std::vector<Panel*>& panels, Vec2 screenPoint) {
+    for (auto* p : panels)
+        if (p->visible && p->screenRect.w > 0 && p->screenRect.Contains(screenPoint)) return true;
+    return false;
+}
+
+}  // namespace Tolvaran::Engine

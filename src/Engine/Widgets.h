@@ -1,0 +1,167 @@
+#pragma once
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Event.h"
+#include "Engine/Math.h"
+
+namespace Tolvaran::Engine {
+
+// Interface widgets are plain records. UI components own them (inside a Panel), set their
+// texts, colours, visibility and interactability, and subscribe to their events; the desktop
+// back end draws them and routes clicks back; tests read and click them directly.
+
+enum class WidgetKind { Label, Button, Toggle, Dropdown, Slider, TextField, Image, List, Separator };
+
+struct Widget {
+    explicit Widget(WidgetKind k) : kind(k) {}
+    virtual ~Widget() = default;
+
+    WidgetKind kind;
+    std::string id;           // unique within its panel; also the back end's widget id
+    bool visible = true;
+    bool interactable = true;
+    Color color = Color::White();
+    std::string tooltip;      // shown by the back end on hover when not empty
+    bool sameLine = false;    // drawn on the same line as the previous widget
+    float width = 0.0f;       // pixels at UI scale 1; 0 = natural width
+    Rect screenRect;          // where the back end last drew it (for hit tests)
+    bool hovered = false;     // set by the back end each frame
+};
+
+struct Label : Widget {
+    Label() : Widget(WidgetKind::Label) {}
+    std::string text;
+    float scale = 1.0f;
+    bool wrap = false;
+};
+
+struct Button : Widget {
+    Button() : Widget(WidgetKind::Button) {}
+    std::string text;
+    std::string picture;      // optional picture drawn before the text
+    bool selected = false;    // drawn highlighted
+    float height = 0.0f;      // pixels at UI scale 1; 0 = natural height
+    Event<> onClick;
+    Event<> onHoverEnter;
+    Event<> onHoverExit;
+
+    // What a click does: nothing when hidden or not interactable.
+    void Click() {
+        if (visible && interactable) onClick.Raise();
+    }
+};
+
+struct Toggle : Widget {
+    Toggle() : Widget(WidgetKind::Toggle) {}
+    std::string text;
+    bool isOn = false;
+    Event<bool> onValueChanged;
+
+    void SetIsOn(bool on) {
+        if (on == isOn) return;
+        isOn = on;
+        onValueChanged.Raise(on);
+    }
+    void SetIsOnWithoutNotify(bool on) { isOn = on; }
+};
+
+struct Dropdown : Widget {
+    Dropdown() : Widget(WidgetKind::Dropdown) {}
+    std::string text;  // caption
+    std::vector<std::string> options;
+    int value = 0;
+    Event<int> onValueChanged;
+
+    void SetValue(int v) {
+        if (options.empty()) return;
+        v = std::clamp(v, 0, static_cast<int>(options.size()) - 1);
+        if (v == value) return;
+        value = v;
+        onValueChanged.Raise(v);
+    }
+    void SetValueWithoutNotify(int v) { value = v; }
+};
+
+struct Slider : Widget {
+    Slider() : Widget(WidgetKind::Slider) {}
+    std::string text;
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    float value = 0.0f;
+    bool wholeNumbers = false;
+    Event<float> onValueChanged;
+
+    void SetValue(float v);
+    void SetValueWithoutNotify(float v) { value = v; }
+};
+
+struct TextField : Widget {
+    TextField() : Widget(WidgetKind::TextField) {}
+    std::string text;
+    std::string placeholder;
+    int characterLimit = 64;
+    Event<std::string> onValueChanged;
+    Event<std::string> onEndEdit;
+
+    void SetText(const std::string& t);
+    void EndEdit() { onEndEdit.Raise(text); }
+};
+
+struct Image : Widget {
+    Image() : Widget(WidgetKind::Image) {}
+    std::string picture;
+    Vec2 size{32.0f, 32.0f};  // pixels at UI scale 1
+};
+
+struct Separator : Widget {
+    Separator() : Widget(WidgetKind::Separator) {}
+};
+
+// A group of widgets laid out top to bottom (with sameLine joining a widget to the previous).
+struct WidgetGroup {
+    std::vector<std::unique_ptr<Widget>> widgets;
+    bool visible = true;
+
+    template <typename T>
+    T& Add(const std::string& id) {
+        auto w = std::make_unique<T>();
+        w->id = id;
+        T& ref = *w;
+        widgets.push_back(std::move(w));
+        return ref;
+    }
+    Widget* Find(const std::string& id) const;
+    template <typename T>
+    T* FindAs(const std::string& id) const {
+        return dynamic_cast<T*>(Find(id));
+    }
+};
+
+// A scrolling list of rows, each made from the same row template by the UI component.
+struct ListView : Widget {
+    ListView() : Widget(WidgetKind::List) {}
+    std::vector<std::unique_ptr<WidgetGroup>> rows;
+    float height = 200.0f;  // pixels at UI scale 1
+};
+
+enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+// A window of widgets placed relative to a screen anchor.
+struct Panel : WidgetGroup {
+    std::string title;       // shown as a heading when not empty
+    Anchor anchor = Anchor::TopLeft;
+    Vec2 offset;             // pixels at UI scale 1, away from the anchor
+    Vec2 size;               // pixels at UI scale 1; 0 = fit the contents
+    float backgroundAlpha = 0.85f;
+    int drawOrder = 0;       // higher draws on top
+    bool modal = false;      // blocks the world under it
+    Rect screenRect;         // where the back end last drew it
+};
+
+// True when a screen point lies on a visible panel that was drawn (the pointer-over-interface test).
+bool PointOverPanels(const std::vector<Panel*>& panels, Vec2 screenPoint);
+
+}  // namespace Tolvaran::Engine

@@ -1,0 +1,22 @@
+#include "Run/BootManager.h"
+
+#include "Audio/AudioManager.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Run/GameRunContext.h"
+
+using namespace Tolvaran::Engine;
+
+void BootManager::Awake() {
+    GameRunContext& ctx = GameRunContext::Ensure(GetScene());
+    if (ctx.Phase() != RunPhase::Boot) ctx.SetPhase(RunPhase::Boot);
+}
+
+void BootManager::Start() {
+    if (auto* audio = Tolvaran::Audio::AudioManager::I(GetHost())) audio->SyncToRunContext();
+    if (mainMenuSceneName.empty()) {
+        GetHost().log.Error("BootManager: mainMenuSceneName is empty.");
+        return;
+    }
+    GetHost().scenes.LoadScene(mainMenuSceneName);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+// The generated crew candidate handed from run setup to the crew roster.
+struct CrewSkills {
+    int construction = 0;
+    int engineering = 0;
+    int agriculture = 0;
+    int medical = 0;
+    int social = 0;
+
+    int SumCorePhase1() const { return construction + engineering + agriculture; }
+};
+
+struct CrewMemberData {
+    std::string id;
+    std::string name;
+    int age = 0;
+    CrewSkills skills;
+    std::string positiveTraitId;
+    std::string negativeTraitId;
+    std::string backgroundId;
+    int moodBias = 0;
+    std::string visualVariantId;
+};
