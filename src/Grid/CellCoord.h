@@ -1,0 +1,6 @@
+#pragma once
+#include "Engine/CellCoord.h"
+
+namespace Tolvaran::Grid {
+using CellCoord = Engine::CellCoord;
+}  // namespace Tolvaran::Grid
