@@ -125,7 +125,11 @@ std::vector<SceneObject*> Scene::SnapshotObjects() const {
 void Scene::EndBuild() {
     _building = false;
     // A snapshot: Awake may move an object to the kept-across-loads scene.
-    for (SceneObject* o : SnapshotObjects())
+    std::vector<SceneObject*> objects = SnapshotObjects();
+    // Objects the scene function moved elsewhere (kept across loads) still wake up with the scene.
+    objects.insert(objects.end(), _movedOutWhileBuilding.begin(), _movedOutWhileBuilding.end());
+    _movedOutWhileBuilding.clear();
+    for (SceneObject* o : objects)
         if (!o->_destroyQueued) RunAwakeAndEnable(*o);
 }
 
@@ -212,6 +216,7 @@ void Scene::MoveObjectTo(SceneObject& object, Scene& target) {
         auto it = std::find_if(_objects.begin(), _objects.end(), [m](auto& p) { return p.get() == m; });
         if (it == _objects.end()) continue;
         m->_scene = &target;
+        if (_building) _movedOutWhileBuilding.push_back(m);
         target._objects.push_back(std::move(*it));
         _objects.erase(it);
     }

@@ -84,6 +84,7 @@ private:
     Scheduler _scheduler;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Panel*> _panels;
+    std::vector<SceneObject*> _movedOutWhileBuilding;
     bool _building = false;
     bool _destroyPending = false;
 };
