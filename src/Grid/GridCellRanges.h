@@ -1,0 +1,124 @@
+#pragma once
+#include <cstddef>
+#include <iterator>
+
+#include "Grid/CellCoord.h"
+#include "Grid/GridSize.h"
+
+namespace Tolvaran::Grid {
+
+// Every cell of a width x height block at an origin: rows from the lowest y upward, x ascending
+// within a row, z 0. A lightweight value: iterating allocates nothing.
+class RowOrderCells {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = CellCoord;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const CellCoord*;
+        using reference = CellCoord;
+
+        Iterator() = default;
+        Iterator(CellCoord origin, int width, long long index)
+            : _origin(origin), _width(width), _index(index) {}
+
+        CellCoord operator*() const {
+            return {_origin.x + static_cast<int>(_index % _width),
+                    _origin.y + static_cast<int>(_index / _width), 0};
+        }
+        Iterator& operator++() {
+            ++_index;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++_index;
+            return before;
+        }
+        bool operator==(const Iterator& o) const { return _index == o._index; }
+
+    private:
+        CellCoord _origin;
+        int _width = 1;
+        long long _index = 0;
+    };
+
+    RowOrderCells(CellCoord origin, GridSize size) : _origin(origin), _size(size) {}
+
+    Iterator begin() const { return {_origin, _size.x > 0 ? _size.x : 1, 0}; }
+    Iterator end() const { return {_origin, _size.x > 0 ? _size.x : 1, Count()}; }
+    long long Count() const {
+        return (_size.x > 0 && _size.y > 0) ? static_cast<long long>(_size.x) * _size.y : 0;
+    }
+
+private:
+    CellCoord _origin;
+    GridSize _size;
+};
+
+// The rim of a grid: for x from minX to maxX, (x, minY) then (x, maxY); then for y from
+// minY + 1 to maxY - 1, (minX, y) then (maxX, y). A grid one row high yields each cell twice,
+// and one column wide likewise for its side cells. Iterating allocates nothing.
+class BoundaryCellRange {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = CellCoord;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const CellCoord*;
+        using reference = CellCoord;
+
+        Iterator() = default;
+        Iterator(CellCoord origin, GridSize size, long long index)
+            : _origin(origin), _size(size), _index(index) {}
+
+        CellCoord operator*() const {
+            const int minX = _origin.x;
+            const int minY = _origin.y;
+            const int maxX = _origin.x + _size.x - 1;
+            const int maxY = _origin.y + _size.y - 1;
+            const long long rowPart = 2LL * _size.x;
+            if (_index < rowPart) {
+                const int x = minX + static_cast<int>(_index / 2);
+                return {x, (_index % 2 == 0) ? minY : maxY, 0};
+            }
+            const long long side = _index - rowPart;
+            const int y = minY + 1 + static_cast<int>(side / 2);
+            return {(side % 2 == 0) ? minX : maxX, y, 0};
+        }
+        Iterator& operator++() {
+            ++_index;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++_index;
+            return before;
+        }
+        bool operator==(const Iterator& o) const { return _index == o._index; }
+
+    private:
+        CellCoord _origin;
+        GridSize _size;
+        long long _index = 0;
+    };
+
+    BoundaryCellRange(CellCoord origin, GridSize size) : _origin(origin), _size(size) {}
+
+    Iterator begin() const { return {_origin, _size, 0}; }
+    Iterator end() const { return {_origin, _size, Count()}; }
+    // A grid without cells has no rim.
+    long long Count() const {
+        if (_size.x <= 0 || _size.y <= 0) return 0;
+        const long long sides = _size.y > 2 ? 2LL * (_size.y - 2) : 0;
+        return 2LL * _size.x + sides;
+    }
+
+private:
+    CellCoord _origin;
+    GridSize _size;
+};
+
+}  // namespace Tolvaran::Grid
