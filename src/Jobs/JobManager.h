@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "Engine/Component.h"
+#include "Jobs/JobTask.h"
+
+namespace Tolvaran::Jobs {
+
+// The ship's one shared list of work. Posters add tasks and remove them when the reason goes
+// away; workers claim, reserve, release and finish them. The board never moves anyone and
+// never completes a task: it stores, scores, reserves and cleans up.
+class JobManager : public Engine::Component {
+public:
+    using TaskList = std::vector<JobTaskPtr>;
+
+    // Every task in order of posting; the order breaks exact score ties.
+    const TaskList& Tasks() const { return _tasks; }
+
+    void RegisterPawn(int pawnId);
+    void UnregisterPawn(int pawnId);
+    bool IsPawnActive(int pawnId) const;
+
+    // Appends the task unless an equal one is already posted (dropped silently then).
+    void AddTask(JobTaskPtr task);
+    void RemoveTask(const JobTaskPtr& task);
+
+    // Reserves and hands out the best task for a worker standing on `pawnCell`.
+    bool TryClaimBestTask(CellCoord pawnCell, int pawnId, JobTaskPtr& claimed);
+    // Reserves the worker's own first task of a kind.
+    bool TryClaimPersonalTask(int pawnId, TaskType type, JobTaskPtr& claimed);
+
+    void MarkUnreachable(const JobTaskPtr& task, float seconds);
+    void Release(const JobTaskPtr& task, int pawnId);
+    void ReleaseAllByPawnId(int pawnId);
+
+    void RemoveTasksAtCell(CellCoord cell);
+    void SetPriorityAtCell(CellCoord cell, int priority);
+    // Ends the cool-down of every task within `radius` cells (Manhattan) of `cell`.
+    void WakeTasksNear(CellCoord cell, int radius);
+
+    bool HasPersonalTaskFor(int ownerPawnId, TaskType type) const;
+    void RemovePersonalTasksForPawn(int pawnId);
+    // Drops personal tasks whose owner is no longer a registered worker.
+    void CleanupStalePersonalTasks();
+    // Frees a reservation held by a worker that is no longer registered.
+    void ClearStaleReservation(const JobTaskPtr& task);
+    int CountClaimableTasks(int pawnId);
+    void ClearAllTasks();
+
+    // |dx| + |dy|, z ignored; saturates instead of wrapping for coordinates far apart.
+    static int Manhattan(CellCoord a, CellCoord b);
+
+    // Claims last this long unless the holder renews them.
+    static constexpr float kReservationSeconds = 10.0f;
+
+private:
+    float Now() const;
+    bool IsDuplicateOf(const JobTask& candidate, const JobTask& posted) const;
+    void ClearStaleReservation(JobTask& task) const;
+    // The claim score; draws one random value, so callers must call it exactly once per candidate.
+    float Score(const JobTask& task, CellCoord pawnCell, int pawnId);
+    static CellCoord NearestWorkCell(const JobTask& task, CellCoord pawnCell);
+    void CancelAndRemoveAt(std::size_t index);
+
+    TaskList _tasks;
+    std::vector<int> _activePawnIds;  // sorted: lookups on the claim path allocate nothing
+};
+
+}  // namespace Tolvaran::Jobs
