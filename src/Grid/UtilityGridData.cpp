@@ -1,0 +1,119 @@
+#include "Grid/UtilityGridData.h"
+
+namespace Tolvaran::Grid {
+
+namespace {
+
+const UtilityCell kEmptyUtilityCell{};
+
+GridSize ClampSize(GridSize size) { return {size.x > 0 ? size.x : 0, size.y > 0 ? size.y : 0}; }
+
+}  // namespace
+
+UtilityGridData::UtilityGridData(GridSize size, CellCoord origin)
+    : _size(ClampSize(size)), _origin{origin.x, origin.y, 0} {
+    const std::size_t count = static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y);
+    _cells.resize(count);
+    _present.assign(count, 0);
+}
+
+bool UtilityGridData::IsInsideBounds(CellCoord c) const {
+    const long long dx = static_cast<long long>(c.x) - _origin.x;
+    const long long dy = static_cast<long long>(c.y) - _origin.y;
+    return dx >= 0 && dx < _size.x && dy >= 0 && dy < _size.y;
+}
+
+bool UtilityGridData::TryIndex(CellCoord c, int& index) const {
+    if (c.z != 0 || !IsInsideBounds(c)) return false;
+    index = (c.y - _origin.y) * _size.x + (c.x - _origin.x);
+    return true;
+}
+
+CellCoord UtilityGridData::CellAtIndex(std::size_t index) const {
+    const int width = static_cast<int>(_size.x);
+    return {_origin.x + static_cast<int>(index) % width, _origin.y + static_cast<int>(index) / width, 0};
+}
+
+const UtilityCell& UtilityGridData::PeekCell(CellCoord c) const {
+    int index = 0;
+    if (!TryIndex(c, index) || !_present[index]) return kEmptyUtilityCell;
+    return _cells[index];
+}
+
+bool UtilityGridData::TryGetCell(CellCoord c, UtilityCell& cell) const {
+    cell = PeekCell(c);
+    return HasEntry(c);
+}
+
+bool UtilityGridData::HasEntry(CellCoord c) const {
+    int index = 0;
+    return TryIndex(c, index) && _present[index];
+}
+
+void UtilityGridData::SetCell(CellCoord c, const UtilityCell& v) {
+    int index = 0;
+    if (!TryIndex(c, index)) return;
+    if (!v.AnyUtility()) {
+        ClearCell(c);
+        return;
+    }
+    if (!_present[index]) {
+        _present[index] = 1;
+        ++_entryCount;
+    }
+    _cells[index] = v;
+}
+
+void UtilityGridData::ClearCell(CellCoord c) {
+    int index = 0;
+    if (!TryIndex(c, index) || !_present[index]) return;
+    _present[index] = 0;
+    _cells[index] = kEmptyUtilityCell;
+    --_entryCount;
+}
+
+void UtilityGridData::ClearAll() {
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        if (_present[i]) _cells[i] = kEmptyUtilityCell;
+    }
+    _present.assign(_present.size(), 0);
+    _entryCount = 0;
+}
+
+void UtilityGridData::SetSupplyPipe(CellCoord c, const std::string& itemId) {
+    UtilityCell cell = GetCell(c);
+    cell.SetSupplyPipe(itemId);
+    SetCell(c, cell);
+}
+
+void UtilityGridData::SetWastePipe(CellCoord c, const std::string& itemId) {
+    UtilityCell cell = GetCell(c);
+    cell.SetWastePipe(itemId);
+    SetCell(c, cell);
+}
+
+void UtilityGridData::SetWire(CellCoord c, const std::string& itemId) {
+    UtilityCell cell = GetCell(c);
+    cell.SetWire(itemId);
+    SetCell(c, cell);
+}
+
+void UtilityGridData::SetDevice(CellCoord c, const std::string& itemId, int rotDegrees) {
+    UtilityCell cell = GetCell(c);
+    cell.SetDevice(itemId, rotDegrees);
+    SetCell(c, cell);
+}
+
+void UtilityGridData::ClearDevice(CellCoord c) {
+    UtilityCell cell = GetCell(c);
+    cell.ClearDevice();
+    SetCell(c, cell);
+}
+
+void UtilityGridData::ClearConduits(CellCoord c) {
+    UtilityCell cell = GetCell(c);
+    cell.ClearConduits();
+    SetCell(c, cell);
+}
+
+}  // namespace Tolvaran::Grid
