@@ -1,0 +1,106 @@
+#include "Build/BuildCatalogue.h"
+
+#include "Build/BuildItemReader.h"
+#include "Build/CatalogueJson.h"
+#include "Engine/AssetStore.h"
+#include "Engine/Log.h"
+
+namespace Tolvaran::Build {
+
+namespace {
+
+const std::vector<FieldReader<BuildCostsSO>>& BuildCostFields() {
+    static const std::vector<FieldReader<BuildCostsSO>> kFields = {
+        IntField("Scaffold_Alloys", &BuildCostsSO::Scaffold_Alloys),
+        IntField("Floor_Alloys", &BuildCostsSO::Floor_Alloys),
+        IntField("Wall_Alloys", &BuildCostsSO::Wall_Alloys),
+        IntField("Door_Alloys", &BuildCostsSO::Door_Alloys),
+        IntField("Door_Electronics", &BuildCostsSO::Door_Electronics),
+        IntField("Hydro_Alloys", &BuildCostsSO::Hydro_Alloys),
+        IntField("Hydro_Electronics", &BuildCostsSO::Hydro_Electronics),
+        IntField("Hydro_Substrate", &BuildCostsSO::Hydro_Substrate),
+        IntField("Engine_Alloys", &BuildCostsSO::Engine_Alloys),
+        IntField("Command_Alloys", &BuildCostsSO::Command_Alloys),
+        IntField("Command_Electronics", &BuildCostsSO::Command_Electronics),
+    };
+    return kFields;
+}
+
+bool IsMissingFolder(const std::string& storeError) { return storeError.rfind("asset folder not found", 0) == 0; }
+
+}  // namespace
+
+CatalogueLoadReport BuildCatalogue::LoadFromAssets(const Engine::AssetStore& assets, Engine::Log& log,
+                                                   const std::string& buildPath, const std::string& visualsPath) {
+    CatalogueLoadReport report;
+    _visuals.Load(assets, visualsPath, report.errors);
+    LoadBuildCosts(assets, buildPath + "/Costs", report.errors);
+
+    std::vector<std::string> storeErrors;
+    auto files = assets.LoadAll(buildPath, &storeErrors);
+    for (const auto& e : storeErrors) {
+        report.errors.push_back("BuildCatalogue: " + e);
+        if (!IsMissingFolder(e)) ++report.itemsSkipped;  // a file that is not valid JSON
+    }
+    for (const auto& file : files) {
+        BuildItemSO item;
+        if (ReadBuildItem(file, _visuals, item, report.errors)) {
+            AddItem(std::move(item));
+            ++report.itemsLoaded;
+        } else {
+            ++report.itemsSkipped;
+        }
+    }
+    for (const auto& line : report.errors) log.Error(line);
+    return report;
+}
+
+void BuildCatalogue::LoadBuildCosts(const Engine::AssetStore& assets, const std::string& folder,
+                                    std::vector<std::string>& errors) {
+    std::vector<std::string> storeErrors;
+    auto files = assets.LoadAll(folder, &storeErrors);
+    for (const auto& e : storeErrors)
+        if (!IsMissingFolder(e)) errors.push_back("BuildCatalogue: " + e);
+    for (const auto& file : files) {
+        BuildCostsSO costs;
+        RecordReadResult result = ReadRecord(file.data, BuildCostFields(), costs);
+        for (auto& line : DescribeRecordProblems(file.path, result, "cost table")) errors.push_back(std::move(line));
+        if (!result.Usable()) continue;
+        costs.id = file.id;
+        _costs[file.id] = std::make_shared<const BuildCostsSO>(std::move(costs));
+    }
+}
+
+void BuildCatalogue::SetItems(std::vector<BuildItemSO> items) {
+    Clear();
+    for (auto& item : items) AddItem(std::move(item));
+}
+
+void BuildCatalogue::AddItem(BuildItemSO item) {
+    auto owned = std::make_shared<const BuildItemSO>(std::move(item));
+    _firstById.try_emplace(owned->id, owned.get());
+    _items.push_back(std::move(owned));
+}
+
+void BuildCatalogue::Clear() {
+    _items.clear();
+    _firstById.clear();
+}
+
+const BuildItemSO* BuildCatalogue::FindBuildItemById(const std::string& id) const {
+    auto it = _firstById.find(id);
+    return it == _firstById.end() ? nullptr : it->second;
+}
+
+const BuildItemSO* BuildCatalogue::FindBuildItemFallback(Jobs::TaskType taskType) const {
+    for (const auto& item : _items)
+        if (item->taskType == taskType) return item.get();
+    return nullptr;
+}
+
+std::shared_ptr<const BuildCostsSO> BuildCatalogue::FindBuildCosts(const std::string& id) const {
+    auto it = _costs.find(id);
+    return it == _costs.end() ? nullptr : it->second;
+}
+
+}  // namespace Tolvaran::Build

@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Build/BuildCostsSO.h"
+#include "Build/BuildItemLookup.h"
+#include "Build/BuildItemSO.h"
+#include "Build/VisualLibrary.h"
+#include "Jobs/TaskType.h"
+
+namespace Tolvaran::Engine {
+class AssetStore;
+class Log;
+}  // namespace Tolvaran::Engine
+
+namespace Tolvaran::Build {
+
+// What one catalogue load did; every error line was also written to the log.
+struct CatalogueLoadReport {
+    int itemsLoaded = 0;
+    int itemsSkipped = 0;
+    std::vector<std::string> errors;
+
+    bool Clean() const { return errors.empty(); }
+};
+
+// The loaded build items in list order, with the visual sets and cost tables they came with.
+class BuildCatalogue : public IBuildItemLookup {
+public:
+    // Loads the visual sets (visualsPath), the cost tables (buildPath/Costs) and then every
+    // item file directly under buildPath, appended in the order the asset store returns them.
+    // Each problem is one error line naming the file and the field; the rest still loads.
+    CatalogueLoadReport LoadFromAssets(const Engine::AssetStore& assets, Engine::Log& log,
+                                       const std::string& buildPath = "Build",
+                                       const std::string& visualsPath = "Visuals");
+
+    // The list set directly (a scene that does not load from assets, tests).
+    void SetItems(std::vector<BuildItemSO> items);
+    void AddItem(BuildItemSO item);
+    void Clear();
+
+    const std::vector<std::shared_ptr<const BuildItemSO>>& Items() const { return _items; }
+
+    // The first item in list order whose id equals `id` exactly, or nullptr.
+    const BuildItemSO* FindBuildItemById(const std::string& id) const override;
+    // The first item in list order whose taskType equals `taskType`, or nullptr. Used when a
+    // stored id finds nothing.
+    const BuildItemSO* FindBuildItemFallback(Jobs::TaskType taskType) const;
+
+    const VisualLibrary& Visuals() const { return _visuals; }
+    VisualLibrary& Visuals() { return _visuals; }
+    // A cost table by id, or nullptr.
+    std::shared_ptr<const BuildCostsSO> FindBuildCosts(const std::string& id) const;
+
+private:
+    void LoadBuildCosts(const Engine::AssetStore& assets, const std::string& folder, std::vector<std::string>& errors);
+
+    std::vector<std::shared_ptr<const BuildItemSO>> _items;
+    std::unordered_map<std::string, const BuildItemSO*> _firstById;  // first item per id, for fast lookups
+    VisualLibrary _visuals;
+    std::unordered_map<std::string, std::shared_ptr<const BuildCostsSO>> _costs;
+};
+
+}  // namespace Tolvaran::Build
