@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Engine/Component.h"
+
+namespace Tolvaran::Engine {
+class Host;
+}
+
+namespace Tolvaran::Sim {
+
+// The game speed: a ladder of time scales and a pause, applied to the host's global time scale
+// so that everything driven by game time speeds up, slows down or stops together.
+class GameTimeController : public Engine::Component {
+public:
+    std::vector<float> speeds{0.5f, 1.0f, 2.0f, 3.0f, 4.0f};
+    int defaultIndex = 1;
+
+    // The live controller of a host, or nullptr.
+    static GameTimeController* Instance(const Engine::Host& host);
+
+    float CurrentSpeed() const;
+    bool IsPaused() const;
+
+    void Pause();
+    void Resume();
+    void TogglePause();
+    void SpeedUp();
+    void SlowDown();
+    void Apply(float speed);
+    // "Paused", or the current rung as "x0.5", "x1", ...
+    std::string SpeedLabel() const;
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    int LastIndex() const;
+
+    int _index = 1;
+    float _baseFixedDelta = 0.02f;
+    bool _isInstance = false;
+};
+
+}  // namespace Tolvaran::Sim

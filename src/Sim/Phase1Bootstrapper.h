@@ -1,0 +1,27 @@
+#pragma once
+#include "Engine/CellCoord.h"
+#include "Engine/Component.h"
+#include "Sim/Phase1BootstrapperSeams.h"
+
+namespace Tolvaran::Sim {
+
+// Starts the game scene: switches the run to Phase1, then either applies the pending save one
+// frame later or lays the starting floor rectangle and the starting resources.
+class Phase1Bootstrapper : public Engine::Component {
+public:
+    IInitialFloorBuilder* build = nullptr;              // the construction controller
+    IStartingResources* startingResources = nullptr;
+    IPendingSaveLoader* saveLoader = nullptr;           // absent: there is never a pending save
+    Engine::CellCoord bottomLeft{0, 0, 0};
+    int width = 7;
+    int height = 7;
+
+    void Start() override;
+
+private:
+    void EnterPhase1();
+    void ApplyPendingSave();
+    void LayNewShip();
+};
+
+}  // namespace Tolvaran::Sim

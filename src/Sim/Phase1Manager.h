@@ -1,0 +1,62 @@
+#pragma once
+#include "Engine/Component.h"
+#include "Engine/Event.h"
+#include "Run/RunDifficulty.h"
+#include "Sim/DailySystems.h"
+
+namespace Tolvaran::Sim {
+
+// The day clock: turns game time into days, raises the collapse level every day and calls the
+// daily systems in one fixed order; from the forced-launch day on it announces the launch daily.
+class Phase1Manager : public Engine::Component {
+public:
+    bool applyDifficultyFromRunContext = true;
+    int forcedLaunchDay = 300;
+    int escalationDay = 200;  // first day that gains the escalated rate
+    float secondsPerDay = 18.0f;
+    float baseCollapsePerDay = 0.002f;
+    float escalatedCollapsePerDay = 0.01f;
+
+    // Daily systems, set in the scene; absent ones are skipped.
+    IDailyTick* crewManager = nullptr;
+    INewDayListener* collapseEvents = nullptr;
+    IDailyTick* foodSim = nullptr;
+    ICollapseDayListener* fireSim = nullptr;
+    ICollapseDayListener* hullBreachEvent = nullptr;
+    IMissionDayListener* missionManager = nullptr;
+    IDailyTick* hydroponicsManager = nullptr;
+    IDailyTick* powerSystem = nullptr;
+    IDailyTick* waterSystem = nullptr;
+    IDailyTick* wasteSystem = nullptr;
+
+    // Raised at the end of every day from the forced-launch day on.
+    Engine::Event<> OnForcedLaunch;
+
+    int Day() const { return _day; }
+    int ForcedLaunchDay() const { return forcedLaunchDay; }
+    float CollapseLevel() const { return _collapse; }
+    DifficultyPreset ActiveDifficulty() const { return _activeDifficulty; }
+
+    void AdvanceDay();
+    // Rescales the collapse rates from their base values by the run's difficulty.
+    void ApplyRunContextDifficulty();
+    void ApplySaveState(int day, float collapse);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void CallDailySystems();
+
+    float _timer = 0.0f;
+    int _day = 0;
+    float _collapse = 0.0f;
+    int _baseForcedLaunchDay = 300;
+    int _baseEscalationDay = 200;
+    float _baseCollapsePerDay = 0.002f;
+    float _baseEscalatedCollapsePerDay = 0.01f;
+    DifficultyPreset _activeDifficulty = DifficultyPreset::StableOrbit;
+};
+
+}  // namespace Tolvaran::Sim

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Run/GameRunContext.h"
+#include "Sim/Phase1Manager.h"
+
+using namespace Tolvaran;
+using Sim::Phase1Manager;
+
+namespace {
+
+Engine::HostSettings QuietHost() {
+    Engine::HostSettings s;
+    s.seed = 5;
+    s.consoleLog = false;
+    return s;
+}
+
+// Writes "<name>" or "<name>(<argument>)" into a shared call list.
+class RecordingSystem : public Sim::IDailyTick,
+                        public Sim::INewDayListener,
+                        public Sim::ICollapseDayListener,
+                        public Sim::IMissionDayListener {
+public:
+    RecordingSystem(std::vector<std::string>& calls, std::string name) : _calls(calls), _name(std::move(name)) {}
+    void TickDay() override { _calls.push_back(_name); }
+    void OnNewDay() override { _calls.push_back(_name); }
+    void OnNewDay(float collapseLevel) override { _calls.push_back(_name + "(" + std::to_string(collapseLevel) + ")"); }
+    void OnNewDay(int day) override { _calls.push_back(_name + "(" + std::to_string(day) + ")"); }
+
+private:
+    std::vector<std::string>& _calls;
+    std::string _name;
+};
+
+// A game scene with a day clock and, optionally, a run context of a given difficulty.
+struct DayClockScene {
+    explicit DayClockScene(const DifficultyPreset* preset, bool applyDifficulty = true) : host(QuietHost()) {
+        log = std::make_shared<Engine::CapturingSink>();
+        host.log.AddSink(log);
+        host.scenes.Register("Day", [&](Engine::Scene& s) {
+            if (preset) s.CreateObject("RunContext").AddComponent<GameRunContext>().Config().difficulty = *preset;
+            clock = &s.CreateObject("Phase1").AddComponent<Phase1Manager>();
+            clock->applyDifficultyFromRunContext = applyDifficulty;
+        });
+        host.scenes.LoadScene("Day");
+        host.Step(0.0f);  // Start: difficulty applied
+    }
+
+    // One frame of exactly one day at 1x.
+    void StepDay() { host.Step(clock->secondsPerDay); }
+
+    Engine::Host host;
+    std::shared_ptr<Engine::CapturingSink> log;
+    Phase1Manager* clock = nullptr;
+};
+
+}  // namespace
+
+TEST(DayClock, CollapseByPreset) {
+    struct Case {
+        const char* name;
+        bool hasContext;
+        DifficultyPreset preset;
+        float afterDay199;
+        int dayReachingOne;
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"UnstableEarth", true, DifficultyPreset::UnstableEarth, 0.398f, 260,
+         "Phase1 difficulty applied: UnstableEarth | ForcedLaunchDay=300 | EscalationDay=200 | Collapse/day=0.002/0.01"},
+        {"CollapseImminent", true, DifficultyPreset::CollapseImminent, 0.398f, 260,
+         "Phase1 difficulty applied: CollapseImminent | ForcedLaunchDay=300 | EscalationDay=200 | Collapse/day=0.002/0.01"},
+        {"StableOrbit", true, DifficultyPreset::StableOrbit, 0.2985f, 293,
+         "Phase1 difficulty applied: StableOrbit | ForcedLaunchDay=300 | EscalationDay=200 | Collapse/day=0.0015/0.0075"},
+        // Without a run context the clock counts as the mildest preset.
+        {"no context", false, DifficultyPreset::UnstableEarth, 0.2985f, 293,
+         "Phase1 difficulty applied: StableOrbit | ForcedLaunchDay=300 | EscalationDay=200 | Collapse/day=0.0015/0.0075"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DayClockScene scene(c.hasContext ? &c.preset : nullptr);
+        EXPECT_TRUE(scene.log->Contains(c.logLine));
+        EXPECT_EQ(scene.clock->ActiveDifficulty(), c.hasContext ? c.preset : DifficultyPreset::StableOrbit);
+
+        float atDay199 = 0.0f;
+        float atDay200 = 0.0f;
+        int reachedOne = -1;
+        while (scene.clock->Day() < 300) {
+            scene.StepDay();
+            if (scene.clock->Day() == 199) atDay199 = scene.clock->CollapseLevel();
+            if (scene.clock->Day() == 200) atDay200 = scene.clock->CollapseLevel();
+            if (reachedOne < 0 && scene.clock->CollapseLevel() >= 1.0f) reachedOne = scene.clock->Day();
+        }
+        EXPECT_NEAR(atDay199, c.afterDay199, 1e-5f);
+        EXPECT_NEAR(atDay200 - atDay199, scene.clock->escalatedCollapsePerDay, 1e-6f);  // day 200 escalates
+        EXPECT_EQ(reachedOne, c.dayReachingOne);
+        EXPECT_EQ(scene.clock->CollapseLevel(), 1.0f);  // held at the top
+    }
+}
+
+TEST(DayClock, DifficultyNeverCompoundsAndCanBeSwitchedOff) {
+    const DifficultyPreset stable = DifficultyPreset::StableOrbit;
+    DayClockScene scene(&stable);
+    scene.clock->ApplyRunContextDifficulty();
+    scene.clock->ApplyRunContextDifficulty();
+    EXPECT_FLOAT_EQ(scene.clock->baseCollapsePerDay, 0.0015f);
+    EXPECT_FLOAT_EQ(scene.clock->escalatedCollapsePerDay, 0.0075f);
+
+    DayClockScene unscaled(&stable, false);
+    EXPECT_FLOAT_EQ(unscaled.clock->baseCollapsePerDay, 0.002f);
+    EXPECT_EQ(unscaled.log->CountText("Phase1 difficulty applied"), 0);
+}
+
+TEST(DayClock, OneDayPerFrameAndOnlyOnGameTime) {
+    DayClockScene scene(nullptr);
+    scene.host.Step(100.0f);  // several days long: one day, the rest dropped
+    EXPECT_EQ(scene.clock->Day(), 1);
+    scene.host.Step(17.0f);
+    EXPECT_EQ(scene.clock->Day(), 1);
+    scene.host.Step(1.0f);
+    EXPECT_EQ(scene.clock->Day(), 2);
+
+    scene.host.time.timeScale = 0.0f;
+    for (int i = 0; i < 5; ++i) scene.host.Step(20.0f);
+    EXPECT_EQ(scene.clock->Day(), 2);
+    scene.host.time.timeScale = 4.0f;  // 4.5 s of real time per day
+    scene.host.Step(4.5f);
+    EXPECT_EQ(scene.clock->Day(), 3);
+}
+
+TEST(DayClock, DailySystemsInFixedOrder) {
+    DayClockScene scene(nullptr);
+    std::vector<std::string> calls;
+    RecordingSystem power(calls, "power"), water(calls, "water"), waste(calls, "waste"), hydro(calls, "hydro"),
+        food(calls, "food"), crew(calls, "crew"), collapse(calls, "collapse"), hull(calls, "hull"), fire(calls, "fire"),
+        missions(calls, "missions");
+    Phase1Manager& clock = *scene.clock;
+    clock.ApplySaveState(0, 0.5f);
+    clock.powerSystem = &power;
+    clock.waterSystem = &water;
+    clock.wasteSystem = &waste;
+    clock.hydroponicsManager = &hydro;
+    clock.foodSim = &food;
+    clock.crewManager = &crew;
+    clock.collapseEvents = &collapse;
+    clock.hullBreachEvent = &hull;
+    clock.fireSim = &fire;
+    clock.missionManager = &missions;
+    scene.StepDay();
+    const std::string level = std::to_string(clock.CollapseLevel());  // the level after today's rise
+    EXPECT_EQ(calls, (std::vector<std::string>{"power", "water", "waste", "hydro", "food", "crew", "collapse",
+                                               "hull(" + level + ")", "fire(" + level + ")", "missions(1)"}));
+
+    // Absent systems are skipped; the rest keep their order.
+    calls.clear();
+    clock.waterSystem = nullptr;
+    clock.crewManager = nullptr;
+    clock.hullBreachEvent = nullptr;
+    scene.StepDay();
+    EXPECT_EQ(calls, (std::vector<std::string>{"power", "waste", "hydro", "food", "collapse",
+                                               "fire(" + std::to_string(clock.CollapseLevel()) + ")", "missions(2)"}));
+}
+
+TEST(DayClock, ForcedLaunchFromItsDayOnEveryDay) {
+    DayClockScene scene(nullptr);
+    std::vector<int> raisedOn;
+    scene.clock->OnForcedLaunch.Subscribe([&] { raisedOn.push_back(scene.clock->Day()); });
+    scene.clock->ApplySaveState(298, 0.9f);
+    for (int i = 0; i < 4; ++i) scene.StepDay();
+    EXPECT_EQ(raisedOn, (std::vector<int>{300, 301, 302}));
+}
+
+TEST(DayClock, ApplySaveStateClampsAndRestartsTheDay) {
+    DayClockScene scene(nullptr);
+    scene.host.Step(10.0f);
+    scene.clock->ApplySaveState(-4, 1.5f);
+    EXPECT_EQ(scene.clock->Day(), 0);
+    EXPECT_EQ(scene.clock->CollapseLevel(), 1.0f);
+    scene.host.Step(10.0f);  // 20 s in total, but only 10 into the restarted day
+    EXPECT_EQ(scene.clock->Day(), 0);
+    scene.clock->ApplySaveState(42, -0.5f);
+    EXPECT_EQ(scene.clock->Day(), 42);
+    EXPECT_EQ(scene.clock->CollapseLevel(), 0.0f);
+}
