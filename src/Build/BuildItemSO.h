@@ -3,15 +3,9 @@
 #include <string>
 
 #include "Build/BuildEnums.h"
+#include "Grid/CellType.h"
+#include "Grid/UtilityType.h"
 #include "Jobs/TaskType.h"
-
-namespace Tolvaran::Grid {
-// Defined with the grid and utility cell records; declared here so a catalogue entry can name
-// them without pulling in the grid.
-enum class CellType : int;
-enum class ObjectType : int;
-enum class UtilityType : int;
-}  // namespace Tolvaran::Grid
 
 namespace Tolvaran::Build {
 
@@ -44,9 +38,9 @@ struct BuildItemSO {
     Vector2Int size{1, 1};
     Vector2Int pivot{0, 0};
     Jobs::TaskType taskType = Jobs::TaskType::BuildScaffold;
-    Grid::CellType placeCellType = static_cast<Grid::CellType>(1);  // Floor
+    Grid::CellType placeCellType = Grid::CellType::Floor;
     std::string tile;
-    Grid::ObjectType placeObjectType = static_cast<Grid::ObjectType>(0);  // None
+    Grid::ObjectType placeObjectType = Grid::ObjectType::None;
     std::string objectTile;
     bool airTightDoor = false;
     bool blocksWalkability = false;
@@ -60,7 +54,7 @@ struct BuildItemSO {
     int powerDelta = 0;
     std::string tag;
     bool isUtility = false;
-    Grid::UtilityType utilityType = static_cast<Grid::UtilityType>(0);  // None
+    Grid::UtilityType utilityType = Grid::UtilityType::None;
     bool isConduit = false;
     bool isDevice = false;
     int capacity = 0;

@@ -15,18 +15,13 @@
 using namespace Tolvaran::Build;
 using Tolvaran::Engine::AssetStore;
 using Tolvaran::Engine::CapturingSink;
+using Tolvaran::Grid::CellType;
+using Tolvaran::Grid::ObjectType;
+using Tolvaran::Grid::UtilityType;
 using Tolvaran::Jobs::TaskType;
 
 namespace {
 
-// Casting keeps these checks independent of the grid's headers.
-constexpr int kCellFloor = 1, kCellWall = 2, kCellScaffold = 3;
-constexpr int kObjNone = 0, kObjDoor = 1, kObjHydro = 2, kObjEngine = 3, kObjCommand = 4, kObjBed = 5;
-constexpr int kUtilNone = 0, kUtilSupply = 1, kUtilWaste = 2, kUtilPower = 3;
-
-int Cell(const BuildItemSO& i) { return static_cast<int>(i.placeCellType); }
-int Obj(const BuildItemSO& i) { return static_cast<int>(i.placeObjectType); }
-int Util(const BuildItemSO& i) { return static_cast<int>(i.utilityType); }
 
 class ShippedCatalogue : public ::testing::Test {
 protected:
@@ -60,7 +55,7 @@ CapturingSink* ShippedCatalogue::sink = nullptr;
 CatalogueLoadReport ShippedCatalogue::report;
 
 bool IsDevice(const BuildItemSO& i) { return i.isUtility && i.isDevice; }
-bool IsConduitOf(const BuildItemSO& i, int utility) { return i.isUtility && i.isConduit && Util(i) == utility; }
+bool IsConduitOf(const BuildItemSO& i, UtilityType utility) { return i.isUtility && i.isConduit && i.utilityType == utility; }
 bool RequiresOpenSpace(const BuildItemSO& i) {
     std::string tag = i.tag;
     for (auto& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -101,13 +96,13 @@ TEST_F(ShippedCatalogue, EveryRequiredRoleIsPresent) {
         std::function<bool(const BuildItemSO&)> pred;
     };
     const std::vector<Role> roles = {
-        {"scaffold", [](auto& i) { return !i.isUtility && Cell(i) == kCellScaffold && i.taskType == TaskType::BuildScaffold; }},
-        {"floor", [](auto& i) { return !i.isUtility && Cell(i) == kCellFloor && i.taskType == TaskType::BuildFloor; }},
-        {"wall", [](auto& i) { return Cell(i) == kCellWall && i.taskType == TaskType::BuildWall && i.wallVisuals; }},
-        {"plain door", [](auto& i) { return Obj(i) == kObjDoor && i.powerUsePerDay <= 0 && i.doorVisuals; }},
+        {"scaffold", [](auto& i) { return !i.isUtility && i.placeCellType == CellType::Scaffold && i.taskType == TaskType::BuildScaffold; }},
+        {"floor", [](auto& i) { return !i.isUtility && i.placeCellType == CellType::Floor && i.taskType == TaskType::BuildFloor; }},
+        {"wall", [](auto& i) { return i.placeCellType == CellType::Wall && i.taskType == TaskType::BuildWall && i.wallVisuals; }},
+        {"plain door", [](auto& i) { return i.placeObjectType == ObjectType::Door && i.powerUsePerDay <= 0 && i.doorVisuals; }},
         {"air-tight powered door",
-         [](auto& i) { return Obj(i) == kObjDoor && i.airTightDoor && i.powerUsePerDay > 0 && i.doorVisuals; }},
-        {"wire", [](auto& i) { return IsConduitOf(i, kUtilPower); }},
+         [](auto& i) { return i.placeObjectType == ObjectType::Door && i.airTightDoor && i.powerUsePerDay > 0 && i.doorVisuals; }},
+        {"wire", [](auto& i) { return IsConduitOf(i, UtilityType::Power); }},
         {"fuel generator",
          [](auto& i) { return IsDevice(i) && i.powerPorts && i.powerGenPerDay > 0 && i.fuelUsePerDay > 0 && i.fuelCapacity > 0; }},
         {"solar panel", [](auto& i) {
@@ -116,8 +111,8 @@ TEST_F(ShippedCatalogue, EveryRequiredRoleIsPresent) {
         {"battery", [](auto& i) {
              return IsDevice(i) && i.powerPorts && i.capacity > 0 && i.throughput > 0 && i.powerGenPerDay <= 0;
          }},
-        {"supply pipe", [](auto& i) { return IsConduitOf(i, kUtilSupply); }},
-        {"waste pipe", [](auto& i) { return IsConduitOf(i, kUtilWaste); }},
+        {"supply pipe", [](auto& i) { return IsConduitOf(i, UtilityType::WaterSupply); }},
+        {"waste pipe", [](auto& i) { return IsConduitOf(i, UtilityType::WaterWaste); }},
         {"water tank", [](auto& i) { return IsDevice(i) && i.waterPorts && i.capacity > 0 && !i.wastePorts; }},
         {"water pump", [](auto& i) { return IsDevice(i) && i.waterPorts && i.throughput > 0; }},
         {"waste tank", [](auto& i) { return IsDevice(i) && i.wastePorts && i.capacity > 0 && !i.waterPorts; }},
@@ -128,13 +123,13 @@ TEST_F(ShippedCatalogue, EveryRequiredRoleIsPresent) {
         {"oxygen generator",
          [](auto& i) { return IsDevice(i) && i.oxygenGenPerDay > 0 && i.powerPorts && i.powerUsePerDay > 0; }},
         {"hydroponics tray", [](auto& i) {
-             return Obj(i) == kObjHydro && i.taskType == TaskType::BuildHydro && i.powerUsePerDay > 0 &&
+             return i.placeObjectType == ObjectType::Hydroponics && i.taskType == TaskType::BuildHydro && i.powerUsePerDay > 0 &&
                     i.waterUsePerDay > 0 && i.wasteGenPerDay > 0;
          }},
-        {"bed", [](auto& i) { return Obj(i) == kObjBed && i.category == BuildCategory::Crew; }},
+        {"bed", [](auto& i) { return i.placeObjectType == ObjectType::Bed && i.category == BuildCategory::Crew; }},
         {"storage", [](auto& i) { return i.category == BuildCategory::Storage; }},
-        {"command core", [](auto& i) { return Obj(i) == kObjCommand && i.taskType == TaskType::BuildCommand; }},
-        {"engine", [](auto& i) { return Obj(i) == kObjEngine && i.taskType == TaskType::BuildEngine; }},
+        {"command core", [](auto& i) { return i.placeObjectType == ObjectType::Command && i.taskType == TaskType::BuildCommand; }},
+        {"engine", [](auto& i) { return i.placeObjectType == ObjectType::Engine && i.taskType == TaskType::BuildEngine; }},
     };
     for (const auto& role : roles) EXPECT_FALSE(Matching(role.pred).empty()) << "missing: " << role.name;
 }
@@ -208,7 +203,7 @@ TEST_F(ShippedCatalogue, FieldsAgreeWithEachOther) {
         if (i.isUtility) {
             EXPECT_NE(i.isConduit, i.isDevice);
             if (i.isConduit) {
-                EXPECT_NE(Util(i), kUtilNone);
+                EXPECT_NE(i.utilityType, UtilityType::None);
                 EXPECT_NE(i.conduitVisuals, nullptr);
                 EXPECT_EQ(i.taskType, TaskType::BuildUtilityConduit);
                 EXPECT_FALSE(i.tile.empty());
@@ -229,14 +224,14 @@ TEST_F(ShippedCatalogue, FieldsAgreeWithEachOther) {
             }
         } else if (i.placementKind == BuildPlacementKind::Tile) {
             EXPECT_FALSE(i.tile.empty());
-            EXPECT_NE(Cell(i), 0);
-            if (Cell(i) == kCellWall) {
+            EXPECT_NE(i.placeCellType, CellType::Void);
+            if (i.placeCellType == CellType::Wall) {
                 EXPECT_NE(i.wallVisuals, nullptr);
             }
         } else {
-            EXPECT_NE(Obj(i), kObjNone);
+            EXPECT_NE(i.placeObjectType, ObjectType::None);
             EXPECT_FALSE(i.objectTile.empty());
-            if (Obj(i) == kObjDoor) {
+            if (i.placeObjectType == ObjectType::Door) {
                 EXPECT_NE(i.doorVisuals, nullptr);
             }
         }
@@ -262,13 +257,13 @@ TEST_F(ShippedCatalogue, HardestStartPaysForAMinimalShip) {
         return found.empty() ? none : *found[0];
     };
     const std::pair<const BuildItemSO*, int> plan[] = {
-        {&first([](auto& i) { return Cell(i) == kCellWall; }), 32},
+        {&first([](auto& i) { return i.placeCellType == CellType::Wall; }), 32},
         {&first([](auto& i) { return IsDevice(i) && i.fuelUsePerDay > 0; }), 1},
-        {&first([](auto& i) { return IsConduitOf(i, kUtilPower); }), 3},
+        {&first([](auto& i) { return IsConduitOf(i, UtilityType::Power); }), 3},
         {&first([](auto& i) { return IsDevice(i) && i.oxygenGenPerDay > 0; }), 1},
-        {&first([](auto& i) { return Obj(i) == kObjHydro; }), 1},
-        {&first([](auto& i) { return Obj(i) == kObjCommand; }), 1},
-        {&first([](auto& i) { return Obj(i) == kObjEngine; }), 1},
+        {&first([](auto& i) { return i.placeObjectType == ObjectType::Hydroponics; }), 1},
+        {&first([](auto& i) { return i.placeObjectType == ObjectType::Command; }), 1},
+        {&first([](auto& i) { return i.placeObjectType == ObjectType::Engine; }), 1},
     };
     int a = 0, e = 0, s = 0, f = 0;
     for (const auto& [item, count] : plan) {

@@ -100,8 +100,8 @@ TEST(CatalogueLoader, ReadsEveryKindOfFieldAndResolvesVisualSets) {
     EXPECT_EQ(pump->size, (Vector2Int{2, 3}));
     EXPECT_EQ(pump->pivot, (Vector2Int{1, 0}));
     EXPECT_EQ(pump->taskType, TaskType::BuildUtilityDevice);
-    EXPECT_EQ(static_cast<int>(pump->placeCellType), 3);  // Scaffold
-    EXPECT_EQ(static_cast<int>(pump->placeObjectType), 7);  // WaterSystem
+    EXPECT_EQ(pump->placeCellType, Tolvaran::Grid::CellType::Scaffold);
+    EXPECT_EQ(pump->placeObjectType, Tolvaran::Grid::ObjectType::WaterSystem);
     EXPECT_EQ(pump->objectTile, "object/pump");
     EXPECT_TRUE(pump->airTightDoor);
     EXPECT_TRUE(pump->blocksWalkability);
@@ -112,7 +112,7 @@ TEST(CatalogueLoader, ReadsEveryKindOfFieldAndResolvesVisualSets) {
     EXPECT_EQ(pump->powerDelta, -2);
     EXPECT_EQ(pump->tag, "Space_Exposed");
     EXPECT_TRUE(pump->isUtility);
-    EXPECT_EQ(static_cast<int>(pump->utilityType), 1);
+    EXPECT_EQ(pump->utilityType, Tolvaran::Grid::UtilityType::WaterSupply);
     EXPECT_TRUE(pump->isDevice);
     EXPECT_FALSE(pump->isConduit);
     EXPECT_EQ(pump->capacity, 7);
@@ -130,7 +130,7 @@ TEST(CatalogueLoader, ReadsEveryKindOfFieldAndResolvesVisualSets) {
     const BuildItemSO* door = catalogue.FindBuildItemById("door");
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->size, (Vector2Int{1, 1}));
-    EXPECT_EQ(static_cast<int>(door->placeCellType), 1);  // Floor
+    EXPECT_EQ(door->placeCellType, Tolvaran::Grid::CellType::Floor);
     EXPECT_FLOAT_EQ(door->buildWorkSeconds, 2.0f);
     EXPECT_FLOAT_EQ(door->deconstructWorkSeconds, 1.5f);
     ASSERT_NE(door->doorVisuals, nullptr);
