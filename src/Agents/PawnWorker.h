@@ -1,0 +1,206 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "Agents/CrewManagerSeams.h"
+#include "Agents/PawnWorkerSeams.h"
+#include "Core/ResourceType.h"
+#include "Engine/CellCoord.h"
+#include "Engine/Component.h"
+#include "Engine/Math.h"
+#include "Jobs/JobTask.h"
+
+namespace Tolvaran::Build {
+class BuildController;
+}
+namespace Tolvaran::Core::Resources {
+class ResourceWorld;
+class ResourceStack;
+}  // namespace Tolvaran::Core::Resources
+namespace Tolvaran::Jobs {
+class JobManager;
+}
+
+namespace Tolvaran::Agents {
+
+struct CrewMember;
+class PawnAgent;
+class PawnInventory;
+class PawnFloatLabel;
+
+// Drives one crew member on the ship. Each frame it looks after mental breaks and hunger, then
+// either works on the task it holds (walk to the work cell, work it down, complete it or give it
+// up) or, when idle, drops what it carries, posts its own needs tasks and claims the best task
+// from the job board. Lives on the pawn next to its PawnAgent, PawnInventory and PawnFloatLabel.
+//
+// The frame loop, task execution, completion, hauling and personal needs live in separate
+// source files (PawnWorker*.cpp).
+class PawnWorker : public Engine::Component {
+public:
+    enum class SleepSpotType { Bed = 0, Dorm = 1, Floor = 2 };
+    struct SleepSpot {
+        Engine::CellCoord cell;
+        SleepSpotType type = SleepSpotType::Floor;
+    };
+
+    float workSpeed = 1.0f;
+    float breathableThreshold = 0.6f;
+    const WorkerCropCatalogue* cropDb = nullptr;
+    float minCommitSeconds = 2.0f;
+    Engine::CellCoord fallbackDropCell{0, 0, 0};  // reserved; nothing reads it
+    float eatUrgentThreshold = 0.2f;
+    float eatNormalThreshold = 0.35f;
+    // The three break settings are overwritten from the run's difficulty by Initialise.
+    float moraleBreakThreshold = 0.3f;
+    float breakDurationMinSeconds = 20.0f;
+    float breakDurationMaxSeconds = 60.0f;
+
+    static constexpr float kSleepThreshold = 0.25f;
+
+    // Called by the crew roster right after the pawn is placed. Any collaborator but the pawn,
+    // crew member, board and construction may be null; its part of the work is then skipped.
+    void Initialise(PawnAgent* pawn, CrewMember* crew, Jobs::JobManager* jobs, Build::BuildController* build,
+                    const WorkerZones* zones, WorkerFireControl* fireSim, WorkerMissionLauncher* mission,
+                    Core::Resources::ResourceWorld* resourceWorld, const IRoomOxygen* oxygenSim);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    CrewMember* CrewData() const { return _crew; }
+    const Jobs::JobTaskPtr& CurrentTask() const { return _task; }
+    int PawnId() const { return _pawnId; }
+    PawnAgent* Pawn() const { return _pawn; }
+    PawnInventory* Inventory() const { return _inv; }
+
+    // Applies the effect of a finished task; false when it could not be done.
+    bool CompleteTask(const Jobs::JobTaskPtr& t);
+    // Moves the held task to another of its work cells that can be reached.
+    bool TryReassignWorkCell();
+    // Shows `msg` over the pawn for 1.6 seconds.
+    void Say(const std::string& msg, Engine::Color color);
+
+    // Hauling: one frame of a supply haul / cargo haul; true when the haul is finished.
+    bool TickHaul(Jobs::JobTask& t);
+    bool TickCargoHaul(Jobs::JobTask& t);
+    bool EnsurePathTo(Engine::CellCoord target);
+    bool TryReassignHaulDropCell(Jobs::JobTask& t);
+    bool TryReassignCargoDropCell(Jobs::JobTask& t);
+    void ForceDropCarriedHere(Jobs::JobTask& t);
+    void UnreservePickup(const Jobs::JobTask* t);
+    // Puts everything carried on the floor near the pawn; true when done for now.
+    bool TryDumpInventory();
+
+    // Personal needs.
+    void EnsurePersonalEatTask();
+    // The needs check; true when it posted a sleep task or started a break.
+    bool TryEnqueuePersonalNeedsTask();
+    bool TryFindNearestReachableFoodCell(Engine::CellCoord& cell);
+    bool TryFindAdjacentStandCell(Engine::CellCoord foodCell, Engine::CellCoord& standCell);
+    bool TryFindSleepSpot(SleepSpot& spot);
+    bool TryGetAssignedBedSpot(SleepSpot& spot);
+    bool TryFindAndClaimUnassignedBed(SleepSpot& spot);
+    bool TryFindDormTile(SleepSpot& spot);
+    bool TryFindNearestReachableBreathableTile(Engine::CellCoord from, int maxRadius, Engine::CellCoord& found);
+    bool IsBreathableCell(Engine::CellCoord c) const;
+    void RefreshSuitVisual();
+
+    // Writes one diagnostic line about this worker, at most once per second.
+    void DebugState(const std::string& label);
+
+    // Timers a test may want to read.
+    float TaskCommitUntil() const { return _taskCommitUntil; }
+    float DumpRetryAt() const { return _dumpRetryAt; }
+    float DumpNextAttemptAt() const { return _dumpNextAttemptAt; }
+    int HaulPathFails() const { return _haulPathFails; }
+
+private:
+    // Frame loop (PawnWorkerLoop.cpp).
+    bool CheckWiring();
+    float Now() const;
+    void UpdateBreakState(float now);
+    bool HandleBreak(float now);
+    bool HandleHunger(float now);
+    void RunIdle(float now);
+    bool TryClaimPublicTask(float now);
+    bool ClaimPersonal(Jobs::TaskType type, float now);
+    void ReleaseAndDropHeld();
+    void DropTask();
+    void FinishTask();
+    bool IsOwnNeedsTask(const Jobs::JobTask& t) const;
+
+    // Task execution (PawnWorkerExecute.cpp).
+    void ExecuteTask(float now);
+    void ExecuteWorkTask(float now);
+    bool WalkToWorkCell(float now);
+    void WorkOnCell(float now);
+
+    // Completion (PawnWorkerComplete.cpp, PawnWorkerTrays.cpp).
+    bool CompleteBuild(const Jobs::JobTask& t);
+    bool CompleteEat(const Jobs::JobTask& t);
+    bool CompleteSleep(const Jobs::JobTask& t);
+    bool CompleteLaunchMission(const Jobs::JobTask& t);
+    bool CompleteTrayTask(const Jobs::JobTask& t);
+    bool PlantTray(Engine::CellCoord cell, bool botched);
+    bool MaintainTray(Engine::CellCoord cell, bool botched);
+    bool HarvestTray(Engine::CellCoord cell, bool botched);
+    void AwardConstructionXP(int amount);
+    void AwardAgricultureXP(int amount);
+    void ShowXpLabel(int amount);
+    void ShowBotchLabel();
+
+    // Hauling helpers (PawnWorkerHaul*.cpp).
+    bool HaulPickupStep(Jobs::JobTask& t);
+    bool HaulDeliveryStep(Jobs::JobTask& t);
+    bool HaulTakeAtPickup(Jobs::JobTask& t, Core::Resources::ResourceStack& stack);
+    bool CargoDeliveryStep(Jobs::JobTask& t);
+    bool CargoPickupStep(Jobs::JobTask& t);
+    bool CargoPickupStillValid(const Jobs::JobTask& t) const;
+    bool CargoPlaceAtDrop(Jobs::JobTask& t);
+    void FollowHaulPath(const Jobs::JobTask& t);
+    int PickUpInto(Jobs::JobTask& t, Core::Resources::ResourceStack& stack);
+    void AbandonAndRemove(Jobs::JobTask& t, bool unreserve);
+    void AbandonWithCooldown(Jobs::JobTask& t, float seconds, bool unreserve, bool stopWalking);
+    Core::Resources::ResourceStack* StackAt(Engine::CellCoord cell) const;
+    void UnreserveStackAt(Engine::CellCoord cell, int units) const;
+
+    // Personal needs helpers (PersonalNeeds*.cpp).
+    bool IsReachable(Engine::CellCoord cell);
+    bool IsStandableStructure(Engine::CellCoord cell) const;
+    void PostEatTask(Engine::CellCoord foodCell, Engine::CellCoord standCell, int priority);
+    void PostSleepTask(const SleepSpot& spot);
+    bool LogEatNeed();
+    bool StartBreakIfLow(float now);
+
+    PawnAgent* _pawn = nullptr;
+    Jobs::JobManager* _jobs = nullptr;
+    Build::BuildController* _build = nullptr;
+    CrewMember* _crew = nullptr;
+    WorkerMissionLauncher* _mission = nullptr;
+    const IRoomOxygen* _oxygenSim = nullptr;
+    const WorkerZones* _zones = nullptr;
+    Jobs::JobTaskPtr _task;
+    int _pawnId = 0;
+    WorkerFireControl* _fireSim = nullptr;
+    float _nextRepathTime = 0.0f;
+    int _failedPathAttempts = 0;
+    int _haulPathFails = 0;
+    float _haulNextRepathTime = 0.0f;
+    bool _wasOnBreak = false;
+    Engine::CellCoord _dumpTarget = Engine::CellCoord::None();
+    Core::ResourceType _dumpTargetType = Core::ResourceType::Alloys;
+    float _dumpRetryAt = 0.0f;
+    std::map<std::pair<int, int>, float> _dumpBannedUntil;  // (x, y) -> game time; z is always 0
+    float _dumpNextAttemptAt = 0.0f;
+    float _taskCommitUntil = 0.0f;
+    Core::Resources::ResourceWorld* _resourceWorld = nullptr;
+    PawnInventory* _inv = nullptr;
+    float _nextNeedCheck = 0.0f;
+    float _nextStarvingLabelAt = 0.0f;
+    float _suppressXpLabelUntil = 0.0f;
+    PawnFloatLabel* _floatLabel = nullptr;
+    float _debugNext = 0.0f;
+    bool _disabledForGood = false;
+};
+
+}  // namespace Tolvaran::Agents
