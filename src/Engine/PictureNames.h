@@ -10,7 +10,8 @@ namespace Tolvaran::Engine {
 //   solid                         a plain white square (tinted by the tile or sprite colour)
 //   floor, scaffold               structure tiles
 //   wall/<mask>                   wall by neighbour mask (0..15; N 1, E 2, S 4, W 8 = wall there)
-//   door/<h|v>/<open|closed>      plain door; h = passage runs east-west, v = north-south
+//   door/<h|v>/<open|closed>      plain door; h = the leaf runs east-west (walls east and west of
+//                                 it, crew pass north-south), v = the leaf runs north-south
 //   airlock/<h|v>/<open|closed>   air-tight powered door
 //   conduit/<power|supply|waste>/<mask>   pipe or wire by connected sides (0..15)
 //   object/<itemId>               an object or device drawn as seen from above (bed, battery, ...)
@@ -19,7 +20,9 @@ namespace Tolvaran::Engine {
 //   pawn/<0..15>, pawn_suit/<0..15>   a crew member, in work clothes or in a space suit
 //   ghost                         a blueprint marker (tinted)
 //   fire                          a burning cell
-//   ui/<name>                     interface icons (ui/pause, ui/play, ui/fast, ...)
+//   ui/<name>                     interface icons: pause, play, fast, faster, close, menu, check,
+//                                 warning, info, power, water, oxygen, food, crew, build, zone,
+//                                 demolish, mission, launch, save, settings
 namespace Pictures {
 inline std::string Solid() { return "solid"; }
 inline std::string Wall(int mask) { return "wall/" + std::to_string(mask & 15); }

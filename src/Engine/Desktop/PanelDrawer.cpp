@@ -1,0 +1,383 @@
+#include "Engine/Desktop/PanelDrawer.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <unordered_set>
+
+#include "Engine/Desktop/PanelLayout.h"
+#include "Engine/Desktop/PictureFactory.h"
+#include "Engine/Desktop/UiTheme.h"
+#include "Engine/Host.h"
+
+namespace Tolvaran::Engine {
+
+namespace {
+
+const ImVec4 kAccent(0.30f, 0.78f, 1.00f, 1.0f);
+const ImVec4 kSelectedButton(0.18f, 0.48f, 0.70f, 1.0f);
+
+ImVec4 ToImVec4(Color c) { return ImVec4(c.r, c.g, c.b, c.a); }
+
+std::vector<Panel*> PanelsInDrawOrder(Host& host) {
+    std::vector<Panel*> panels;
+    if (Scene* active = host.scenes.ActiveScene()) panels = active->Panels();
+    const auto& kept = host.scenes.PersistentScene().Panels();
+    panels.insert(panels.end(), kept.begin(), kept.end());
+    std::stable_sort(panels.begin(), panels.end(), [](const Panel* a, const Panel* b) { return a->drawOrder < b->drawOrder; });
+    return panels;
+}
+
+void CollectWidgets(const WidgetGroup& group, std::unordered_set<const Widget*>& out) {
+    for (const auto& w : group.widgets) {
+        out.insert(w.get());
+        if (w->kind == WidgetKind::List)
+            for (const auto& row : static_cast<const ListView&>(*w).rows) CollectWidgets(*row, out);
+    }
+}
+
+std::unordered_set<const Widget*> LiveWidgets(Host& host) {
+    std::unordered_set<const Widget*> live;
+    for (Panel* panel : PanelsInDrawOrder(host)) CollectWidgets(*panel, live);
+    return live;
+}
+
+// Open dropdown lists and other popups stay above every panel.
+void BringPopupsToFront() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (auto& popup : g.OpenPopupStack)
+        if (popup.Window) ImGui::BringWindowToDisplayFront(popup.Window);
+}
+
+}  // namespace
+
+void PanelDrawer::Draw(Host& host, Vec2 screenSize) {
+    _host = &host;
+    _drawnRects.clear();
+    _modalVisible = false;
+    auto panels = PanelsInDrawOrder(host);
+    for (Panel* panel : panels)
+        if (panel->visible && panel->modal) _modalVisible = true;
+    if (_modalVisible)
+        ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(screenSize.x, screenSize.y), IM_COL32(0, 0, 0, 110));
+    for (Panel* panel : panels) {
+        if (!panel->visible) {
+            panel->screenRect = {};
+            ForgetHover(*panel);
+            continue;
+        }
+        DrawPanel(*panel, screenSize);
+        _drawnRects.push_back(panel->screenRect);
+    }
+    BringPopupsToFront();
+}
+
+void PanelDrawer::DrawPanel(Panel& panel, Vec2 screenSize) {
+    float scale = _theme.Scale();
+    PanelPlacement place = PlacePanel(panel.anchor, screenSize, panel.offset * scale);
+    ImGui::SetNextWindowPos(ImVec2(place.position.x, place.position.y), ImGuiCond_Always, ImVec2(place.pivot.x, place.pivot.y));
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
+                             ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                             ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
+    Vec2 size = panel.size * scale;
+    if (size.x > 0 && size.y > 0) {
+        ImGui::SetNextWindowSize(ImVec2(size.x, size.y), ImGuiCond_Always);
+    } else {
+        // A zero side fits the contents; a given side is held by the constraint.
+        flags |= ImGuiWindowFlags_AlwaysAutoResize;
+        ImGui::SetNextWindowSizeConstraints(ImVec2(size.x > 0 ? size.x : 0, size.y > 0 ? size.y : 0),
+                                            ImVec2(size.x > 0 ? size.x : FLT_MAX, size.y > 0 ? size.y : FLT_MAX));
+    }
+    ImGui::SetNextWindowBgAlpha(panel.backgroundAlpha);
+    char name[48];
+    std::snprintf(name, sizeof name, "##panel%p", static_cast<void*>(&panel));
+    ImGui::Begin(name, nullptr, flags);
+    ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    bool centre = panel.anchor == Anchor::Center;
+    if (!panel.title.empty()) {
+        ImGui::PushFont(_theme.Heading());
+        ImGui::PushStyleColor(ImGuiCol_Text, kAccent);
+        if (centre) {
+            float w = ImGui::CalcTextSize(panel.title.c_str()).x;
+            ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), (ImGui::GetWindowWidth() - w) * 0.5f));
+        }
+        ImGui::TextUnformatted(panel.title.c_str());
+        ImGui::PopStyleColor();
+        ImGui::PopFont();
+        ImGui::Separator();
+    }
+    DrawGroup(panel, centre);
+    ImVec2 pos = ImGui::GetWindowPos(), extent = ImGui::GetWindowSize();
+    panel.screenRect = {pos.x, pos.y, extent.x, extent.y};
+    ImGui::End();
+}
+
+void PanelDrawer::DrawGroup(WidgetGroup& group, bool centreLabels) {
+    if (!group.visible) {
+        ForgetHover(group);
+        return;
+    }
+    bool first = true;
+    for (auto& widget : group.widgets) {
+        if (!widget->visible) {
+            widget->screenRect = {};
+            SetHovered(*widget, false);
+            continue;
+        }
+        if (widget->sameLine && !first) ImGui::SameLine();
+        first = false;
+        ImGui::PushID(widget.get());
+        if (!widget->interactable) ImGui::BeginDisabled();
+        DrawWidget(*widget, centreLabels && !widget->sameLine);
+        if (!widget->interactable) ImGui::EndDisabled();
+        ImGui::PopID();
+    }
+}
+
+void PanelDrawer::DrawWidget(Widget& widget, bool centreLabels) {
+    switch (widget.kind) {
+        case WidgetKind::Label: DrawLabel(static_cast<Label&>(widget), centreLabels); break;
+        case WidgetKind::Button: DrawButton(static_cast<Button&>(widget)); break;
+        case WidgetKind::Toggle: DrawToggle(static_cast<Toggle&>(widget)); break;
+        case WidgetKind::Dropdown: DrawDropdown(static_cast<Dropdown&>(widget)); break;
+        case WidgetKind::Slider: DrawSlider(static_cast<Slider&>(widget)); break;
+        case WidgetKind::TextField: DrawTextField(static_cast<TextField&>(widget)); break;
+        case WidgetKind::Image: DrawImage(static_cast<Image&>(widget)); break;
+        case WidgetKind::List: DrawList(static_cast<ListView&>(widget)); break;
+        case WidgetKind::Separator:
+            ImGui::Separator();
+            widget.screenRect = {};
+            break;
+    }
+}
+
+void PanelDrawer::DrawLabel(Label& label, bool centre) {
+    // An empty label (a status line with nothing to say) takes no room.
+    if (label.text.empty() && label.width <= 0) {
+        label.screenRect = {};
+        SetHovered(label, false);
+        return;
+    }
+    float scale = _theme.Scale();
+    ImFont* font = _theme.FontFor(label.scale);
+    ImGui::PushFont(font);
+    float bodyPixels = _theme.Regular()->FontSize;
+    ImGui::SetWindowFontScale(label.scale * bodyPixels / font->FontSize);
+    ImGui::PushStyleColor(ImGuiCol_Text, ToImVec4(label.color));
+    float width = label.width * scale;
+    if (label.wrap) {
+        ImGui::PushTextWrapPos(width > 0 ? ImGui::GetCursorPosX() + width : 0.0f);
+        ImGui::TextUnformatted(label.text.c_str());
+        ImGui::PopTextWrapPos();
+    } else {
+        float textWidth = ImGui::CalcTextSize(label.text.c_str()).x;
+        if (centre) {
+            float free = ImGui::GetContentRegionAvail().x - textWidth;
+            if (free > 0) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + free * 0.5f);
+        }
+        ImGui::BeginGroup();
+        ImGui::TextUnformatted(label.text.c_str());
+        if (width > textWidth) {
+            ImGui::SameLine(0, 0);
+            ImGui::Dummy(ImVec2(width - textWidth, 1));
+        }
+        ImGui::EndGroup();
+    }
+    ImGui::PopStyleColor();
+    ImGui::SetWindowFontScale(1.0f);
+    ImGui::PopFont();
+    FinishItem(label);
+}
+
+void PanelDrawer::DrawButton(Button& button) {
+    float scale = _theme.Scale();
+    float width = button.width * scale, height = button.height * scale;
+    if (button.selected) {
+        ImGui::PushStyleColor(ImGuiCol_Button, kSelectedButton);
+        ImGui::PushStyleColor(ImGuiCol_Border, kAccent);
+    }
+    // Big call-to-action buttons get the bold face.
+    bool big = button.height >= 40.0f;
+    if (big) ImGui::PushFont(_theme.Bold());
+    ImGui::PushStyleColor(ImGuiCol_Text, ToImVec4(button.color));
+    if (button.picture.empty()) {
+        if (ImGui::Button((button.text + "##button").c_str(), ImVec2(width, height))) {
+            Queue(button, [this, &button] {
+                button.Click();
+                _host->buttonClicked.Raise();
+            });
+        }
+        FinishItem(button);
+    } else {
+        DrawPictureButton(button, width, height);
+    }
+    ImGui::PopStyleColor();
+    if (big) ImGui::PopFont();
+    if (button.selected) ImGui::PopStyleColor(2);
+}
+
+void PanelDrawer::DrawPictureButton(Button& button, float width, float height) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    ImVec2 textSize = button.text.empty() ? ImVec2(0, 0) : ImGui::CalcTextSize(button.text.c_str());
+    float icon = height > 0 ? height - 2 * style.FramePadding.y : std::round(ImGui::GetFontSize() * 1.8f);
+    float gap = button.text.empty() ? 0.0f : style.ItemInnerSpacing.x;
+    if (width <= 0) width = 2 * style.FramePadding.x + icon + gap + textSize.x;
+    if (height <= 0) height = icon + 2 * style.FramePadding.y;
+    bool clicked = ImGui::Button("##picture", ImVec2(width, height));
+    ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    float contentWidth = icon + gap + textSize.x;
+    float x = button.text.empty() ? (min.x + max.x - icon) * 0.5f : min.x + style.FramePadding.x;
+    if (button.text.empty() || contentWidth < width - 2 * style.FramePadding.x) x = std::max(x, (min.x + max.x - contentWidth) * 0.5f);
+    float midY = (min.y + max.y) * 0.5f;
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    float alpha = ImGui::GetStyle().Alpha;
+    if (auto* texture = _pictures.Get(button.picture))
+        list->AddImage(texture, ImVec2(x, midY - icon * 0.5f), ImVec2(x + icon, midY + icon * 0.5f), ImVec2(0, 0), ImVec2(1, 1),
+                       ImGui::GetColorU32(ImVec4(1, 1, 1, alpha)));
+    if (!button.text.empty())
+        list->AddText(ImVec2(x + icon + gap, midY - textSize.y * 0.5f), ImGui::GetColorU32(ImGuiCol_Text), button.text.c_str());
+    if (clicked) {
+        Queue(button, [this, &button] {
+            button.Click();
+            _host->buttonClicked.Raise();
+        });
+    }
+    FinishItem(button);
+}
+
+void PanelDrawer::DrawToggle(Toggle& toggle) {
+    bool on = toggle.isOn;
+    ImGui::PushStyleColor(ImGuiCol_Text, ToImVec4(toggle.color));
+    if (ImGui::Checkbox((toggle.text + "##toggle").c_str(), &on)) Queue(toggle, [&toggle, on] { toggle.SetIsOn(on); });
+    ImGui::PopStyleColor();
+    FinishItem(toggle);
+}
+
+void PanelDrawer::Caption(const std::string& text) {
+    if (text.empty()) return;
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::SameLine();
+}
+
+void PanelDrawer::DrawDropdown(Dropdown& dropdown) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ToImVec4(dropdown.color));
+    ImGui::BeginGroup();
+    Caption(dropdown.text);
+    if (dropdown.width > 0) ImGui::SetNextItemWidth(dropdown.width * _theme.Scale());
+    int count = static_cast<int>(dropdown.options.size());
+    const char* preview = dropdown.value >= 0 && dropdown.value < count ? dropdown.options[dropdown.value].c_str() : "";
+    if (ImGui::BeginCombo("##dropdown", preview)) {
+        for (int i = 0; i < count; ++i) {
+            if (ImGui::Selectable(dropdown.options[i].c_str(), i == dropdown.value))
+                Queue(dropdown, [&dropdown, i] { dropdown.SetValue(i); });
+            if (i == dropdown.value) ImGui::SetItemDefaultFocus();
+        }
+        ImGui::EndCombo();
+    }
+    ImGui::EndGroup();
+    ImGui::PopStyleColor();
+    FinishItem(dropdown);
+}
+
+void PanelDrawer::DrawSlider(Slider& slider) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ToImVec4(slider.color));
+    ImGui::BeginGroup();
+    Caption(slider.text);
+    if (slider.width > 0) ImGui::SetNextItemWidth(slider.width * _theme.Scale());
+    if (slider.wholeNumbers) {
+        int v = static_cast<int>(std::lround(slider.value));
+        if (ImGui::SliderInt("##slider", &v, static_cast<int>(std::lround(slider.minValue)),
+                             static_cast<int>(std::lround(slider.maxValue))))
+            Queue(slider, [&slider, v] { slider.SetValue(static_cast<float>(v)); });
+    } else {
+        float v = slider.value;
+        if (ImGui::SliderFloat("##slider", &v, slider.minValue, slider.maxValue, "%.2f"))
+            Queue(slider, [&slider, v] { slider.SetValue(v); });
+    }
+    ImGui::EndGroup();
+    ImGui::PopStyleColor();
+    FinishItem(slider);
+}
+
+void PanelDrawer::DrawTextField(TextField& field) {
+    std::size_t capacity = field.characterLimit > 0 ? static_cast<std::size_t>(field.characterLimit) + 1 : 1024;
+    std::string buffer = field.text;
+    buffer.resize(std::max(capacity, buffer.size() + 1), '\0');
+    if (field.width > 0) ImGui::SetNextItemWidth(field.width * _theme.Scale());
+    ImGui::PushStyleColor(ImGuiCol_Text, ToImVec4(field.color));
+    bool changed = ImGui::InputTextWithHint("##field", field.placeholder.c_str(), buffer.data(), capacity);
+    ImGui::PopStyleColor();
+    if (changed) {
+        std::string text(buffer.c_str());
+        Queue(field, [&field, text] { field.SetText(text); });
+    }
+    if (ImGui::IsItemDeactivated()) Queue(field, [&field] { field.EndEdit(); });
+    FinishItem(field);
+}
+
+void PanelDrawer::DrawImage(Image& image) {
+    float scale = _theme.Scale();
+    ImVec2 size(image.size.x * scale, image.size.y * scale);
+    if (auto* texture = _pictures.Get(image.picture)) ImGui::Image(texture, size, ImVec2(0, 0), ImVec2(1, 1), ToImVec4(image.color));
+    else ImGui::Dummy(size);
+    FinishItem(image);
+}
+
+void PanelDrawer::DrawList(ListView& list) {
+    float scale = _theme.Scale();
+    ImGui::BeginChild("##list", ImVec2(list.width * scale, list.height * scale), true);
+    for (auto& row : list.rows) {
+        ImGui::PushID(row.get());
+        DrawGroup(*row, false);
+        ImGui::PopID();
+    }
+    ImGui::EndChild();
+    FinishItem(list);
+}
+
+void PanelDrawer::FinishItem(Widget& widget) {
+    ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+    widget.screenRect = {min.x, min.y, max.x - min.x, max.y - min.y};
+    bool hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
+    if (hovered && !widget.tooltip.empty()) ImGui::SetTooltip("%s", widget.tooltip.c_str());
+    SetHovered(widget, hovered);
+}
+
+void PanelDrawer::SetHovered(Widget& widget, bool hovered) {
+    if (widget.hovered == hovered) return;
+    widget.hovered = hovered;
+    if (widget.kind != WidgetKind::Button) return;
+    auto& button = static_cast<Button&>(widget);
+    if (hovered) Queue(button, [&button] { button.onHoverEnter.Raise(); });
+    else Queue(button, [&button] { button.onHoverExit.Raise(); });
+}
+
+void PanelDrawer::ForgetHover(WidgetGroup& group) {
+    for (auto& w : group.widgets) {
+        SetHovered(*w, false);
+        if (w->kind == WidgetKind::List)
+            for (auto& row : static_cast<ListView&>(*w).rows) ForgetHover(*row);
+    }
+}
+
+void PanelDrawer::RunQueuedActions(Host& host) {
+    if (_actions.empty()) return;
+    auto actions = std::move(_actions);
+    _actions.clear();
+    // Scene loads asked for by a handler wait for the end of the next frame, as they do
+    // when asked during an update; the widgets stay alive until then.
+    bool wasInFrame = host.scenes.inFrame;
+    host.scenes.inFrame = true;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        // A handler may have rebuilt the widgets the later actions point at.
+        if (i > 0 && !LiveWidgets(host).count(actions[i].widget)) continue;
+        actions[i].run();
+    }
+    host.scenes.inFrame = wasInFrame;
+}
+
+}  // namespace Tolvaran::Engine

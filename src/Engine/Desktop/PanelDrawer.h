@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "Engine/Math.h"
+#include "Engine/Widgets.h"
+
+namespace Tolvaran::Engine {
+
+class Host;
+class PictureFactory;
+class UiTheme;
+
+// Draws the widget records of every panel (active scene and kept objects) with Dear ImGui and
+// routes what the player did back to them. Interactions are queued while drawing and run
+// afterwards, because a handler may rebuild widgets or load a scene.
+class PanelDrawer {
+public:
+    PanelDrawer(PictureFactory& pictures, const UiTheme& theme) : _pictures(pictures), _theme(theme) {}
+
+    // Needs a running ImGui frame.
+    void Draw(Host& host, Vec2 screenSize);
+    // Runs the queued clicks and value changes (after the ImGui frame ended).
+    void RunQueuedActions(Host& host);
+
+    bool ModalVisible() const { return _modalVisible; }
+    // Panels as drawn last frame, for the pointer-over-interface test.
+    const std::vector<Rect>& DrawnPanelRects() const { return _drawnRects; }
+
+private:
+    struct Action {
+        const Widget* widget;
+        std::function<void()> run;
+    };
+
+    void DrawPanel(Panel& panel, Vec2 screenSize);
+    void DrawGroup(WidgetGroup& group, bool centreLabels);
+    void DrawWidget(Widget& widget, bool centreLabels);
+    void DrawLabel(Label& label, bool centre);
+    void DrawButton(Button& button);
+    void DrawPictureButton(Button& button, float width, float height);
+    void DrawToggle(Toggle& toggle);
+    void DrawDropdown(Dropdown& dropdown);
+    void DrawSlider(Slider& slider);
+    void DrawTextField(TextField& field);
+    void DrawImage(Image& image);
+    void DrawList(ListView& list);
+    void Caption(const std::string& text);
+    // Records where the last ImGui item went, its hover state and tooltip.
+    void FinishItem(Widget& widget);
+    void SetHovered(Widget& widget, bool hovered);
+    void ForgetHover(WidgetGroup& group);
+    void Queue(const Widget& widget, std::function<void()> run) { _actions.push_back({&widget, std::move(run)}); }
+
+    PictureFactory& _pictures;
+    const UiTheme& _theme;
+    Host* _host = nullptr;
+    std::vector<Action> _actions;
+    std::vector<Rect> _drawnRects;
+    bool _modalVisible = false;
+};
+
+}  // namespace Tolvaran::Engine

@@ -1,0 +1,111 @@
+#include "Engine/Desktop/PictureArt.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "Engine/Desktop/ArtPalette.h"
+
+namespace Tolvaran::Engine {
+
+using namespace Palette;
+
+std::string ToLower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return text;
+}
+
+bool ContainsAny(const std::string& lowerText, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (lowerText.find(w) != std::string::npos) return true;
+    return false;
+}
+
+void PaintPicture(const PictureName& picture, PixelCanvas& c) {
+    c.Clear();
+    switch (picture.kind) {
+        case PictureKind::Solid: PaintSolid(c); break;
+        case PictureKind::Floor: PaintFloor(c); break;
+        case PictureKind::Scaffold: PaintScaffold(c); break;
+        case PictureKind::Wall: PaintWall(c, picture.mask); break;
+        case PictureKind::Door: PaintDoor(c, false, picture.horizontal, picture.open); break;
+        case PictureKind::Airlock: PaintDoor(c, true, picture.horizontal, picture.open); break;
+        case PictureKind::Conduit: PaintConduit(c, picture.conduit, picture.mask); break;
+        case PictureKind::Object: PaintObject(c, picture.id); break;
+        case PictureKind::Icon: PaintIcon(c, picture.id); break;
+        case PictureKind::Resource: PaintResource(c, picture.id); break;
+        case PictureKind::Pawn: PaintPawn(c, picture.variant, false); break;
+        case PictureKind::PawnSuit: PaintPawn(c, picture.variant, true); break;
+        case PictureKind::Ghost: PaintGhost(c); break;
+        case PictureKind::Fire: PaintFire(c); break;
+        case PictureKind::Ui: PaintUiIcon(c, picture.id); break;
+        case PictureKind::Unknown: PaintFallback(c); break;
+    }
+}
+
+bool PaintPicture(const std::string& name, PixelCanvas& out) {
+    PictureName picture;
+    bool known = ParsePictureName(name, picture);
+    PaintPicture(picture, out);
+    return known;
+}
+
+void PaintSolid(PixelCanvas& c) { c.Clear({255, 255, 255, 255}); }
+
+// A white square (so the tint shows) with a grey cross, so a missing picture is obvious but tidy.
+void PaintFallback(PixelCanvas& c) {
+    c.Clear({230, 230, 235});
+    c.StrokeRect(0, 0, c.Width(), c.Height(), {120, 120, 130});
+    c.ThickLine(7, 7, 24.5f, 24.5f, 2.5f, {150, 150, 160});
+    c.ThickLine(24.5f, 7, 7, 24.5f, 2.5f, {150, 150, 160});
+}
+
+// A blueprint marker: a see-through white hatch with a dashed border and corner brackets.
+// White, because the caller tints it (build blue, deconstruct orange).
+void PaintGhost(PixelCanvas& c) {
+    int n = c.Width();
+    c.Clear({255, 255, 255, 70});
+    for (int i = -n; i < n; i += 6) c.Line(i, n - 1, i + n - 1, 0, {255, 255, 255, 90});
+    for (int i = 0; i < n; ++i) {
+        if ((i / 3) % 2) continue;
+        c.Set(i, 0, {255, 255, 255, 230});
+        c.Set(i, n - 1, {255, 255, 255, 230});
+        c.Set(0, i, {255, 255, 255, 230});
+        c.Set(n - 1, i, {255, 255, 255, 230});
+    }
+    Rgba corner{255, 255, 255, 255};
+    for (int k = 0; k < 6; ++k) {
+        c.Set(k, 0, corner), c.Set(0, k, corner);
+        c.Set(n - 1 - k, 0, corner), c.Set(n - 1, k, corner);
+        c.Set(k, n - 1, corner), c.Set(0, n - 1 - k, corner);
+        c.Set(n - 1 - k, n - 1, corner), c.Set(n - 1, n - 1 - k, corner);
+    }
+}
+
+// Flame tongues over a glowing floor: red outside, orange, then a yellow-white core.
+void PaintFire(PixelCanvas& c) {
+    c.FillCircle(16, 18, 15, {255, 90, 20, 60});
+    struct Tongue { float x, base, height, width; };
+    const Tongue tongues[] = {{9, 27, 16, 5.5f}, {16, 28, 24, 7.5f}, {23, 27, 18, 5.5f}, {12.5f, 29, 11, 4}, {20, 29, 12, 4}};
+    const Rgba layers[] = {{210, 40, 20, 235}, {250, 130, 30, 245}, {255, 214, 90, 255}, {255, 250, 210, 255}};
+    for (int layer = 0; layer < 4; ++layer) {
+        float shrink = 1.0f - layer * 0.24f;
+        for (const auto& t : tongues) {
+            float h = t.height * shrink, w = t.width * shrink;
+            for (int y = 0; y < static_cast<int>(h); ++y) {
+                float k = static_cast<float>(y) / h;        // 0 at the base, 1 at the tip
+                float half = w * std::sqrt(1.0f - k) * (1.0f - 0.15f * k);
+                float sway = std::sin(k * 3.2f + t.x) * 1.4f * k;
+                float cy = t.base - y;
+                c.FillRect(static_cast<int>(std::lround(t.x + sway - half)), static_cast<int>(cy),
+                           std::max(1, static_cast<int>(std::lround(half * 2))), 1, layers[layer]);
+            }
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        int x = 4 + static_cast<int>(ArtHash(i, 3, 7) % 24), y = 2 + static_cast<int>(ArtHash(i, 5, 7) % 10);
+        c.Set(x, y, {255, 200, 80, 220});
+    }
+}
+
+}  // namespace Tolvaran::Engine

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace Tolvaran::Engine {
+
+enum class PictureKind {
+    Unknown, Solid, Floor, Scaffold, Wall, Door, Airlock, Conduit, Object, Icon, Resource, Pawn, PawnSuit,
+    Ghost, Fire, Ui,
+};
+
+enum class ConduitKind { Power, Supply, Waste };
+
+// A picture name (see Engine/PictureNames.h) taken apart into what the art code draws.
+struct PictureName {
+    PictureKind kind = PictureKind::Unknown;
+    int mask = 0;             // wall neighbours or conduit sides (N 1, E 2, S 4, W 8)
+    bool horizontal = true;   // doors: the leaf runs east-west, between walls east and west
+    bool open = false;        // doors
+    ConduitKind conduit = ConduitKind::Power;
+    int variant = 0;          // pawns 0..15
+    std::string id;           // item id, resource type name or interface icon name
+};
+
+// False (and kind Unknown) for names outside the vocabulary or with bad parts
+// ("wall/16", "door/x/open", "pawn/abc", "object/").
+bool ParsePictureName(const std::string& name, PictureName& out);
+
+}  // namespace Tolvaran::Engine
