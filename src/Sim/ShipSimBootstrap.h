@@ -1,0 +1,43 @@
+#pragma once
+#include "Engine/Component.h"
+#include "Engine/Event.h"
+#include "Grid/GridData.h"
+#include "Grid/RoomData.h"
+#include "Sim/ShipSimBootstrapSeams.h"
+
+namespace Tolvaran::Sim {
+
+// Keeps rooms, the oxygen model's view of them and the overlays in step with the grid: after
+// a grid change it waits for a quiet interval, then rebuilds everything once. F1 to F3 switch
+// the overlay between none, rooms and oxygen.
+class ShipSimBootstrap : public Engine::Component {
+public:
+    Grid::GridData* grid = nullptr;             // the construction controller's grid
+    Engine::Event<>* gridChanged = nullptr;     // the construction controller's OnGridChanged
+    IRoomOxygenModel* oxygenSim = nullptr;
+    IOverlayView* overlayController = nullptr;
+    float rebuildDelay = 0.2f;
+
+    // The rooms of the last rebuild; receivers hold this map.
+    Grid::RoomMap& Rooms() { return _rooms; }
+    bool IsRebuildPending() const { return _pending; }
+
+    void RebuildAll();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void OnGridChanged();
+    void HandleOverlayKeys();
+
+    float _rebuildTimer = 0.0f;
+    bool _pending = false;
+    Grid::RoomMap _rooms;
+    Engine::Event<>* _subscribedTo = nullptr;
+    Engine::Event<>::Handle _subscription = 0;
+    bool _missingGridReported = false;
+};
+
+}  // namespace Tolvaran::Sim
