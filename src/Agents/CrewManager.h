@@ -1,0 +1,113 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Agents/CrewManagerPawnTemplate.h"
+#include "Agents/CrewManagerSeams.h"
+#include "Agents/CrewMember.h"
+#include "Agents/PawnWorkerSeams.h"
+#include "Engine/CellCoord.h"
+#include "Engine/Component.h"
+#include "Sim/DailySystems.h"
+#include "Sim/Phase1BootstrapperSeams.h"
+
+struct CrewMemberData;
+
+namespace Tolvaran::Build {
+class BuildController;
+}
+namespace Tolvaran::Core::Resources {
+class ResourceWorld;
+}
+namespace Tolvaran::Engine {
+class GridLayout;
+class SceneObject;
+class TileLayer;
+}  // namespace Tolvaran::Engine
+namespace Tolvaran::Grid {
+class GridData;
+}
+namespace Tolvaran::Jobs {
+class JobManager;
+}
+
+namespace Tolvaran::Agents {
+
+class PawnAgent;
+
+// The crew roster: owns the crew member records of the run and one pawn per crew member on
+// the ship. Builds the roster from the crew chosen at run setup, places the pawns when the
+// game scene starts, settles the crew's needs once a day and kills those whose hunger or
+// breath runs out. Missions move crew off and back onto the ship through it.
+class CrewManager : public Engine::Component, public Sim::IDailyTick {
+public:
+    using CrewList = std::vector<std::unique_ptr<CrewMember>>;
+    using RuntimeList = std::vector<Agents::CrewRuntime>;
+
+    const IRoomOxygen* oxygenSim = nullptr;
+    WorkerFireControl* fireSim = nullptr;  // handed to workers
+    Engine::TileLayer* floorTileLayer = nullptr;
+    int startingCrew = 6;  // crew size when run setup chose none; afterwards the roster size
+    Engine::GridLayout* gridLayout = nullptr;
+    Build::BuildController* build = nullptr;  // handed to workers
+    const Grid::GridData* grid = nullptr;     // the ship grid construction owns; pawns stand on it
+    PawnTemplate pawnTemplate;
+    Engine::SceneObject* pawnParent = nullptr;  // null: the roster's own object
+    // Handed to workers.
+    Jobs::JobManager* jobManager = nullptr;
+    WorkerMissionLauncher* missionManager = nullptr;
+    const WorkerZones* zoneManager = nullptr;
+    Core::Resources::ResourceWorld* resourceWorld = nullptr;
+    float hungerDecayPerDay = 0.04f;
+    float sleepDecayPerDay = 0.02f;
+    float suitDrainPerDay = 0.25f;
+    float suitRechargePerDay = 0.35f;
+    float breathLossWhenSuitEmpty = 0.35f;
+    float breathableThreshold = 0.6f;
+    // Absent: a save is never pending and the pawns are always placed.
+    const Sim::IPendingSaveLoader* saveLoader = nullptr;
+
+    static constexpr float kSpawnDelaySeconds = 0.1f;
+
+    void Awake() override;
+    void Start() override;
+
+    const CrewList& Crew() const { return _crew; }
+    const RuntimeList& CrewRuntime() const { return _runtime; }
+    int TotalDeaths() const { return _totalDeaths; }
+    int AliveCount() const;
+
+    void SpawnPawns();
+    PawnAgent* GetPawnFor(const CrewMember* crew) const;
+    Agents::CrewRuntime* FindRuntime(const CrewMember* crew);
+
+    // The daily needs step; the day clock calls it once per day.
+    void TickDay() override;
+    bool KillCrewMember(CrewMember* m, const std::string& reason);
+
+    CrewMember* GetFirstAvailableCrew() const;
+    void SetCrewOnMission(CrewMember* crew, bool onMission, std::optional<Engine::CellCoord> returnCell = std::nullopt);
+    void AssignBed(CrewMember* m, Engine::CellCoord bedCell);
+    void ApplyShipMorale(float delta, bool includeOnMission);
+    void ApplyInjury(CrewMember* crew, int days, float workSpeedMultiplier);
+    CrewMember* CreateAndSpawnRandomCrew(Engine::CellCoord spawnCell);
+    Engine::CellCoord ResolveSpawnCell(Engine::CellCoord desired) const;
+
+private:
+    void CreateRoster();
+    void CreateStartingCrew(const std::vector<CrewMemberData>& chosen);
+    void CreateDefaultCrew(int count);
+    void TickNeeds(Agents::CrewRuntime& entry);
+    bool InBreathableAir(const Agents::CrewRuntime& entry) const;
+    bool CanBuildPawns() const;
+    PawnAgent* CreatePawn(CrewMember& member, Engine::CellCoord cell);
+
+    CrewList _crew;
+    RuntimeList _runtime;
+    int _totalDeaths = 0;
+    float _baseHungerDecayPerDay = 0.04f;
+};
+
+}  // namespace Tolvaran::Agents

@@ -1,0 +1,135 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Agents/CrewManager.h"
+#include "Agents/PawnAgent.h"
+#include "Engine/GridLayout.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Engine/TileLayer.h"
+#include "Grid/GridData.h"
+#include "Grid/GridFixture.h"
+#include "Run/GameRunContext.h"
+
+namespace Tolvaran::Agents::Testing {
+
+// Room air the test sets by hand.
+class FixedRoomOxygen : public IRoomOxygen {
+public:
+    float perTile = 1.0f;
+    float OxygenPerTileForRoom(int) const override { return perTile; }
+};
+
+class FixedPendingSave : public Sim::IPendingSaveLoader {
+public:
+    bool pending = false;
+    bool HasPendingSave() const override { return pending; }
+    bool ApplyPendingSave(std::string&) override { return true; }
+};
+
+// A scene with a small ship (every floor cell in room 0), a grid layout, a floor tile layer and
+// a crew roster; optionally a run context with a chosen crew. Frames are 0.04 s.
+struct CrewManagerFixture : ::testing::Test {
+    static constexpr float kDt = 0.04f;
+
+    Engine::Host host{Settings()};
+    std::shared_ptr<Engine::CapturingSink> log = std::make_shared<Engine::CapturingSink>();
+    Grid::GridData grid = Grid::Testing::GridFromMap({
+        "#####",
+        "#...#",
+        "#...#",
+        "#####",
+    });
+    FixedRoomOxygen oxygen;
+    FixedPendingSave save;
+    std::shared_ptr<GameRunContext::CrewList> chosenCrew;  // set: a run context hands it over
+    DifficultyPreset difficulty = DifficultyPreset::UnstableEarth;
+    std::function<void(CrewManager&)> configure;  // scene settings beyond the defaults
+
+    CrewManager* crew = nullptr;
+
+    static Engine::HostSettings Settings() {
+        Engine::HostSettings s;
+        s.seed = 1;
+        s.consoleLog = false;
+        return s;
+    }
+
+    CrewManagerFixture() { host.log.AddSink(log); }
+
+    void SetRoomOfFloors(int roomId) {
+        for (auto cell : grid.AllCellsInBounds()) {
+            Grid::CellData data = grid.GetCell(cell);
+            if (data.Type != Grid::CellType::Floor) continue;
+            data.RoomId = roomId;
+            grid.OverwriteCellData(cell, data);
+        }
+    }
+
+    // Builds the scene; the roster exists (and has drawn its random numbers) afterwards.
+    void Load() {
+        SetRoomOfFloors(0);
+        host.scenes.Register("T", [this](Engine::Scene& scene) {
+            if (chosenCrew) {
+                auto& context = GameRunContext::Ensure(scene);
+                context.Config().difficulty = difficulty;
+                context.SetStartingCrew(chosenCrew);
+            }
+            auto& layoutObject = scene.CreateObject("Grid");
+            auto& layout = layoutObject.AddComponent<Engine::GridLayout>();
+            auto& floor = scene.CreateObject("Floor", &layoutObject).AddComponent<Engine::TileLayer>();
+            floor.layout = &layout;
+            crew = &scene.CreateObject("Crew").AddComponent<CrewManager>();
+            crew->gridLayout = &layout;
+            crew->floorTileLayer = &floor;
+            crew->grid = &grid;
+            crew->oxygenSim = &oxygen;
+            crew->saveLoader = &save;
+            if (configure) configure(*crew);
+        });
+        host.scenes.LoadScene("T");
+    }
+
+    void RunSeconds(float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += kDt) host.Step(kDt);
+    }
+
+    // Loads the scene and waits past the pawn placement delay.
+    void LoadAndSpawn() {
+        Load();
+        RunSeconds(0.2f);
+    }
+
+    CrewMember& Member(int index) { return *crew->Crew().at(index); }
+    PawnAgent& PawnOf(int index) { return *crew->GetPawnFor(&Member(index)); }
+
+    void Days(int n) {
+        for (int i = 0; i < n; ++i) crew->TickDay();
+    }
+};
+
+// A chosen crew of five as run setup hands it over.
+inline std::shared_ptr<GameRunContext::CrewList> FiveChosen() {
+    auto list = std::make_shared<GameRunContext::CrewList>();
+    for (int i = 0; i < 5; ++i) {
+        CrewMemberData d;
+        d.id = "crew_000000" + std::to_string(i);
+        d.name = "Chosen " + std::to_string(i);
+        d.age = 30 + i;
+        d.skills = {i, i + 1, i + 2, i + 3, i + 4};
+        d.positiveTraitId = "industrious";
+        d.negativeTraitId = "glutton";
+        d.backgroundId = "dockworker";
+        d.moodBias = i - 2;
+        d.visualVariantId = "v0" + std::to_string(i + 5);
+        list->push_back(d);
+    }
+    return list;
+}
+
+}  // namespace Tolvaran::Agents::Testing
