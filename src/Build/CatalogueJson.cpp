@@ -114,17 +114,17 @@ bool ReadEnumName(const Json& value, const std::vector<EnumName>& names, int& ou
     return false;
 }
 
-std::vector<std::string> DescribeRecordProblems(const std::string& filePath, const RecordReadResult& result,
-                                                const std::string& what) {
+std::vector<std::string> DescribeRecordProblems(const std::string& prefix, const std::string& filePath,
+                                                const RecordReadResult& result, const std::string& what) {
     std::vector<std::string> lines;
-    const std::string prefix = "BuildCatalogue: " + filePath + ": ";
+    const std::string start = prefix + ": " + filePath + ": ";
     if (result.notAnObject) {
-        lines.push_back(prefix + "not a JSON object; " + what + " skipped.");
+        lines.push_back(start + "not a JSON object; " + what + " skipped.");
         return lines;
     }
-    for (const auto& field : result.unknownFields) lines.push_back(prefix + "unknown field \"" + field + "\" ignored.");
+    for (const auto& field : result.unknownFields) lines.push_back(start + "unknown field \"" + field + "\" ignored.");
     if (!result.badField.empty())
-        lines.push_back(prefix + "field \"" + result.badField + "\" " + result.badReason + "; " + what + " skipped.");
+        lines.push_back(start + "field \"" + result.badField + "\" " + result.badReason + "; " + what + " skipped.");
     return lines;
 }
 

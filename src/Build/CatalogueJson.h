@@ -108,9 +108,9 @@ RecordReadResult ReadRecord(const Engine::Json& object, const std::vector<FieldR
     return result;
 }
 
-// The error lines for a record read, each naming the file and the field.
-// `what` names the record kind in the skip message ("item", "visual set").
-std::vector<std::string> DescribeRecordProblems(const std::string& filePath, const RecordReadResult& result,
-                                                const std::string& what);
+// The error lines for a record read, each starting with `prefix` ("BuildCatalogue") and naming
+// the file and the field. `what` names the record kind in the skip message ("item", "visual set").
+std::vector<std::string> DescribeRecordProblems(const std::string& prefix, const std::string& filePath,
+                                                const RecordReadResult& result, const std::string& what);
 
 }  // namespace Tolvaran::Build

@@ -81,7 +81,7 @@ void LoadKind(const Engine::AssetStore& assets, const std::string& folder, const
     for (const auto& file : files) {
         T record;
         RecordReadResult result = ReadRecord(file.data, fields, record);
-        for (auto& line : DescribeRecordProblems(file.path, result, "visual set")) errors.push_back(std::move(line));
+        for (auto& line : DescribeRecordProblems("BuildCatalogue", file.path, result, "visual set")) errors.push_back(std::move(line));
         if (!result.Usable()) continue;
         record.id = file.id;
         into[file.id] = std::make_shared<const T>(std::move(record));

@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "Core/ResourceType.h"
+#include "Engine/Component.h"
+
+namespace Tolvaran::Core {
+
+// Global counters of the four building materials, seeded from the run's difficulty when the
+// bank is created. Construction adds refunds here; the launch summary reads it.
+class ResourceBank : public Engine::Component {
+public:
+    int startingAlloys = 600;
+    int startingElectronics = 250;
+    int startingSubstrate = 200;
+    int startingFuel = 150;
+
+    void Awake() override;
+
+    // The counter of a kind; 0 when it has no entry.
+    int Get(ResourceType type) const;
+    bool CanAfford(ResourceType type, int amount) const { return Get(type) >= amount; }
+    // Subtracts and returns true when the counter covers the amount; otherwise changes nothing.
+    bool Spend(ResourceType type, int amount);
+    // Adds without bounds.
+    void Add(ResourceType type, int amount);
+    std::string ToString() const;
+
+    // Sets the four material counters from the current difficulty (done on creation).
+    void SeedFromDifficulty();
+
+private:
+    std::map<ResourceType, int> _res;
+};
+
+}  // namespace Tolvaran::Core

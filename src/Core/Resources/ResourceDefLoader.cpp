@@ -1,0 +1,74 @@
+#include "Core/Resources/ResourceDefLoader.h"
+
+#include "Build/CatalogueJson.h"
+#include "Engine/AssetStore.h"
+#include "Engine/Log.h"
+
+namespace Tolvaran::Core::Resources {
+
+namespace {
+
+using Build::FieldReader;
+
+const std::vector<Build::EnumName>& ResourceTypeNames() {
+    static const std::vector<Build::EnumName> kNames = [] {
+        std::vector<Build::EnumName> names;
+        for (int i = 0; i < kResourceTypeCount; ++i) names.push_back({ResourceTypeName(static_cast<ResourceType>(i)), i});
+        return names;
+    }();
+    return kNames;
+}
+
+bool ReadColor(const Engine::Json& value, Engine::Color& out, std::string& reason) {
+    std::string ignored;
+    float c[4] = {1, 1, 1, 1};
+    bool ok = value.is_array() && (value.size() == 3 || value.size() == 4);
+    for (std::size_t i = 0; ok && i < value.size(); ++i) ok = Build::ReadFloat(value[i], c[i], ignored);
+    if (!ok) {
+        reason = "must be a colour [r, g, b] or [r, g, b, a]";
+        return false;
+    }
+    out = {c[0], c[1], c[2], c[3]};
+    return true;
+}
+
+const std::vector<FieldReader<ResourceDefSO>>& DefFields() {
+    static const std::vector<FieldReader<ResourceDefSO>> kFields = {
+        Build::TextField("displayName", &ResourceDefSO::displayName),
+        Build::TextField("icon", &ResourceDefSO::icon),
+        Build::EnumField("resourceType", &ResourceDefSO::resourceType, ResourceTypeNames()),
+        Build::BoolField("stackable", &ResourceDefSO::stackable),
+        Build::IntField("stackLimit", &ResourceDefSO::stackLimit),
+        {"tint", [](const Engine::Json& v, ResourceDefSO& o, std::string& r) { return ReadColor(v, o.tint, r); }},
+    };
+    return kFields;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<const ResourceDefSO>> LoadResourceDefs(const Engine::AssetStore& assets, Engine::Log& log,
+                                                                   const std::string& path) {
+    std::vector<std::shared_ptr<const ResourceDefSO>> defs;
+    std::vector<std::string> storeErrors;
+    auto files = assets.LoadAll(path, &storeErrors);
+    for (const auto& e : storeErrors) log.Error("ResourceDefs: " + e);
+    for (const auto& file : files) {
+        ResourceDefSO def;
+        Build::RecordReadResult result = Build::ReadRecord(file.data, DefFields(), def);
+        for (const auto& line : Build::DescribeRecordProblems("ResourceDefs", file.path, result, "definition"))
+            log.Error(line);
+        if (!result.Usable()) continue;
+        def.id = file.id;
+        defs.push_back(std::make_shared<const ResourceDefSO>(std::move(def)));
+    }
+    return defs;
+}
+
+std::shared_ptr<const ResourceDefSO> FindDefOfType(const std::vector<std::shared_ptr<const ResourceDefSO>>& defs,
+                                                   ResourceType type) {
+    for (const auto& def : defs)
+        if (def && def->resourceType == type) return def;
+    return nullptr;
+}
+
+}  // namespace Tolvaran::Core::Resources

@@ -1,0 +1,194 @@
+#include "Core/Resources/ResourceWorld.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "Core/Resources/ResourceStack.h"
+#include "Engine/GridLayout.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Engine/TileLayer.h"
+#include "Grid/GridData.h"
+
+namespace Tolvaran::Core::Resources {
+
+void ResourceWorld::Awake() {
+    _stackAt.Clear();
+    RebuildDefinitionMap();
+}
+
+void ResourceWorld::Start() {
+    if (!grid) GetHost().log.Error("ResourceWorld: grid is not assigned.");
+}
+
+void ResourceWorld::OnDestroy() {
+    // Stacks may outlive the registry when the scene is torn down; they must not call back.
+    for (ResourceStack* stack : _made) stack->SetWorld(nullptr);
+    _made.clear();
+    _stackAt.Clear();
+}
+
+void ResourceWorld::RebuildDefinitionMap() {
+    _defByType.clear();
+    for (const auto& def : defs)
+        if (def) _defByType[def->resourceType] = def;
+}
+
+std::shared_ptr<const ResourceDefSO> ResourceWorld::GetDef(ResourceType type) const {
+    auto it = _defByType.find(type);
+    return it == _defByType.end() ? nullptr : it->second;
+}
+
+bool ResourceWorld::TryGetStack(Engine::CellCoord cell, ResourceStack*& stack) const {
+    stack = nullptr;
+    return _stackAt.TryGet(cell, stack);
+}
+
+std::vector<ResourceStack*> ResourceWorld::AllStacks() const {
+    std::vector<ResourceStack*> live;
+    for (const auto& [cell, stack] : _stackAt.Entries())
+        if (stack && !stack->IsDestroyed()) live.push_back(stack);
+    return live;
+}
+
+int ResourceWorld::GetTotal(ResourceType type) const {
+    int total = 0;
+    for (ResourceStack* stack : AllStacks())
+        if (stack->Def() && stack->Def()->resourceType == type) total += stack->Amount();
+    return total;
+}
+
+bool ResourceWorld::TryFindNearestStack(Engine::CellCoord from, ResourceType type, int minUnits,
+                                        ResourceStack*& stack) const {
+    stack = nullptr;
+    int best = INT_MAX;
+    for (ResourceStack* candidate : AllStacks()) {
+        if (!candidate->Def() || candidate->Def()->resourceType != type) continue;
+        if (candidate->AvailableUnits() < minUnits) continue;
+        int distance = Engine::ManhattanDistance(from, candidate->Cell());
+        if (distance < best) {
+            best = distance;
+            stack = candidate;
+        }
+    }
+    return stack != nullptr;
+}
+
+bool ResourceWorld::CanMerge(const ResourceDefSO* existing, const ResourceDefSO* incoming) {
+    return existing && incoming && existing->stackable && incoming->stackable &&
+           existing->resourceType == incoming->resourceType;
+}
+
+bool ResourceWorld::IsInsideGrid(Engine::CellCoord cell) const { return grid && grid->IsInsideBounds(cell); }
+
+bool ResourceWorld::IsStackableGround(Engine::CellCoord cell) const {
+    if (!IsInsideGrid(cell)) return false;
+    Grid::CellType type = grid->PeekCell(cell).Type;
+    return type == Grid::CellType::Floor || type == Grid::CellType::Scaffold;
+}
+
+ResourceStack* ResourceWorld::LiveStackAtOrForget(Engine::CellCoord cell) {
+    ResourceStack* stack = nullptr;
+    if (!_stackAt.TryGet(cell, stack)) return nullptr;
+    if (stack && !stack->IsDestroyed()) return stack;
+    _stackAt.Remove(cell);
+    return nullptr;
+}
+
+bool ResourceWorld::CanAccept(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord cell) {
+    if (amount <= 0 || !def || !grid) return false;
+    if (!IsStackableGround(cell)) return false;
+    ResourceStack* stack = LiveStackAtOrForget(cell);
+    if (!stack) return true;
+    return CanMerge(stack->Def().get(), def.get()) && stack->Amount() < stack->Def()->StackLimit();
+}
+
+bool ResourceWorld::TrySpawn(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord cell,
+                             int& accepted) {
+    accepted = 0;
+    if (amount <= 0 || !def || !grid) return false;
+    if (!IsStackableGround(cell)) return false;
+    if (ResourceStack* stack = LiveStackAtOrForget(cell)) {
+        if (!CanMerge(stack->Def().get(), def.get())) return false;
+        accepted = stack->Add(amount);
+        return accepted > 0;
+    }
+    if (!stackTemplate) return false;
+    int units = def->stackable ? std::min(amount, def->StackLimit()) : 1;
+    CreateStack(def, units, cell);
+    accepted = units;
+    return true;
+}
+
+ResourceStack* ResourceWorld::CreateStack(const std::shared_ptr<const ResourceDefSO>& def, int units,
+                                          Engine::CellCoord cell) {
+    Engine::SceneObject* parent = stackParent ? stackParent : &Object();
+    ResourceStack& stack = stackTemplate->Instantiate(GetScene(), parent);
+    stack.Object().position = WorldPositionOf(cell);
+    stack.Initialise(def, units, cell);
+    stack.SetWorld(this);
+    _made.push_back(&stack);
+    _stackAt.Set(cell, &stack);
+    return &stack;
+}
+
+Engine::Vec2 ResourceWorld::WorldPositionOf(Engine::CellCoord cell) const {
+    if (refTileLayer && refTileLayer->layout) return refTileLayer->layout->CellCenterWorld(cell);
+    if (gridLayout) return gridLayout->CellToWorld(cell);
+    return {};
+}
+
+bool ResourceWorld::TrySpawnNear(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord near,
+                                 int maxRadius, int& accepted) {
+    accepted = 0;
+    if (amount <= 0 || !def) return false;
+    if (TrySpawn(def, amount, near, accepted) && accepted > 0) return true;
+    for (int r = 1; r <= maxRadius; ++r) {
+        for (int dx = -r; dx <= r; ++dx) {
+            for (int dy = -r; dy <= r; ++dy) {
+                if (std::abs(dx) != r && std::abs(dy) != r) continue;  // only the ring's border
+                Engine::CellCoord cell{near.x + dx, near.y + dy, near.z};
+                if (CanAccept(def, 1, cell) && TrySpawn(def, amount, cell, accepted) && accepted > 0) return true;
+            }
+        }
+    }
+    accepted = 0;
+    return false;
+}
+
+int ResourceWorld::TakeFromWorld(ResourceType type, int amount) {
+    int remaining = amount;
+    for (ResourceStack* stack : AllStacks()) {
+        if (remaining <= 0) break;
+        if (!stack->Def() || stack->Def()->resourceType != type) continue;
+        remaining -= stack->Take(std::min(remaining, stack->Amount()));
+    }
+    return amount - std::max(0, remaining);
+}
+
+void ResourceWorld::NotifyStackDestroyed(ResourceStack& stack) {
+    std::erase(_made, &stack);
+    ResourceStack* held = nullptr;
+    if (_stackAt.TryGet(stack.Cell(), held) && held == &stack) _stackAt.Remove(stack.Cell());
+}
+
+void ResourceWorld::CaptureSaveState(std::vector<SavedResourceStack>& outStacks) const {
+    outStacks.clear();
+    for (ResourceStack* stack : AllStacks())
+        if (stack->Def() && stack->Amount() > 0)
+            outStacks.push_back({stack->Def()->resourceType, stack->Amount(), stack->Cell()});
+}
+
+void ResourceWorld::ApplySaveState(const std::vector<SavedResourceStack>& stacks) {
+    for (ResourceStack* stack : _made)
+        if (!stack->Object().IsDestroyQueued()) GetScene().Destroy(stack->Object());
+    _stackAt.Clear();
+    for (const auto& saved : stacks) {
+        auto def = GetDef(saved.type);
+        if (saved.amount <= 0 || !def) continue;
+        int accepted = 0;
+        TrySpawn(def, saved.amount, saved.cell, accepted);
+    }
+}
+
+}  // namespace Tolvaran::Core::Resources

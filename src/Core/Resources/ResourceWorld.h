@@ -1,0 +1,87 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "Core/ResourceType.h"
+#include "Core/Resources/CellSlotMap.h"
+#include "Core/Resources/ResourceDefSO.h"
+#include "Core/Resources/ResourceStackTemplate.h"
+#include "Core/Resources/SavedResourceStack.h"
+#include "Engine/CellCoord.h"
+#include "Engine/Component.h"
+
+namespace Tolvaran::Engine {
+class GridLayout;
+class SceneObject;
+class TileLayer;
+}  // namespace Tolvaran::Engine
+
+namespace Tolvaran::Grid {
+class GridData;
+}
+
+namespace Tolvaran::Core::Resources {
+
+class ResourceStack;
+
+// The registry of all resource stacks on the ship: at most one stack per cell, on floor or
+// scaffold. Walks over the registry follow its slot order (see CellSlotMap).
+class ResourceWorld : public Engine::Component {
+public:
+    Engine::GridLayout* gridLayout = nullptr;   // cell -> world position when no reference layer is set
+    Engine::TileLayer* refTileLayer = nullptr;  // the floor layer; stacks sit on its cell centres
+    Grid::GridData* grid = nullptr;             // the construction controller's ship grid
+    std::shared_ptr<const ResourceStackTemplate> stackTemplate;
+    Engine::SceneObject* stackParent = nullptr;  // the registry's own object when unset
+    std::vector<std::shared_ptr<const ResourceDefSO>> defs;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Rebuilds the kind -> definition map from `defs` (done on creation); a later entry of a
+    // kind replaces an earlier one, empty entries are skipped.
+    void RebuildDefinitionMap();
+
+    std::shared_ptr<const ResourceDefSO> GetDef(ResourceType type) const;
+    // The registry entry at a cell; it may hold a destroyed stack (test IsDestroyed).
+    bool TryGetStack(Engine::CellCoord cell, ResourceStack*& stack) const;
+    bool HasStack(Engine::CellCoord cell) const { return _stackAt.Contains(cell); }
+    // Every live stack in registry order.
+    std::vector<ResourceStack*> AllStacks() const;
+    // Units of a kind over live stacks with a definition, reserved units included.
+    int GetTotal(ResourceType type) const;
+    // The live stack of a kind with at least `minUnits` available at the smallest Manhattan
+    // distance; ties keep the first in registry order.
+    bool TryFindNearestStack(Engine::CellCoord from, ResourceType type, int minUnits, ResourceStack*& stack) const;
+
+    static bool CanMerge(const ResourceDefSO* existing, const ResourceDefSO* incoming);
+    bool CanAccept(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord cell);
+    // Puts units on one cell: merges into a stack there or makes one new stack (up to the limit).
+    bool TrySpawn(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord cell, int& accepted);
+    // TrySpawn on `near`, else on the first accepting cell of the rings around it up to maxRadius.
+    bool TrySpawnNear(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord near,
+                      int maxRadius, int& accepted);
+    // Removes up to `amount` units of a kind, in registry order, ignoring reservations.
+    int TakeFromWorld(ResourceType type, int amount);
+
+    void NotifyStackDestroyed(ResourceStack& stack);
+
+    void CaptureSaveState(std::vector<SavedResourceStack>& outStacks) const;
+    void ApplySaveState(const std::vector<SavedResourceStack>& stacks);
+
+private:
+    bool IsInsideGrid(Engine::CellCoord cell) const;
+    bool IsStackableGround(Engine::CellCoord cell) const;
+    // The live stack at a cell; a registry entry holding a destroyed stack is removed.
+    ResourceStack* LiveStackAtOrForget(Engine::CellCoord cell);
+    Engine::Vec2 WorldPositionOf(Engine::CellCoord cell) const;
+    ResourceStack* CreateStack(const std::shared_ptr<const ResourceDefSO>& def, int units, Engine::CellCoord cell);
+
+    std::map<ResourceType, std::shared_ptr<const ResourceDefSO>> _defByType;
+    CellSlotMap<ResourceStack*> _stackAt;
+    std::vector<ResourceStack*> _made;  // every stack object made here that still exists
+};
+
+}  // namespace Tolvaran::Core::Resources
