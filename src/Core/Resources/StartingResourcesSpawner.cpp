@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/Resources/ResourceWorld.h"
+#include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Grid/GridData.h"
 #include "Run/RunDifficulty.h"
