@@ -29,7 +29,7 @@ void Host::Step(float unscaledDt) {
     time.Advance(unscaledDt);
     scenes.inFrame = true;
     scenes.UpdateScenes();
-    scenes.TickSchedulers(time.time);
+    scenes.TickSchedulers();
     scenes.FlushDestroyed();
     scenes.inFrame = false;
     scenes.ProcessLoads();

@@ -80,7 +80,7 @@ void SceneObject::RefreshLiveness() {
 
 // --- Scene -----------------------------------------------------------------------------------
 
-Scene::Scene(Host& host, std::string name) : _host(host), _name(std::move(name)) {}
+Scene::Scene(Host& host, std::string name) : _host(host), _name(std::move(name)), _scheduler(host.time) {}
 
 Scene::~Scene() { DestroyAll(); }
 

@@ -59,7 +59,7 @@ public:
 
     // One frame: Start for components that have not started, then Update, in creation order.
     void Update();
-    void TickScheduler(double now) { _scheduler.Tick(now); }
+    void TickScheduler() { _scheduler.Tick(); }
     // Destroys what was queued during the frame.
     void FlushDestroyed();
     // Destroys everything at once (used when the scene is unloaded).

@@ -52,9 +52,9 @@ void SceneManager::UpdateScenes() {
     _persistent->Update();
 }
 
-void SceneManager::TickSchedulers(double now) {
-    if (_active) _active->TickScheduler(now);
-    _persistent->TickScheduler(now);
+void SceneManager::TickSchedulers() {
+    if (_active) _active->TickScheduler();
+    _persistent->TickScheduler();
 }
 
 void SceneManager::FlushDestroyed() {

@@ -50,7 +50,7 @@ public:
 
     // Frame steps, called by the host.
     void UpdateScenes();
-    void TickSchedulers(double now);
+    void TickSchedulers();
     void FlushDestroyed();
     void ProcessLoads();  // async progress, then a pending load
     // Destroys every scene and kept object (the host calls this before it goes away).

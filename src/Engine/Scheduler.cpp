@@ -8,6 +8,7 @@ void Scheduler::Invoke(Component* owner, float delaySeconds, std::function<void(
     Entry e;
     e.owner = owner;
     e.dueTime = _now + std::max(0.0f, delaySeconds);
+    e.dueFrame = _time.frameCount;
     e.call = std::move(call);
     (_ticking ? _added : _entries).push_back(std::move(e));
 }
@@ -18,7 +19,7 @@ void Scheduler::StartRoutine(Component* owner, Routine routine) {
     if (step.kind == RoutineStep::Kind::Done) return;
     Entry e;
     e.owner = owner;
-    e.dueTime = step.kind == RoutineStep::Kind::WaitSeconds ? _now + step.seconds : -1.0;
+    Resume(e, step);
     e.routine = std::move(routine);
     (_ticking ? _added : _entries).push_back(std::move(e));
 }
@@ -28,12 +29,22 @@ void Scheduler::CancelAll(const Component* owner) {
     for (auto& e : _added) if (e.owner == owner) e.cancelled = true;
 }
 
-void Scheduler::Tick(double now) {
-    _now = now;
+void Scheduler::Resume(Entry& e, const RoutineStep& step) const {
+    if (step.kind == RoutineStep::Kind::WaitSeconds) {
+        e.dueTime = _now + step.seconds;
+        e.dueFrame = _time.frameCount;
+    } else {
+        e.dueTime = _now;
+        e.dueFrame = _time.frameCount + 1;
+    }
+}
+
+void Scheduler::Tick() {
+    _now = _time.time;
     _ticking = true;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
         if (_entries[i].cancelled) continue;
-        if (_entries[i].dueTime >= 0.0 && _entries[i].dueTime > now) continue;
+        if (_entries[i].dueFrame > _time.frameCount || _entries[i].dueTime > _now) continue;
         if (_entries[i].call) {
             auto call = std::move(_entries[i].call);
             _entries[i].cancelled = true;
@@ -47,7 +58,7 @@ void Scheduler::Tick(double now) {
             e.cancelled = true;
         } else {
             e.routine = std::move(routine);
-            e.dueTime = step.kind == RoutineStep::Kind::WaitSeconds ? now + step.seconds : -1.0;
+            Resume(e, step);
         }
     }
     _ticking = false;

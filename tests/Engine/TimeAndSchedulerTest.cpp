@@ -104,3 +104,21 @@ TEST(Input, EdgesLastOneFrame) {
     host.Step(0.1f);
     EXPECT_EQ(host.input.TouchCount(), 0);
 }
+
+TEST(Scheduler, NextFrameFromInsideAnUpdateWaitsForTheNextFrame) {
+    Host host(Quiet());
+    struct Starter : Component {
+        std::vector<std::int64_t>* frames = nullptr;
+        void Start() override {
+            GetScene().GetScheduler().StartRoutine(this, [this]() {
+                frames->push_back(GetHost().time.frameCount);
+                return frames->size() < 3 ? RoutineStep::NextFrame() : RoutineStep::Done();
+            });
+        }
+    };
+    std::vector<std::int64_t> frames;
+    host.scenes.Register("A", [&](Scene& s) { s.CreateObject("o").AddComponent<Starter>().frames = &frames; });
+    host.scenes.LoadScene("A");
+    for (int i = 0; i < 5; ++i) host.Step(0.1f);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2, 3}));
+}
