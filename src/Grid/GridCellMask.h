@@ -12,10 +12,16 @@ namespace Tolvaran::Grid {
 // and are never set.
 class GridCellMask {
 public:
-    GridCellMask(GridSize size, CellCoord origin)
-        : _size{size.x > 0 ? size.x : 0, size.y > 0 ? size.y : 0},
-          _origin(origin),
-          _bits(static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y), 0) {}
+    GridCellMask() = default;
+    GridCellMask(GridSize size, CellCoord origin) { Reset(size, origin); }
+
+    // Empties the mask and fits it to a grid, keeping its storage when the size is unchanged.
+    void Reset(GridSize size, CellCoord origin) {
+        _size = {size.x > 0 ? size.x : 0, size.y > 0 ? size.y : 0};
+        _origin = origin;
+        _bits.assign(static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y), 0);
+        _count = 0;
+    }
 
     bool Contains(CellCoord c) const {
         int index = 0;
@@ -45,8 +51,8 @@ private:
         return true;
     }
 
-    GridSize _size;
-    CellCoord _origin;
+    GridSize _size{};
+    CellCoord _origin{};
     std::vector<std::uint8_t> _bits;
     int _count = 0;
 };
