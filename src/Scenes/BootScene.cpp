@@ -20,6 +20,7 @@ void RegisterAllScenes(Engine::SceneManager& scenes) {
     scenes.Register(kBootScene, BuildBootScene);
     scenes.Register("MainMenu", BuildMainMenuScene);
     scenes.Register("Main", BuildMainScene);
+    scenes.Register("ArtGallery", BuildArtGalleryScene);
 }
 
 }  // namespace Tolvaran::Scenes

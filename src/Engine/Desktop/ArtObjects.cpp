@@ -63,14 +63,20 @@ void Housing(PixelCanvas& c, int x, int y, int w, int h, Rgba face) {
     c.Bevel(x, y, w, h, face, 2);
 }
 
-// A bunk seen from above: frame, pillow at the north end, a folded blanket.
+// A bunk seen from above: a dark headboard at the north end, a pillow, and a blanket turned
+// down at one corner.
 void Bed(PixelCanvas& c) {
-    Housing(c, 6, 2, 20, 28, {96, 100, 112});
-    c.Bevel(8, 4, 16, 24, {210, 214, 222});
-    c.Bevel(9, 5, 14, 6, {238, 240, 246});
-    c.Bevel(8, 13, 16, 15, {60, 110, 170});
-    c.FillRect(8, 13, 16, 2, {140, 180, 220});
-    for (int y = 17; y < 27; y += 3) c.FillRect(9, y, 14, 1, {48, 92, 148});
+    const Rgba frame{84, 90, 104}, sheet{214, 218, 226}, blanket{56, 150, 132};
+    Housing(c, 5, 2, 22, 28, frame);
+    c.Bevel(5, 2, 22, 4, frame.Shade(-24));
+    c.FillRect(7, 6, 18, 22, sheet);
+    c.FillEllipse(16, 10, 7, 3, {246, 248, 252});
+    c.FillRect(11, 10, 10, 1, {200, 204, 214});
+    c.Bevel(7, 14, 18, 14, blanket);
+    for (int y = 18; y < 27; y += 3) c.FillRect(8, y, 16, 1, blanket.Shade(-22));
+    // The turned-down corner shows the sheet underneath.
+    for (int i = 0; i < 5; ++i) c.FillRect(20 + i, 14, 5 - i, 1, sheet.Shade(-10));
+    c.FillRect(7, 14, 18, 1, blanket.Shade(40));
 }
 
 // A storage crate with braces and a stencilled mark.

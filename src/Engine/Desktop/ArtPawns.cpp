@@ -19,7 +19,7 @@ struct PawnLook {
 // 16 distinct people: every skin and hair pair once, with the work suit colours spread over them.
 PawnLook LookOf(int variant) {
     variant &= 15;
-    return {kSkins[variant & 3], kHair[(variant >> 2) & 3], kSuits[(variant * 3 + (variant >> 2)) % 8]};
+    return {kSkins[variant & 3], kHair[(variant >> 2) & 3], kSuits[(variant * 5 + (variant >> 2)) % 8]};
 }
 
 void Body(PixelCanvas& c, Rgba suit, float width) {
@@ -56,9 +56,13 @@ void Spacesuit(PixelCanvas& c, const PawnLook& look) {
     c.FillCircle(26, 25, 2.2f, look.suit.Shade(-20));
     c.FillCircle(16, 12, 7.8f, kOutline);
     c.FillCircle(16, 12, 7, shell);
+    // The face shows through the visor; the helmet stripe carries the hair colour as a name tag.
     c.FillEllipse(16, 13.5f, 5.2f, 3.8f, {30, 60, 96});
-    c.FillEllipse(14.5f, 12.5f, 2.4f, 1.3f, {140, 220, 255});
-    c.FillRect(15, 4, 2, 2, look.suit);
+    c.FillEllipse(16, 14.2f, 3.4f, 2.6f, Rgba::Mix(look.skin, {30, 60, 96}, 0.35f));
+    c.Set(14, 14, kOutline.WithAlpha(200));
+    c.Set(18, 14, kOutline.WithAlpha(200));
+    c.FillEllipse(13.8f, 12.3f, 1.8f, 1.0f, {170, 230, 255});
+    c.FillRect(14, 4, 4, 3, look.hair);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void PaintWall(PixelCanvas& c, int mask) {
     if (!(mask & kW)) c.FillRect(0, 0, 2, 32, kOutline);
     if (!(mask & kE)) c.FillRect(30, 0, 2, 32, kOutline);
     // Cap: the centre block plus arms to the connected sides.
-    const int lo = 7, hi = 25;
+    const int lo = 5, hi = 27;
     c.FillRect(lo, lo, hi - lo, hi - lo, kWallCap);
     if (mask & kN) c.FillRect(lo, 0, hi - lo, lo, kWallCap);
     if (mask & kS) c.FillRect(lo, hi, hi - lo, 32 - hi, kWallCap);

@@ -18,7 +18,7 @@ unsigned ArtHash(unsigned x, unsigned y, unsigned seed) {
 }
 
 PixelCanvas::PixelCanvas(int width, int height)
-    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width * height)) {}
+    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width * height), Rgba(0, 0, 0, 0)) {}
 
 Rgba PixelCanvas::Get(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return {0, 0, 0, 0};

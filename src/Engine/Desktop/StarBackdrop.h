@@ -12,7 +12,7 @@ class PictureFactory;
 // drifts slowly as the camera moves. One opaque texture, repeated, so it costs no more than a clear.
 class StarBackdrop {
 public:
-    static constexpr int kTileSize = 256;
+    static constexpr int kTileSize = 1024;
 
     explicit StarBackdrop(PictureFactory& pictures) : _pictures(pictures) {}
     ~StarBackdrop();
