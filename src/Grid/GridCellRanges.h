@@ -20,39 +20,48 @@ public:
         using reference = CellCoord;
 
         Iterator() = default;
-        Iterator(CellCoord origin, int width, long long index)
-            : _origin(origin), _width(width), _index(index) {}
+        Iterator(CellCoord at, int minX, int maxX) : _at(at), _minX(minX), _maxX(maxX) {}
 
-        CellCoord operator*() const {
-            return {_origin.x + static_cast<int>(_index % _width),
-                    _origin.y + static_cast<int>(_index / _width), 0};
-        }
+        CellCoord operator*() const { return _at; }
         Iterator& operator++() {
-            ++_index;
+            if (_at.x == _maxX) {
+                _at.x = _minX;
+                ++_at.y;
+            } else {
+                ++_at.x;
+            }
             return *this;
         }
         Iterator operator++(int) {
             Iterator before = *this;
-            ++_index;
+            ++*this;
             return before;
         }
-        bool operator==(const Iterator& o) const { return _index == o._index; }
+        bool operator==(const Iterator& o) const { return _at == o._at; }
 
     private:
-        CellCoord _origin;
-        int _width = 1;
-        long long _index = 0;
+        CellCoord _at;
+        int _minX = 0;
+        int _maxX = 0;
     };
 
     RowOrderCells(CellCoord origin, GridSize size) : _origin(origin), _size(size) {}
 
-    Iterator begin() const { return {_origin, _size.x > 0 ? _size.x : 1, 0}; }
-    Iterator end() const { return {_origin, _size.x > 0 ? _size.x : 1, Count()}; }
+    Iterator begin() const {
+        return Count() == 0 ? end() : Iterator({_origin.x, _origin.y, 0}, _origin.x, MaxX());
+    }
+    // One row past the top, at the row's first x.
+    Iterator end() const {
+        const int rows = Count() == 0 ? 0 : _size.y;
+        return Iterator({_origin.x, _origin.y + rows, 0}, _origin.x, MaxX());
+    }
     long long Count() const {
         return (_size.x > 0 && _size.y > 0) ? static_cast<long long>(_size.x) * _size.y : 0;
     }
 
 private:
+    int MaxX() const { return _origin.x + (_size.x > 0 ? _size.x : 1) - 1; }
+
     CellCoord _origin;
     GridSize _size;
 };

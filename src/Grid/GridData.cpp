@@ -17,24 +17,7 @@ GridData::GridData(GridSize size, CellCoord originCell)
     _present.assign(count, 0);
 }
 
-bool GridData::IsInsideBounds(CellCoord cell) const {
-    // 64-bit differences so far-away cells (such as CellCoord::None()) cannot overflow.
-    const long long dx = static_cast<long long>(cell.x) - _origin.x;
-    const long long dy = static_cast<long long>(cell.y) - _origin.y;
-    return dx >= 0 && dx < _size.x && dy >= 0 && dy < _size.y;
-}
-
-bool GridData::TryIndex(CellCoord cell, int& index) const {
-    if (cell.z != 0 || !IsInsideBounds(cell)) return false;
-    index = (cell.y - _origin.y) * _size.x + (cell.x - _origin.x);
-    return true;
-}
-
-const CellData& GridData::PeekCell(CellCoord cell) const {
-    int index = 0;
-    if (!TryIndex(cell, index) || !_present[index]) return kZeroCell;
-    return _cells[index];
-}
+const CellData& GridData::ZeroCell() { return kZeroCell; }
 
 bool GridData::HasEntry(CellCoord cell) const {
     int index = 0;
@@ -79,6 +62,19 @@ void GridData::OverwriteCellData(CellCoord cell, const CellData& data) {
     } else {
         Store(index, data);
     }
+}
+
+void GridData::SetRoomId(CellCoord cell, int roomId) {
+    int index = 0;
+    if (!TryIndex(cell, index)) return;
+    if (!_present[index]) {
+        CellData data;
+        data.RoomId = roomId;
+        OverwriteCellData(cell, data);
+        return;
+    }
+    _cells[index].RoomId = roomId;
+    if (_cells[index].IsEmpty()) Remove(index);
 }
 
 void GridData::SetObject(CellCoord cell, ObjectType obj) {

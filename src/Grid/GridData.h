@@ -23,12 +23,21 @@ public:
     GridSize Size() const { return _size; }
     CellCoord OriginCell() const { return _origin; }
 
-    bool IsInsideBounds(CellCoord cell) const;
+    bool IsInsideBounds(CellCoord cell) const {
+        // 64-bit differences so far-away cells (such as CellCoord::None()) cannot overflow.
+        const long long dx = static_cast<long long>(cell.x) - _origin.x;
+        const long long dy = static_cast<long long>(cell.y) - _origin.y;
+        return dx >= 0 && dx < _size.x && dy >= 0 && dy < _size.y;
+    }
 
     // A copy of the stored record, or the all-zero record (RoomId 0) without an entry.
     CellData GetCell(CellCoord cell) const { return PeekCell(cell); }
     // The same record without the copy; valid until the next write to the grid.
-    const CellData& PeekCell(CellCoord cell) const;
+    const CellData& PeekCell(CellCoord cell) const {
+        int index = 0;
+        if (!TryIndex(cell, index) || !_present[index]) return ZeroCell();
+        return _cells[index];
+    }
     ObjectType GetObject(CellCoord cell) const { return PeekCell(cell).Object; }
 
     // Sets the structure and keeps every other field. Setting Void on a cell with no blueprint,
@@ -36,6 +45,9 @@ public:
     void SetCell(CellCoord cell, CellType type);
     // Stores the record whole, or removes the entry when the record is empty (CellData::IsEmpty).
     void OverwriteCellData(CellCoord cell, const CellData& data);
+    // Writes RoomId exactly as OverwriteCellData of a changed copy would (so -1 on a cell
+    // with nothing else removes it), without copying the record.
+    void SetRoomId(CellCoord cell, int roomId);
     // Places or clears an object on a non-void cell; clearing also clears ObjectBlocksWalk.
     void SetObject(CellCoord cell, ObjectType obj);
     // Flips DoorSealed when the cell holds a door.
@@ -50,7 +62,12 @@ public:
 
 private:
     // The dense index of a cell on the grid's plane; false outside the grid or off z = 0.
-    bool TryIndex(CellCoord cell, int& index) const;
+    bool TryIndex(CellCoord cell, int& index) const {
+        if (cell.z != 0 || !IsInsideBounds(cell)) return false;
+        index = (cell.y - _origin.y) * _size.x + (cell.x - _origin.x);
+        return true;
+    }
+    static const CellData& ZeroCell();
     void Store(int index, const CellData& data);
     void Remove(int index);
 

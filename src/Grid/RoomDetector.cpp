@@ -53,10 +53,7 @@ bool IsRoomEligible(const CellData& cd, CellCoord c, const GridCellMask& exposed
 void ResetRoomIds(GridData& grid) {
     for (CellCoord c : grid.AllCellsInBounds()) {
         // A cell without an entry reads as RoomId 0 and would write back as empty: nothing to do.
-        if (!grid.HasEntry(c)) continue;
-        CellData cd = grid.GetCell(c);
-        cd.RoomId = -1;
-        grid.OverwriteCellData(c, cd);
+        if (grid.HasEntry(c)) grid.SetRoomId(c, -1);
     }
 }
 
@@ -137,9 +134,7 @@ RoomMap RoomDetector::RebuildRooms(GridData& grid, const RoomMap* oldRooms) {
         visited.Insert(seed);
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const CellCoord p = queue[head];
-            CellData cd = grid.GetCell(p);
-            cd.RoomId = room.Id;
-            grid.OverwriteCellData(p, cd);
+            grid.SetRoomId(p, room.Id);
             for (CellCoord d : Neighbours) {
                 const CellCoord n = p + d;
                 if (!grid.IsInsideBounds(n) || visited.Contains(n)) continue;

@@ -17,27 +17,11 @@ UtilityGridData::UtilityGridData(GridSize size, CellCoord origin)
     _present.assign(count, 0);
 }
 
-bool UtilityGridData::IsInsideBounds(CellCoord c) const {
-    const long long dx = static_cast<long long>(c.x) - _origin.x;
-    const long long dy = static_cast<long long>(c.y) - _origin.y;
-    return dx >= 0 && dx < _size.x && dy >= 0 && dy < _size.y;
-}
-
-bool UtilityGridData::TryIndex(CellCoord c, int& index) const {
-    if (c.z != 0 || !IsInsideBounds(c)) return false;
-    index = (c.y - _origin.y) * _size.x + (c.x - _origin.x);
-    return true;
-}
+const UtilityCell& UtilityGridData::EmptyCell() { return kEmptyUtilityCell; }
 
 CellCoord UtilityGridData::CellAtIndex(std::size_t index) const {
     const int width = static_cast<int>(_size.x);
     return {_origin.x + static_cast<int>(index) % width, _origin.y + static_cast<int>(index) / width, 0};
-}
-
-const UtilityCell& UtilityGridData::PeekCell(CellCoord c) const {
-    int index = 0;
-    if (!TryIndex(c, index) || !_present[index]) return kEmptyUtilityCell;
-    return _cells[index];
 }
 
 bool UtilityGridData::TryGetCell(CellCoord c, UtilityCell& cell) const {

@@ -64,13 +64,21 @@ public:
     GridSize Size() const { return _size; }
     CellCoord Origin() const { return _origin; }
 
-    bool IsInsideBounds(CellCoord c) const;
+    bool IsInsideBounds(CellCoord c) const {
+        const long long dx = static_cast<long long>(c.x) - _origin.x;
+        const long long dy = static_cast<long long>(c.y) - _origin.y;
+        return dx >= 0 && dx < _size.x && dy >= 0 && dy < _size.y;
+    }
 
     // True and the stored record when the cell has an entry; else false and the default record.
     bool TryGetCell(CellCoord c, UtilityCell& cell) const;
     UtilityCell GetCell(CellCoord c) const { return PeekCell(c); }
     // The same record without the copy; valid until the next write to the layer.
-    const UtilityCell& PeekCell(CellCoord c) const;
+    const UtilityCell& PeekCell(CellCoord c) const {
+        int index = 0;
+        if (!TryIndex(c, index) || !_present[index]) return EmptyCell();
+        return _cells[index];
+    }
 
     // Stores the record whole, or removes the entry when it has no conduit and no device
     // (whatever its type and texts hold). Outside the grid, nothing.
@@ -93,7 +101,12 @@ public:
     int EntryCount() const { return _entryCount; }
 
 private:
-    bool TryIndex(CellCoord c, int& index) const;
+    bool TryIndex(CellCoord c, int& index) const {
+        if (c.z != 0 || !IsInsideBounds(c)) return false;
+        index = (c.y - _origin.y) * _size.x + (c.x - _origin.x);
+        return true;
+    }
+    static const UtilityCell& EmptyCell();
     CellCoord CellAtIndex(std::size_t index) const;
 
     GridSize _size;

@@ -65,6 +65,18 @@ TEST(GridDataTest, WritingBackAnUntouchedMissingCellStoresIt) {
     // SetCell(Void) removes it again: it has no blueprint, object or blocking.
     grid.SetCell(c, CellType::Void);
     EXPECT_FALSE(grid.HasEntry(c));
+
+    // SetRoomId follows the same write rule without the copy.
+    grid.SetRoomId(c, -1);
+    EXPECT_FALSE(grid.HasEntry(c));
+    grid.SetRoomId(c, 3);
+    EXPECT_EQ(grid.GetCell(c).RoomId, 3);
+    grid.SetRoomId(c, -1);  // nothing else holds the entry
+    EXPECT_FALSE(grid.HasEntry(c));
+    grid.SetCell(c, CellType::Floor);
+    grid.SetRoomId(c, -1);
+    EXPECT_TRUE(grid.HasEntry(c));
+    EXPECT_EQ(grid.GetCell(c).RoomId, -1);
 }
 
 TEST(GridDataTest, OverwriteRemovesOnlyWhenEveryEmptyConditionHolds) {
