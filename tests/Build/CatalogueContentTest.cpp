@@ -6,6 +6,7 @@
 
 #include "Build/BuildCatalogue.h"
 #include "Build/BuildEnumNames.h"
+#include "Build/BuildItemRules.h"
 #include "Engine/AssetStore.h"
 #include "Engine/Host.h"
 #include "Engine/Log.h"
@@ -56,12 +57,6 @@ CatalogueLoadReport ShippedCatalogue::report;
 
 bool IsDevice(const BuildItemSO& i) { return i.isUtility && i.isDevice; }
 bool IsConduitOf(const BuildItemSO& i, UtilityType utility) { return i.isUtility && i.isConduit && i.utilityType == utility; }
-bool RequiresOpenSpace(const BuildItemSO& i) {
-    std::string tag = i.tag;
-    for (auto& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return tag.find("external_only") != std::string::npos || tag.find("requires_external") != std::string::npos ||
-           tag.find("space_exposed") != std::string::npos;
-}
 
 // The shared picture vocabulary; object and icon pictures must name a catalogue item.
 bool FollowsPictureVocabulary(const std::string& name, const BuildCatalogue& catalogue) {
@@ -106,7 +101,7 @@ TEST_F(ShippedCatalogue, EveryRequiredRoleIsPresent) {
         {"fuel generator",
          [](auto& i) { return IsDevice(i) && i.powerPorts && i.powerGenPerDay > 0 && i.fuelUsePerDay > 0 && i.fuelCapacity > 0; }},
         {"solar panel", [](auto& i) {
-             return IsDevice(i) && i.powerPorts && i.powerGenPerDay > 0 && i.fuelUsePerDay <= 0 && RequiresOpenSpace(i);
+             return IsDevice(i) && i.powerPorts && i.powerGenPerDay > 0 && i.fuelUsePerDay <= 0 && RequiresExternalExposure(i);
          }},
         {"battery", [](auto& i) {
              return IsDevice(i) && i.powerPorts && i.capacity > 0 && i.throughput > 0 && i.powerGenPerDay <= 0;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Build/BuildCatalogue.h"
+#include "Build/BuildItemRules.h"
 #include "Build/VisualLibrary.h"
 #include "Engine/AssetStore.h"
 #include "Engine/Files.h"
@@ -241,4 +242,24 @@ TEST(CatalogueLookup, ByIdIsExactAndFallbackTakesFirstOfTheKind) {
     EXPECT_EQ(catalogue.FindBuildItemFallback(TaskType::BuildDoor)->id, "door_airlock");
     const IBuildItemLookup& lookup = catalogue;
     EXPECT_EQ(lookup.FindBuildItemById("door")->id, "door");
+}
+
+TEST(BuildItemRules, WorkSecondsAndOpenSpaceTags) {
+    BuildItemSO item;
+    EXPECT_FLOAT_EQ(WorkSecondsFor(nullptr, false), 2.0f);
+    EXPECT_FLOAT_EQ(WorkSecondsFor(&item, false), 2.0f);
+    EXPECT_FLOAT_EQ(WorkSecondsFor(&item, true), 1.5f);
+    item.buildWorkSeconds = 0.0f;
+    item.deconstructWorkSeconds = -3.0f;
+    EXPECT_FLOAT_EQ(WorkSecondsFor(&item, false), 0.1f);
+    EXPECT_FLOAT_EQ(WorkSecondsFor(&item, true), 0.1f);
+
+    for (const char* tag : {"external_only", "Solar;REQUIRES_EXTERNAL", "Space_Exposed"}) {
+        item.tag = tag;
+        EXPECT_TRUE(RequiresExternalExposure(item)) << tag;
+    }
+    for (const char* tag : {"", "external", "space exposed", "cargo"}) {
+        item.tag = tag;
+        EXPECT_FALSE(RequiresExternalExposure(item)) << tag;
+    }
 }
