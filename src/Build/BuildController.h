@@ -1,0 +1,315 @@
+#pragma once
+#include <climits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Build/BlueprintSupply.h"
+#include "Build/BuildCatalogue.h"
+#include "Build/BuildControllerSeams.h"
+#include "Build/BuildEnums.h"
+#include "Build/BuildItemLookup.h"
+#include "Core/ResourceType.h"
+#include "Engine/CellCoord.h"
+#include "Engine/Component.h"
+#include "Engine/Event.h"
+#include "Engine/Math.h"
+#include "Grid/CellData.h"
+#include "Grid/GridData.h"
+#include "Grid/GridSize.h"
+#include "Grid/UtilityGridData.h"
+#include "Jobs/TaskType.h"
+#include "Sim/Phase1BootstrapperSeams.h"
+
+namespace Tolvaran::Engine {
+class Camera2D;
+class GridLayout;
+class TileLayer;
+}  // namespace Tolvaran::Engine
+namespace Tolvaran::Core {
+class ResourceBank;
+}
+namespace Tolvaran::Core::Resources {
+class ResourceWorld;
+}
+namespace Tolvaran::Agents {
+class CrewManager;
+class PawnAgent;
+}  // namespace Tolvaran::Agents
+namespace Tolvaran::Jobs {
+class JobManager;
+}
+
+namespace Tolvaran::Build {
+
+struct WallVisualSetSO;
+
+// The construction controller of the game scene. It owns the ship grid, the utility layer, the
+// loaded build catalogue and the supply records of the blueprints. The player's placements
+// become blueprints; crews haul their materials and build them; finished work changes the grid,
+// is drawn on the tile layers and is announced through OnGridChanged.
+//
+// The member functions are spread over several files by concern: lifecycle and catalogue
+// (BuildController.cpp), pointer input and preview, designation tests, blueprint marks, supply
+// and validation, completion, deconstruction, tile drawing, conduits, doors, initial floor.
+class BuildController : public Engine::Component, public IBuildItemLookup, public Sim::IInitialFloorBuilder {
+public:
+    // --- references set in the scene ---
+    Engine::GridLayout* gridLayout = nullptr;
+    Engine::Camera2D* camera = nullptr;  // null: the scene's camera, looked up on creation
+    Engine::TileLayer* scaffoldLayer = nullptr;
+    Engine::TileLayer* floorLayer = nullptr;
+    Engine::TileLayer* wallLayer = nullptr;
+    Engine::TileLayer* objectLayer = nullptr;
+    Engine::TileLayer* previewLayer = nullptr;
+    Engine::TileLayer* blueprintLayer = nullptr;
+    Engine::TileLayer* waterPipeLayer = nullptr;
+    Engine::TileLayer* wastePipeLayer = nullptr;
+    Engine::TileLayer* powerWireLayer = nullptr;
+    const TileSetSO* tileSet = nullptr;
+    std::string tileSetId;      // when tileSet is not set: this set of the loaded catalogue's visuals
+    std::string blueprintTile;  // ghost of loaded blueprints whose kind has no tile of its own
+    IBuildContextMenu* contextMenu = nullptr;
+    Core::Resources::ResourceWorld* resourceWorld = nullptr;
+    Core::ResourceBank* resourceBank = nullptr;
+    const BuildCostsSO* buildCosts = nullptr;
+    std::string buildCostsId;   // when buildCosts is not set: this table of the loaded catalogue
+    Agents::CrewManager* crewManager = nullptr;
+    IBuildSelection* selectionManager = nullptr;
+    IBuildPowerSystem* powerSystem = nullptr;
+    Jobs::JobManager* jobManager = nullptr;
+    IInGameMenu* mainMenu = nullptr;
+
+    // --- settings ---
+    Grid::GridSize gridSize{80, 80};
+    Engine::CellCoord originCell{0, 0, 0};
+    BuildMode buildMode = BuildMode::Floor;
+    float deconstructRefundRate = 1.0f;
+    bool autoLoadBuildItems = true;
+    std::string resourcesBuildPath = "Build";
+    std::string visualsPath = "Visuals";
+    float doorPowerCheckInterval = 0.25f;
+    Engine::Color previewColor{1.0f, 1.0f, 1.0f, 0.65f};
+    bool enableTouchControls = true;
+    float touchLongPressSeconds = 0.45f;
+    float touchMoveThresholdPixels = 18.0f;
+    bool enablePinchZoom = false;
+    float pinchZoomSpeed = 0.015f;
+    float minOrthoZoom = 2.0f;
+    float maxOrthoZoom = 30.0f;
+    float minFovZoom = 20.0f;  // kept for perspective cameras; the scene's camera is orthographic
+    float maxFovZoom = 75.0f;
+
+    // Raised after every structural change of the grid.
+    Engine::Event<> OnGridChanged;
+
+    // Priorities: the player's placements and build tasks posted on delivery; context-menu
+    // deconstruction; the radius around a changed cell whose tasks are woken.
+    static constexpr int kPlayerPriority = 2;
+    static constexpr int kContextMenuDeconstructPriority = 5;
+    static constexpr int kWakeRadius = 4;
+    static constexpr int kFuelDropRadius = 2;
+    static constexpr int kDoorPowerRadius = 1;
+    // Ghost tints of build blueprints and deconstruct orders.
+    static constexpr Engine::Color kBlueprintTint{0.3f, 0.8f, 1.0f, 0.5f};
+    static constexpr Engine::Color kDeconstructTint{1.0f, 0.5f, 0.1f, 0.55f};
+
+    // --- lifecycle (BuildController.cpp) ---
+    void Awake() override;
+    void Update() override;
+
+    // Creates the ship grid and the utility layer from gridSize and originCell unless they
+    // exist. Creation does it too; a scene function calls it early when other components must
+    // be handed the grid before the scene wakes.
+    void InitialiseGrids();
+
+    Grid::GridData* Grid() const { return _gridData.get(); }
+    Grid::UtilityGridData* UtilityGrid() const { return _utilityGridData.get(); }
+    BuildMode CurrentMode() const { return buildMode; }
+    const BuildItemSO* ActiveBuildItem() const { return _activeBuildItem; }
+    Rot4 PlacementRot() const { return _placementRot; }
+    // Scripted placement (headless runs) turns the item directly; the player turns it with Q and E.
+    void SetPlacementRot(Rot4 r) { _placementRot = r; }
+
+    // The catalogue: loaded on creation when autoLoadBuildItems, otherwise the list set in the
+    // scene through it.
+    BuildCatalogue& Catalogue() { return _catalogue; }
+    const BuildCatalogue& Catalogue() const { return _catalogue; }
+    const BuildItemSO* FindBuildItemById(const std::string& id) const override;
+    const BuildItemSO* FindBuildItemFallback(Jobs::TaskType taskType) const;
+    // The item of a blueprint: by its stored id, else the first item of its task kind.
+    const BuildItemSO* FindBlueprintItem(const Grid::CellData& cd, Jobs::TaskType taskType) const;
+    float GetWorkLeftForBlueprint(Engine::CellCoord cell, Jobs::TaskType taskType, bool deconstruct) const;
+
+    void SetActiveBuildItem(const BuildItemSO* item) { _activeBuildItem = item; }
+    void SetMode(BuildMode mode) { buildMode = mode; }
+    static Rot4 RotRight(Rot4 r);
+    static Rot4 RotLeft(Rot4 r);
+
+    // --- pointer input and preview (BuildControllerInput.cpp, BuildControllerPreview.cpp) ---
+    static constexpr int kMousePointerId = INT_MIN;
+    void PlaceAtScreenPosition(Engine::Vec2 screenPos, int pointerId);
+    void HandleRightClickAt(Engine::Vec2 screenPos, int pointerId);
+    bool IsPointerOverUI(int pointerId) const;
+    // The cell under a screen position; the no-cell value without a grid layout.
+    Engine::CellCoord ScreenToCell(Engine::Vec2 screenPos) const;
+    Engine::CellCoord PreviewCell() const { return _previewCell; }
+    Engine::CellCoord LastCell() const { return _lastCell; }
+
+    // --- designation (BuildControllerDesignation.cpp) ---
+    bool TryDesignateAtMouseWithActiveItem(Engine::CellCoord cell);
+    static std::vector<Engine::CellCoord> GetFootprintCells(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot);
+    static bool RequiresExternalExposure(const BuildItemSO& item);
+    bool FootprintHasOutsideExposure(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot) const;
+    bool CellHasOutsideExposure(Engine::CellCoord cell) const;
+    bool CanPathToMapBoundaryThroughOpenCells(Engine::CellCoord start) const;
+    static bool IsOutsidePathBlocked(const Grid::CellData& cd);
+    bool IsBoundaryCell(Engine::CellCoord c) const;
+    bool IsInsideGrid(Engine::CellCoord c) const;
+    // Inside the grid and walkable.
+    bool IsStandableWorkCell(Engine::CellCoord c) const;
+    std::vector<Engine::CellCoord> GetAdjacentWorkCells(Engine::CellCoord target) const;
+    std::vector<Engine::CellCoord> GetPotentialWorkCells(Engine::CellCoord target) const;
+    std::vector<Engine::CellCoord> GetNeighbourCellsInBounds(Engine::CellCoord target) const;
+
+    // --- blueprint marks (BuildControllerBlueprints.cpp) ---
+    void MarkBlueprint(Engine::CellCoord cell, Jobs::TaskType type, int priority,
+                       const std::vector<Engine::CellCoord>* workCells, const BuildItemSO* itemOrNull);
+    void MarkReservedFootprint(Engine::CellCoord root, const BuildItemSO& item, Rot4 rot);
+    void ClearReservedFootprint(Engine::CellCoord root, const BuildItemSO& item, Rot4 rot);
+    static bool IsReservedFootprint(const Grid::CellData& cd) { return cd.HasBlueprint && cd.BlueprintPriority < 0; }
+    static bool IsRealBlueprint(const Grid::CellData& cd) { return cd.HasBlueprint && cd.BlueprintPriority >= 0; }
+    void CreateBlueprintForTask(Engine::CellCoord cell, Jobs::TaskType taskType, int priority,
+                                const std::string& buildItemId);
+    void CancelBlueprintAt(Engine::CellCoord cell);
+    void ClearBlueprintAt(Engine::CellCoord cell);
+    void RemoveWallAt(Engine::CellCoord cell);
+
+    // --- supply and validation (BuildControllerSupply.cpp, BuildControllerHauling.cpp) ---
+    // Wakes the tasks near the cell, then raises OnGridChanged.
+    void NotifyGridChanged(Engine::CellCoord changedCell);
+    void NotifyGridChanged();
+    void ValidateBlueprintJobs();
+    bool IsBlueprintReachableForHauling(Engine::CellCoord blueprintCell) const;
+    bool CanPawnReachCell(const Agents::PawnAgent& pawn, Engine::CellCoord goal) const;
+    bool CreateHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type, int amountNeeded, int priority);
+    bool HasHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type) const;
+    bool EnsureHaulTaskToCell(Engine::CellCoord cell, Core::ResourceType type, int amountNeeded, int priority);
+    void NotifyDelivered(Engine::CellCoord blueprintCell, Core::ResourceType type, int amount,
+                         Jobs::TaskType buildTaskType);
+    void RecreateSupplyForLoadedBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
+    // The supply record of a blueprint cell, or nullptr.
+    const BlueprintSupply* FindSupply(Engine::CellCoord cell) const;
+    int SupplyCount() const { return static_cast<int>(_supply.size()); }
+
+    // --- completion and deconstruction (BuildControllerCompletion.cpp, BuildControllerDeconstruct.cpp) ---
+    bool TryBuildNowFromBlueprint(Engine::CellCoord cell);
+    void PlaceUtilityNow(Engine::CellCoord cell, const BuildItemSO& item);
+    void RequestDeconstruct(Engine::CellCoord cell, int priority);
+    void DeconstructNow(Engine::CellCoord cell);
+    void RefundCosts(const BuildItemSO& item);
+
+    // --- tile drawing (BuildControllerTiles.cpp, BuildControllerConduits.cpp) ---
+    bool IsWallAt(Engine::CellCoord c) const;
+    int WallMask(Engine::CellCoord c) const;
+    void RefreshWallVisual(Engine::CellCoord c, const WallVisualSetSO* visuals);
+    void RefreshWallAndNeighbours(Engine::CellCoord c, const WallVisualSetSO* visuals);
+    bool IsDoorAt(Engine::CellCoord c) const;
+    bool DoorIsHorizontal(Engine::CellCoord c) const;
+    void RefreshDoorVisual(Engine::CellCoord c);
+    void RefreshDoorAndNeighbours(Engine::CellCoord c);
+    bool HasSupplyPipe(Engine::CellCoord c) const;
+    bool HasWastePipe(Engine::CellCoord c) const;
+    bool HasWire(Engine::CellCoord c) const;
+    bool HasDevicePort(Engine::CellCoord deviceCell, Grid::UtilityType type, int requiredSide) const;
+    bool HasConduitOrDevice(Engine::CellCoord neighbour, Grid::UtilityType type, int sideOnNeighbourFacingMe) const;
+    int ConduitMask(Engine::CellCoord c, Grid::UtilityType type) const;
+    void RefreshUtilityAt(Engine::CellCoord c);
+    void RefreshUtilityAndNeighbours(Engine::CellCoord c);
+    static void SetConduitTile(Engine::TileLayer* tm, Engine::CellCoord c, const std::string& tile, int rot);
+    void DrawLoadedBlueprintGhost(Engine::CellCoord cell, const Grid::CellData& cd);
+
+    // --- doors (BuildControllerDoors.cpp) ---
+    void ToggleDoorAt(Engine::CellCoord cell);
+    bool TryGetDoorPowerUsePerDay(const Grid::CellData& cd, float& perDayUse) const;
+    bool IsDoorPoweredNow(Engine::CellCoord cell, const Grid::CellData& cd, bool consumeIfOpening);
+    void EnforcePoweredDoorSeals();
+
+    // --- the starting floor (BuildControllerInitialFloor.cpp) ---
+    void PlaceInitialFloorRect(Engine::CellCoord bottomLeft, int width, int height) override;
+
+private:
+    // lifecycle
+    void LoadCatalogue();
+    void ResolveCatalogueReferences();
+    void ReportMissingPieces();
+
+    // input
+    void HandleKeys();
+    bool HandleTouchInput();
+    void HandlePinchZoom();
+    void HandleMouse();
+    void ResetTouchTracking();
+
+    // preview
+    void UpdatePreview();
+    void ClearPreview();
+
+    // designation
+    bool PassesUtilityTests(Engine::CellCoord cell, const BuildItemSO& item) const;
+    bool FootprintIsFree(Engine::CellCoord anchor, const BuildItemSO& item) const;
+
+    // blueprints
+    const std::string& GhostTileFor(const BuildItemSO* item, Jobs::TaskType type) const;
+    static bool PlacesObject(const BuildItemSO& item);
+    void PostBuildTask(Engine::CellCoord cell, Jobs::TaskType type, const std::vector<Engine::CellCoord>& workCells,
+                       int priority);
+    void GiveBackHaulReservations(Engine::CellCoord cell);
+
+    // supply
+    void DropStaleSupplyRecords();
+    void ValidateBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
+    void DeliverFuelToDevice(Engine::CellCoord cell, int amount);
+
+    // completion
+    void PlaceObjectFromBlueprint(Engine::CellCoord cell, const BuildItemSO& item, int rotStep);
+    void PlaceBed(Engine::CellCoord anchor, const BuildItemSO& item, int rotStep);
+    void PlaceDoor(Engine::CellCoord anchor, const BuildItemSO& item);
+    void PlaceObjectOverFootprint(Engine::CellCoord anchor, const BuildItemSO& item, int rotStep);
+    void PlaceTileFromBlueprint(Engine::CellCoord cell, const BuildItemSO& item);
+    // Writes an item's object onto a non-void cell; false on a void cell or outside the grid.
+    bool WriteObject(Engine::CellCoord cell, const BuildItemSO& item, Grid::ObjectType type);
+    const BuildItemSO* FindRefundItem(const Grid::CellData& cd) const;
+
+    // doors
+    void TickDoorPowerState();
+
+    // conduits
+    Engine::TileLayer* ConduitLayer(Grid::UtilityType type) const;
+    static bool HasConduitOfType(const Grid::UtilityCell& uc, Grid::UtilityType type);
+    static const std::string& ConduitItemId(const Grid::UtilityCell& uc, Grid::UtilityType type);
+
+    BuildCatalogue _catalogue;
+    std::unique_ptr<Grid::GridData> _gridData;
+    std::unique_ptr<Grid::UtilityGridData> _utilityGridData;
+    std::unordered_map<Engine::CellCoord, BlueprintSupply> _supply;
+
+    const BuildItemSO* _activeBuildItem = nullptr;
+    Rot4 _placementRot = Rot4::R0;
+    Engine::CellCoord _previewCell = Engine::CellCoord::None();
+    Engine::CellCoord _lastCell = Engine::CellCoord::None();
+    Rot4 _previewRot = Rot4::R0;
+    const BuildItemSO* _previewItem = nullptr;
+    float _doorPowerCheckT = 0.0f;
+
+    bool _touchTracking = false;
+    bool _touchMoved = false;
+    bool _touchLongPressTriggered = false;
+    int _touchFingerId = -1;
+    Engine::Vec2 _touchStartPos;
+    double _touchStartTime = 0.0;
+    float _lastPinchDistance = -1.0f;
+};
+
+}  // namespace Tolvaran::Build

@@ -1,0 +1,167 @@
+// Blueprint marks in the grid: placing them with their ghost, footprint reservation and supply
+// record; orders from the simulation; cancelling and clearing them.
+#include <memory>
+
+#include "Build/BuildController.h"
+#include "Build/BuildRotation.h"
+#include "Build/TileDrawing.h"
+#include "Core/Resources/ResourceStack.h"
+#include "Core/Resources/ResourceWorld.h"
+#include "Jobs/JobManager.h"
+
+namespace Tolvaran::Build {
+
+namespace {
+
+using Engine::CellCoord;
+using Grid::CellData;
+using Jobs::TaskType;
+
+const std::string kNoTile;
+
+}  // namespace
+
+bool BuildController::PlacesObject(const BuildItemSO& item) {
+    return item.placementKind == BuildPlacementKind::Object || item.isDevice;
+}
+
+const std::string& BuildController::GhostTileFor(const BuildItemSO* item, TaskType type) const {
+    if (item) {
+        const std::string& own = item->placementKind == BuildPlacementKind::Object ? item->objectTile : item->tile;
+        if (!own.empty()) return own;
+    }
+    return tileSet ? tileSet->TileForTask(type) : kNoTile;
+}
+
+void BuildController::PostBuildTask(CellCoord cell, TaskType type, const std::vector<CellCoord>& workCells,
+                                    int priority) {
+    if (!jobManager) return;
+    const bool deconstruct = type == TaskType::Deconstruct;
+    jobManager->AddTask(std::make_shared<Jobs::JobTask>(type, cell, std::make_shared<Jobs::WorkCellList>(workCells),
+                                                        priority, GetWorkLeftForBlueprint(cell, type, deconstruct)));
+}
+
+void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority,
+                                    const std::vector<CellCoord>* /*workCells*/, const BuildItemSO* itemOrNull) {
+    if (!IsInsideGrid(cell)) return;
+    CellData cd = _gridData->GetCell(cell);
+    if (cd.HasBlueprint) return;
+    cd.HasBlueprint = true;
+    cd.BlueprintType = type;
+    cd.BlueprintPriority = priority;
+    cd.BlueprintRot = DegreesFromRot4(_placementRot);
+    if (itemOrNull) cd.BlueprintItemId = itemOrNull->id;
+    _gridData->OverwriteCellData(cell, cd);
+
+    if (blueprintLayer) {
+        const std::string& ghost = GhostTileFor(itemOrNull, type);
+        if (itemOrNull && PlacesObject(*itemOrNull)) MarkReservedFootprint(cell, *itemOrNull, _placementRot);
+        DrawTile(blueprintLayer, cell, ghost, kBlueprintTint, RotationStepFromDegrees(cd.BlueprintRot));
+    }
+
+    const BlueprintSupply supply = BlueprintSupply::ForItem(itemOrNull);
+    _supply[cell] = supply;
+    if (supply.NeedTotal() == 0) {
+        const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
+        if (!workCells.empty()) PostBuildTask(cell, type, workCells, priority);
+    }
+    OnGridChanged.Raise();
+}
+
+void BuildController::MarkReservedFootprint(CellCoord root, const BuildItemSO& item, Rot4 rot) {
+    if (!_gridData) return;
+    const int step = static_cast<int>(rot);
+    const int degrees = step >= 1 && step <= 3 ? step * 90 : 0;
+    for (CellCoord c : GetFootprintCells(root, item, rot)) {
+        if (c == root) continue;
+        CellData cd = _gridData->GetCell(c);
+        if (cd.HasBlueprint) return;  // a mark in the way ends the whole walk
+        cd.HasBlueprint = true;
+        cd.BlueprintPriority = -1;
+        cd.BlueprintType = TaskType::BuildScaffold;
+        cd.BlueprintItemId = item.id;
+        cd.BlueprintRot = degrees;
+        _gridData->OverwriteCellData(c, cd);
+    }
+}
+
+void BuildController::ClearReservedFootprint(CellCoord root, const BuildItemSO& item, Rot4 rot) {
+    if (!_gridData) return;
+    for (CellCoord c : GetFootprintCells(root, item, rot)) {
+        if (c == root) continue;
+        ClearTile(blueprintLayer, c);
+        CellData cd = _gridData->GetCell(c);
+        if (!IsReservedFootprint(cd)) continue;  // a real blueprint on the cell stays
+        cd.HasBlueprint = false;
+        cd.BlueprintPriority = 0;
+        cd.BlueprintType = TaskType::BuildScaffold;
+        cd.BlueprintItemId.clear();
+        cd.BlueprintRot = 0;
+        _gridData->OverwriteCellData(c, cd);
+    }
+}
+
+void BuildController::CreateBlueprintForTask(CellCoord cell, TaskType taskType, int priority,
+                                             const std::string& buildItemId) {
+    if (!IsInsideGrid(cell)) return;
+    CellData cd = _gridData->GetCell(cell);
+    if (cd.HasBlueprint) return;
+    cd.HasBlueprint = true;
+    cd.BlueprintType = taskType;
+    cd.BlueprintPriority = priority;
+    cd.BlueprintItemId = buildItemId;
+    _gridData->OverwriteCellData(cell, cd);
+
+    // Simulation orders need no materials: no supply record, no footprint.
+    const BuildItemSO* item = FindBuildItemById(buildItemId);
+    DrawTile(blueprintLayer, cell, GhostTileFor(item, taskType), kBlueprintTint,
+             RotationStepFromDegrees(cd.BlueprintRot));
+
+    const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
+    if (!workCells.empty()) PostBuildTask(cell, taskType, workCells, priority);
+    OnGridChanged.Raise();
+}
+
+void BuildController::GiveBackHaulReservations(CellCoord cell) {
+    if (!resourceWorld || !jobManager) return;
+    for (const Jobs::JobTaskPtr& task : jobManager->Tasks()) {
+        if (!task || task->Type != TaskType::HaulResource || task->Cell != cell) continue;
+        Core::Resources::ResourceStack* stack = nullptr;
+        if (resourceWorld->TryGetStack(task->PickupCell, stack) && stack && !stack->IsDestroyed())
+            stack->Unreserve(task->HaulRemaining);
+    }
+}
+
+void BuildController::CancelBlueprintAt(CellCoord cell) {
+    if (!_gridData) return;
+    const CellData cd = _gridData->GetCell(cell);
+    if (!cd.HasBlueprint) return;
+
+    GiveBackHaulReservations(cell);
+    if (jobManager) jobManager->RemoveTasksAtCell(cell);
+    _supply.erase(cell);  // materials already delivered are lost with the record
+    const BuildItemSO* item = FindBuildItemById(cd.BlueprintItemId);
+    if (item && PlacesObject(*item)) ClearReservedFootprint(cell, *item, Rot4FromDegrees(cd.BlueprintRot));
+    ClearBlueprintAt(cell);
+    NotifyGridChanged(cell);
+}
+
+void BuildController::ClearBlueprintAt(CellCoord cell) {
+    ClearTile(blueprintLayer, cell);
+    if (!_gridData || !_gridData->HasEntry(cell)) return;  // nothing stored, nothing to clear
+    CellData cd = _gridData->GetCell(cell);
+    cd.HasBlueprint = false;
+    cd.BlueprintItemId.clear();
+    cd.BlueprintPriority = 0;
+    cd.BlueprintType = TaskType::BuildScaffold;
+    _gridData->OverwriteCellData(cell, cd);
+}
+
+void BuildController::RemoveWallAt(CellCoord cell) {
+    if (!_gridData) return;
+    _gridData->SetCell(cell, Grid::CellType::Void);
+    ClearTile(wallLayer, cell);
+    OnGridChanged.Raise();
+}
+
+}  // namespace Tolvaran::Build

@@ -1,0 +1,148 @@
+// Turning a finished blueprint into structure, an object or a utility.
+#include "Build/BuildController.h"
+#include "Build/BuildRotation.h"
+#include "Build/CellText.h"
+#include "Build/TileDrawing.h"
+#include "Engine/Format.h"
+#include "Engine/Host.h"
+#include "Jobs/TaskType.h"
+
+namespace Tolvaran::Build {
+
+namespace {
+
+using Engine::CellCoord;
+using Grid::CellData;
+using Grid::CellType;
+using Grid::ObjectType;
+
+}  // namespace
+
+bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
+    if (!_gridData) return false;
+    CellData cd = _gridData->GetCell(cell);
+    const BuildItemSO* item = FindBuildItemById(cd.BlueprintItemId);
+    if (!item) {
+        item = FindBuildItemFallback(cd.BlueprintType);
+        if (item) {
+            cd.BlueprintItemId = item->id;
+            _gridData->OverwriteCellData(cell, cd);
+        }
+    }
+    if (!item) {
+        GetHost().log.Error(Engine::Format("No build item for {0}. Id='{1}' Type={2}",
+                                           {CellText(cell), cd.BlueprintItemId, Jobs::TaskTypeName(cd.BlueprintType)}));
+        return false;
+    }
+    const int rotStep = RotationStepFromDegrees(cd.BlueprintRot);
+    const Rot4 rot = Rot4FromDegrees(cd.BlueprintRot);
+
+    if (item->isUtility) {
+        PlaceUtilityNow(cell, *item);
+        if (PlacesObject(*item)) {
+            ClearReservedFootprint(cell, *item, rot);
+            _supply.erase(cell);
+        }
+        ClearBlueprintAt(cell);
+        NotifyGridChanged(cell);
+        return true;
+    }
+
+    if (item->placementKind == BuildPlacementKind::Tile) PlaceTileFromBlueprint(cell, *item);
+    else PlaceObjectFromBlueprint(cell, *item, rotStep);
+
+    if (PlacesObject(*item)) {
+        ClearReservedFootprint(cell, *item, rot);
+        _supply.erase(cell);
+    }
+    ClearBlueprintAt(cell);
+    OnGridChanged.Raise();
+    return true;
+}
+
+void BuildController::PlaceObjectFromBlueprint(CellCoord cell, const BuildItemSO& item, int rotStep) {
+    switch (item.placeObjectType) {
+        case ObjectType::Bed: PlaceBed(cell, item, rotStep); break;
+        case ObjectType::Door: PlaceDoor(cell, item); break;
+        default: PlaceObjectOverFootprint(cell, item, rotStep); break;
+    }
+}
+
+bool BuildController::WriteObject(CellCoord cell, const BuildItemSO& item, ObjectType type) {
+    if (!IsInsideGrid(cell)) return false;
+    CellData cd = _gridData->GetCell(cell);
+    if (cd.Type == CellType::Void) return false;  // objects stand only on structure
+    cd.Object = type;
+    cd.ObjectItemId = item.id;
+    cd.ObjectBlocksWalk = item.blocksWalkability;
+    cd.DoorAirTight = item.airTightDoor;
+    _gridData->OverwriteCellData(cell, cd);
+    return true;
+}
+
+void BuildController::PlaceBed(CellCoord anchor, const BuildItemSO& item, int rotStep) {
+    GetHost().log.Info(Engine::Format("THIS IS A BED! cell: {0}", {CellText(anchor)}));
+    for (CellCoord c : GetFootprintCells(anchor, item, static_cast<Rot4>(rotStep))) {
+        if (!WriteObject(c, item, ObjectType::Bed)) continue;
+        CellData cd = _gridData->GetCell(c);
+        cd.IsBed = true;
+        cd.BedRootX = anchor.x;
+        cd.BedRootY = anchor.y;
+        if (c == anchor) cd.BedAssignedCrewId = -1;
+        _gridData->OverwriteCellData(c, cd);
+    }
+    DrawTile(objectLayer, anchor, item.objectTile, Engine::Color::White(), rotStep);
+}
+
+void BuildController::PlaceDoor(CellCoord anchor, const BuildItemSO& item) {
+    if (WriteObject(anchor, item, ObjectType::Door)) {
+        CellData cd = _gridData->GetCell(anchor);
+        cd.DoorSealed = false;  // doors are built open
+        _gridData->OverwriteCellData(anchor, cd);
+    }
+    DrawTile(objectLayer, anchor, item.objectTile);
+    RefreshDoorAndNeighbours(anchor);
+}
+
+void BuildController::PlaceObjectOverFootprint(CellCoord anchor, const BuildItemSO& item, int rotStep) {
+    for (CellCoord c : GetFootprintCells(anchor, item, static_cast<Rot4>(rotStep))) WriteObject(c, item, item.placeObjectType);
+    DrawTile(objectLayer, anchor, item.objectTile, Engine::Color::White(), rotStep);
+}
+
+void BuildController::PlaceTileFromBlueprint(CellCoord cell, const BuildItemSO& item) {
+    _gridData->SetCell(cell, item.placeCellType);
+    switch (item.placeCellType) {
+        case CellType::Scaffold: DrawTile(scaffoldLayer, cell, item.tile); break;
+        case CellType::Wall:
+            DrawTile(wallLayer, cell, item.tile);
+            ClearTile(floorLayer, cell);
+            RefreshWallAndNeighbours(cell, item.wallVisuals.get());
+            break;
+        case CellType::Floor: DrawTile(floorLayer, cell, item.tile); break;
+        default: break;
+    }
+}
+
+void BuildController::PlaceUtilityNow(CellCoord cell, const BuildItemSO& item) {
+    if (!_gridData || !_utilityGridData) return;
+    const CellData cd = _gridData->GetCell(cell);
+    const int rotStep = RotationStepFromDegrees(cd.BlueprintRot);
+    Grid::UtilityCell uc = _utilityGridData->GetCell(cell);
+    if (item.isConduit) {
+        switch (item.utilityType) {
+            case Grid::UtilityType::Power: uc.SetWire(item.id); break;
+            case Grid::UtilityType::WaterWaste: uc.SetWastePipe(item.id); break;
+            case Grid::UtilityType::WaterSupply: uc.SetSupplyPipe(item.id); break;
+            default: break;
+        }
+    }
+    if (item.isDevice) {
+        uc.SetDevice(item.id, rotStep * 90);
+        WriteObject(cell, item, item.placeObjectType);
+        DrawTile(objectLayer, cell, item.objectTile, Engine::Color::White(), rotStep);
+    }
+    _utilityGridData->SetCell(cell, uc);
+    RefreshUtilityAndNeighbours(cell);
+}
+
+}  // namespace Tolvaran::Build

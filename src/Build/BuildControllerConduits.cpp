@@ -1,0 +1,122 @@
+// Pipes and wires drawn from the conduits and device ports around them.
+#include "Build/BuildController.h"
+#include "Build/BuildRotation.h"
+#include "Build/ConduitVisualSetSO.h"
+#include "Build/TileDrawing.h"
+#include "Engine/TileLayer.h"
+#include "Grid/DirMask4.h"
+
+namespace Tolvaran::Build {
+
+namespace {
+
+using Engine::CellCoord;
+using Grid::DirMask4;
+using Grid::UtilityCell;
+using Grid::UtilityType;
+
+const std::string kNoId;
+
+}  // namespace
+
+bool BuildController::HasConduitOfType(const UtilityCell& uc, UtilityType type) {
+    switch (type) {
+        case UtilityType::WaterSupply: return uc.hasSupplyPipe;
+        case UtilityType::WaterWaste: return uc.hasWastePipe;
+        case UtilityType::Power: return uc.hasWire;
+        default: return false;
+    }
+}
+
+const std::string& BuildController::ConduitItemId(const UtilityCell& uc, UtilityType type) {
+    switch (type) {
+        case UtilityType::WaterSupply: return uc.supplyPipeItemId;
+        case UtilityType::WaterWaste: return uc.wastePipeItemId;
+        case UtilityType::Power: return uc.wireItemId;
+        default: return kNoId;
+    }
+}
+
+Engine::TileLayer* BuildController::ConduitLayer(UtilityType type) const {
+    switch (type) {
+        case UtilityType::WaterSupply: return waterPipeLayer;
+        case UtilityType::WaterWaste: return wastePipeLayer;
+        case UtilityType::Power: return powerWireLayer;
+        default: return nullptr;
+    }
+}
+
+bool BuildController::HasSupplyPipe(CellCoord c) const {
+    return _utilityGridData && _utilityGridData->IsInsideBounds(c) && _utilityGridData->PeekCell(c).hasSupplyPipe;
+}
+
+bool BuildController::HasWastePipe(CellCoord c) const {
+    return _utilityGridData && _utilityGridData->IsInsideBounds(c) && _utilityGridData->PeekCell(c).hasWastePipe;
+}
+
+bool BuildController::HasWire(CellCoord c) const {
+    return _utilityGridData && _utilityGridData->IsInsideBounds(c) && _utilityGridData->PeekCell(c).hasWire;
+}
+
+bool BuildController::HasDevicePort(CellCoord deviceCell, UtilityType type, int requiredSide) const {
+    if (!_utilityGridData || !_utilityGridData->IsInsideBounds(deviceCell)) return false;
+    const UtilityCell& uc = _utilityGridData->PeekCell(deviceCell);
+    if (!uc.hasDevice) return false;
+    const BuildItemSO* item = FindBuildItemById(uc.deviceItemId);
+    if (!item) return false;
+    int ports = 0;
+    switch (type) {
+        case UtilityType::WaterSupply: ports = item->waterPorts; break;
+        case UtilityType::WaterWaste: ports = item->wastePorts; break;
+        case UtilityType::Power: ports = item->powerPorts; break;
+        default: return false;
+    }
+    if (ports == 0) return false;
+    return (RotateMaskByDegrees(ports, uc.rotation) & requiredSide) != 0;
+}
+
+bool BuildController::HasConduitOrDevice(CellCoord neighbour, UtilityType type, int sideOnNeighbourFacingMe) const {
+    if (_utilityGridData && _utilityGridData->IsInsideBounds(neighbour) &&
+        HasConduitOfType(_utilityGridData->PeekCell(neighbour), type))
+        return true;
+    return HasDevicePort(neighbour, type, sideOnNeighbourFacingMe);
+}
+
+int BuildController::ConduitMask(CellCoord c, UtilityType type) const {
+    int mask = DirMask4::None;
+    if (HasConduitOrDevice({c.x, c.y + 1, c.z}, type, DirMask4::S)) mask |= DirMask4::N;
+    if (HasConduitOrDevice({c.x + 1, c.y, c.z}, type, DirMask4::W)) mask |= DirMask4::E;
+    if (HasConduitOrDevice({c.x, c.y - 1, c.z}, type, DirMask4::N)) mask |= DirMask4::S;
+    if (HasConduitOrDevice({c.x - 1, c.y, c.z}, type, DirMask4::E)) mask |= DirMask4::W;
+    return mask;
+}
+
+void BuildController::RefreshUtilityAt(CellCoord c) {
+    if (!_utilityGridData || !_utilityGridData->IsInsideBounds(c)) return;
+    const UtilityCell uc = _utilityGridData->GetCell(c);
+    for (UtilityType type : {UtilityType::Power, UtilityType::WaterSupply, UtilityType::WaterWaste}) {
+        Engine::TileLayer* layer = ConduitLayer(type);
+        if (!layer) continue;
+        if (!HasConduitOfType(uc, type)) {
+            layer->ClearTile(c);
+            continue;
+        }
+        const BuildItemSO* item = FindBuildItemById(ConduitItemId(uc, type));
+        if (!item || !item->conduitVisuals) continue;  // the tile already there stays
+        std::string tile;
+        int rot = 0;
+        item->conduitVisuals->GetVisual(ConduitMask(c, type), true, tile, rot);
+        SetConduitTile(layer, c, tile, rot);
+    }
+}
+
+void BuildController::RefreshUtilityAndNeighbours(CellCoord c) {
+    for (CellCoord cell : CellThenNeighboursNESW(c)) RefreshUtilityAt(cell);
+}
+
+void BuildController::SetConduitTile(Engine::TileLayer* tm, CellCoord c, const std::string& tile, int rot) {
+    if (!tm) return;
+    DrawTile(tm, c, tile, Engine::Color::White(), rot);  // no tile leaves the cell empty and unturned
+}
+
+}  // namespace Tolvaran::Build

@@ -1,0 +1,154 @@
+// Whether the active item may be placed on a cell: footprint, utility and open-space tests,
+// and the work-cell lists built around a target.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <queue>
+
+#include "Build/BuildController.h"
+#include "Build/BuildFootprint.h"
+#include "Grid/GridCellMask.h"
+#include "Grid/GridNeighbours.h"
+
+namespace Tolvaran::Build {
+
+namespace {
+
+using Engine::CellCoord;
+using Grid::CellType;
+
+// N, E, S, W: the order the open-space search tries the sides of a cell.
+constexpr std::array<CellCoord, 4> kSidesNESW{CellCoord{0, 1, 0}, CellCoord{1, 0, 0}, CellCoord{0, -1, 0},
+                                              CellCoord{-1, 0, 0}};
+
+std::string Lowered(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+}  // namespace
+
+bool BuildController::IsInsideGrid(CellCoord c) const { return _gridData && _gridData->IsInsideBounds(c); }
+
+bool BuildController::TryDesignateAtMouseWithActiveItem(CellCoord cell) {
+    const BuildItemSO* item = _activeBuildItem;
+    if (!item || !IsInsideGrid(cell)) return false;
+    if (_gridData->PeekCell(cell).HasBlueprint) return false;
+
+    if (item->isUtility) {
+        if (!PassesUtilityTests(cell, *item)) return false;
+    } else if (item->placementKind == BuildPlacementKind::Object) {
+        if (!FootprintIsFree(cell, *item)) return false;
+    } else {
+        // Tile and tool items go down anywhere without a blueprint.
+        MarkBlueprint(cell, item->taskType, kPlayerPriority, nullptr, item);
+        return true;
+    }
+
+    if (RequiresExternalExposure(*item) && !FootprintHasOutsideExposure(cell, *item, _placementRot)) return false;
+    MarkBlueprint(cell, item->taskType, kPlayerPriority, nullptr, item);
+    return true;
+}
+
+bool BuildController::PassesUtilityTests(CellCoord cell, const BuildItemSO& item) const {
+    if (_gridData->PeekCell(cell).Type == CellType::Void) return false;
+    const Grid::UtilityCell& uc = _utilityGridData->PeekCell(cell);
+    if (item.isConduit && HasConduitOfType(uc, item.utilityType)) return false;
+    if (item.isDevice && uc.hasDevice) return false;
+    return true;
+}
+
+bool BuildController::FootprintIsFree(CellCoord anchor, const BuildItemSO& item) const {
+    for (CellCoord c : GetFootprintCells(anchor, item, _placementRot)) {
+        if (!IsInsideGrid(c)) return false;
+        const Grid::CellData& cd = _gridData->PeekCell(c);
+        if (cd.Type != CellType::Floor && cd.Type != CellType::Scaffold) return false;
+        if (cd.Object != Grid::ObjectType::None || cd.HasBlueprint) return false;
+    }
+    return true;
+}
+
+std::vector<CellCoord> BuildController::GetFootprintCells(CellCoord anchor, const BuildItemSO& item, Rot4 /*rot*/) {
+    return FootprintCells(anchor, item);
+}
+
+bool BuildController::RequiresExternalExposure(const BuildItemSO& item) {
+    const std::string tag = Lowered(item.tag);
+    return tag.find("external_only") != std::string::npos || tag.find("requires_external") != std::string::npos ||
+           tag.find("space_exposed") != std::string::npos;
+}
+
+bool BuildController::FootprintHasOutsideExposure(CellCoord anchor, const BuildItemSO& item, Rot4 rot) const {
+    for (CellCoord c : GetFootprintCells(anchor, item, rot))
+        if (CellHasOutsideExposure(c)) return true;
+    return false;
+}
+
+bool BuildController::CellHasOutsideExposure(CellCoord cell) const {
+    for (CellCoord side : kSidesNESW)
+        if (CanPathToMapBoundaryThroughOpenCells(cell + side)) return true;
+    return false;
+}
+
+bool BuildController::CanPathToMapBoundaryThroughOpenCells(CellCoord start) const {
+    if (!IsInsideGrid(start)) return true;
+    if (IsOutsidePathBlocked(_gridData->PeekCell(start))) return false;
+
+    Grid::GridCellMask visited(_gridData->Size(), _gridData->OriginCell());
+    std::queue<CellCoord> open;
+    visited.Insert({start.x, start.y, 0});
+    open.push(start);
+    while (!open.empty()) {
+        const CellCoord c = open.front();
+        open.pop();
+        if (IsBoundaryCell(c)) return true;
+        for (CellCoord side : kSidesNESW) {
+            const CellCoord next = c + side;
+            if (!IsInsideGrid(next)) return true;
+            if (IsOutsidePathBlocked(_gridData->PeekCell(next))) continue;
+            if (visited.Insert({next.x, next.y, 0})) open.push(next);
+        }
+    }
+    return false;
+}
+
+bool BuildController::IsOutsidePathBlocked(const Grid::CellData& cd) {
+    return cd.Type == CellType::Wall || cd.DoorAirTight || cd.IsClosedDoor();
+}
+
+bool BuildController::IsBoundaryCell(CellCoord c) const {
+    if (!_gridData) return false;
+    const CellCoord o = _gridData->OriginCell();
+    const Grid::GridSize s = _gridData->Size();
+    return c.x == o.x || c.x == o.x + s.x - 1 || c.y == o.y || c.y == o.y + s.y - 1;
+}
+
+bool BuildController::IsStandableWorkCell(CellCoord c) const {
+    return IsInsideGrid(c) && _gridData->PeekCell(c).IsWalkable();
+}
+
+std::vector<CellCoord> BuildController::GetAdjacentWorkCells(CellCoord target) const {
+    std::vector<CellCoord> cells;
+    for (CellCoord offset : Grid::kEightNeighbours) {
+        const CellCoord c = target + offset;
+        if (IsStandableWorkCell(c)) cells.push_back(c);
+    }
+    return cells;
+}
+
+std::vector<CellCoord> BuildController::GetPotentialWorkCells(CellCoord target) const {
+    return GetAdjacentWorkCells(target);
+}
+
+std::vector<CellCoord> BuildController::GetNeighbourCellsInBounds(CellCoord target) const {
+    std::vector<CellCoord> cells;
+    for (CellCoord offset : Grid::kEightNeighbours) {
+        const CellCoord c = target + offset;
+        if (IsInsideGrid(c)) cells.push_back(c);
+    }
+    return cells;
+}
+
+}  // namespace Tolvaran::Build

@@ -1,0 +1,75 @@
+// Opening and closing doors, and the periodic check that closes powered doors without power.
+#include <algorithm>
+
+#include "Build/BuildController.h"
+#include "Engine/Host.h"
+
+namespace Tolvaran::Build {
+
+namespace {
+
+using Engine::CellCoord;
+using Grid::CellData;
+
+bool IsOpenDoor(const CellData& cd) { return cd.Object == Grid::ObjectType::Door && !cd.DoorSealed; }
+
+}  // namespace
+
+void BuildController::ToggleDoorAt(CellCoord cell) {
+    if (!IsDoorAt(cell)) return;
+    CellData cd = _gridData->GetCell(cell);
+    if (cd.DoorSealed) {
+        // Opening a powered door costs one day's power use each time.
+        if (IsDoorPoweredNow(cell, cd, true)) cd.DoorSealed = false;
+    } else {
+        cd.DoorSealed = true;
+    }
+    _gridData->OverwriteCellData(cell, cd);
+    RefreshDoorAndNeighbours(cell);
+    NotifyGridChanged(cell);  // also when the door could not open
+}
+
+bool BuildController::TryGetDoorPowerUsePerDay(const CellData& cd, float& perDayUse) const {
+    perDayUse = 0.0f;
+    if (cd.ObjectItemId.empty()) return false;
+    const BuildItemSO* item = FindBuildItemById(cd.ObjectItemId);
+    if (!item) return false;
+    perDayUse = std::max(0.0f, item->powerUsePerDay);
+    return perDayUse > 0.0f;
+}
+
+bool BuildController::IsDoorPoweredNow(CellCoord cell, const CellData& cd, bool consumeIfOpening) {
+    float perDayUse = 0.0f;
+    if (!TryGetDoorPowerUsePerDay(cd, perDayUse)) return true;
+    if (!powerSystem) return false;
+    return consumeIfOpening ? powerSystem->TryConsumePowerNear(cell, perDayUse, kDoorPowerRadius)
+                            : powerSystem->CanConsumePowerNear(cell, perDayUse, kDoorPowerRadius);
+}
+
+void BuildController::TickDoorPowerState() {
+    const Engine::Time& time = GetHost().time;
+    if (time.timeScale <= 0.0f) return;  // paused: doors keep their state until the game resumes
+    if (doorPowerCheckInterval > 0.0f) {
+        _doorPowerCheckT += time.deltaTime;
+        if (_doorPowerCheckT < doorPowerCheckInterval) return;
+        _doorPowerCheckT = 0.0f;
+    }
+    EnforcePoweredDoorSeals();
+}
+
+void BuildController::EnforcePoweredDoorSeals() {
+    if (!_gridData) return;
+    bool anyClosed = false;
+    for (CellCoord cell : _gridData->AllCellsInBounds()) {
+        if (!IsOpenDoor(_gridData->PeekCell(cell))) continue;
+        CellData cd = _gridData->GetCell(cell);
+        if (IsDoorPoweredNow(cell, cd, false)) continue;
+        cd.DoorSealed = true;
+        _gridData->OverwriteCellData(cell, cd);
+        RefreshDoorAndNeighbours(cell);
+        anyClosed = true;
+    }
+    if (anyClosed) OnGridChanged.Raise();
+}
+
+}  // namespace Tolvaran::Build

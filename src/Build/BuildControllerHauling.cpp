@@ -1,0 +1,96 @@
+// Supply hauls: reserving units on the nearest stack and posting the haul, and what happens
+// when a hauler drops units at a blueprint or at a fuelled device.
+#include <memory>
+
+#include "Build/BuildController.h"
+#include "Core/Resources/ResourceStack.h"
+#include "Core/Resources/ResourceWorld.h"
+#include "Engine/Format.h"
+#include "Engine/Host.h"
+#include "Jobs/JobManager.h"
+
+namespace Tolvaran::Build {
+
+namespace {
+
+using Core::ResourceType;
+using Engine::CellCoord;
+using Jobs::TaskType;
+
+}  // namespace
+
+bool BuildController::CreateHaulTask(CellCoord blueprintCell, ResourceType type, int amountNeeded, int priority) {
+    if (amountNeeded <= 0 || !resourceWorld || !jobManager) return false;
+    Core::Resources::ResourceStack* stack = nullptr;
+    if (!resourceWorld->TryFindNearestStack(blueprintCell, type, 1, stack) || !stack) {
+        GetHost().log.Info(Engine::Format("No {0} available to haul.", {Core::ResourceTypeName(type)}));
+        return false;
+    }
+    const int reserved = stack->ReserveUpTo(amountNeeded);
+    if (reserved <= 0) return false;
+
+    const std::vector<CellCoord> dropCells = GetAdjacentWorkCells(blueprintCell);
+    if (dropCells.empty()) {
+        stack->Unreserve(reserved);
+        return false;
+    }
+    const CellCoord dropCell = dropCells.front();
+
+    auto task = std::make_shared<Jobs::JobTask>(TaskType::HaulResource, blueprintCell,
+                                                std::make_shared<Jobs::WorkCellList>(Jobs::WorkCellList{stack->Cell(), dropCell}),
+                                                priority, 0.0f);
+    task->HaulType = type;
+    task->HaulRemaining = reserved;
+    task->HaulCarrying = 0;
+    task->PickupCell = stack->Cell();
+    task->DropCell = dropCell;
+
+    // The board drops an equal haul that is still posted; the units must not stay promised then.
+    const std::size_t before = jobManager->Tasks().size();
+    jobManager->AddTask(task);
+    if (jobManager->Tasks().size() == before) {
+        stack->Unreserve(reserved);
+        return false;
+    }
+    return true;
+}
+
+bool BuildController::HasHaulTask(CellCoord blueprintCell, ResourceType type) const {
+    if (!jobManager) return false;
+    for (const Jobs::JobTaskPtr& task : jobManager->Tasks()) {
+        if (!task || task->Type != TaskType::HaulResource || task->Cell != blueprintCell) continue;
+        if (task->HaulType == type && !task->Cancelled && !task->IsComplete) return true;
+    }
+    return false;
+}
+
+bool BuildController::EnsureHaulTaskToCell(CellCoord cell, ResourceType type, int amountNeeded, int priority) {
+    if (amountNeeded <= 0 || HasHaulTask(cell, type)) return false;
+    return CreateHaulTask(cell, type, amountNeeded, priority);
+}
+
+void BuildController::NotifyDelivered(CellCoord blueprintCell, ResourceType type, int amount, TaskType buildTaskType) {
+    auto it = _supply.find(blueprintCell);
+    if (it != _supply.end()) {
+        it->second.AddReceived(type, amount);
+        if (!it->second.IsComplete()) return;
+        const std::vector<CellCoord> workCells = GetPotentialWorkCells(blueprintCell);
+        if (!workCells.empty()) PostBuildTask(blueprintCell, buildTaskType, workCells, kPlayerPriority);
+        return;
+    }
+    if (type == ResourceType::Fuel) DeliverFuelToDevice(blueprintCell, amount);
+}
+
+void BuildController::DeliverFuelToDevice(CellCoord cell, int amount) {
+    int accepted = 0;
+    const bool delivered = powerSystem && powerSystem->TryDeliverFuelToDevice(cell, amount, accepted);
+    if (!powerSystem) accepted = 0;
+    const int leftover = amount - accepted;
+    if (leftover > 0 && resourceWorld) {
+        int dropped = 0;
+        resourceWorld->TrySpawnNear(resourceWorld->GetDef(ResourceType::Fuel), leftover, cell, kFuelDropRadius, dropped);
+    }
+    if (delivered || accepted > 0) NotifyGridChanged(cell);
+}
+
+}  // namespace Tolvaran::Build

@@ -1,0 +1,159 @@
+// Keys, mouse and touch: choosing modes and rotations, painting blueprints along a stroke, and
+// the right click (or long press) that opens the context menu.
+#include <algorithm>
+#include <array>
+
+#include "Build/BuildController.h"
+#include "Engine/Camera2D.h"
+#include "Engine/GridLayout.h"
+#include "Engine/Host.h"
+
+namespace Tolvaran::Build {
+
+namespace {
+
+using Engine::Key;
+using Engine::TouchPhase;
+
+bool IsActivePhase(TouchPhase phase) {
+    return phase == TouchPhase::Began || phase == TouchPhase::Moved || phase == TouchPhase::Stationary;
+}
+
+}  // namespace
+
+void BuildController::HandleKeys() {
+    const Engine::Input& input = GetHost().input;
+    if (input.GetKeyDown(Key::C)) SetActiveBuildItem(nullptr);
+    if (input.GetKeyDown(Key::Escape) && mainMenu) mainMenu->OpenMenu();
+
+    static constexpr std::array<std::pair<Key, BuildMode>, 8> kModeKeys{{
+        {Key::Digit1, BuildMode::Scaffold},
+        {Key::Digit2, BuildMode::Floor},
+        {Key::Digit3, BuildMode::Wall},
+        {Key::Digit4, BuildMode::Door},
+        {Key::Digit5, BuildMode::Hydroponics},
+        {Key::Digit6, BuildMode::Engine},
+        {Key::Digit7, BuildMode::Command},
+        {Key::Digit8, BuildMode::Erase},
+    }};
+    for (const auto& [key, mode] : kModeKeys)
+        if (input.GetKeyDown(key)) SetMode(mode);
+
+    if (!_activeBuildItem) return;
+    if (input.GetKeyDown(Key::Q)) _placementRot = RotRight(_placementRot);
+    if (input.GetKeyDown(Key::E)) _placementRot = RotLeft(_placementRot);
+}
+
+void BuildController::HandleMouse() {
+    const Engine::Input& input = GetHost().input;
+    const Engine::Vec2 mouse = input.MousePosition();
+    if (input.GetMouseButton(Engine::MouseButton::Left)) PlaceAtScreenPosition(mouse, kMousePointerId);
+    if (input.GetMouseButtonDown(Engine::MouseButton::Right)) HandleRightClickAt(mouse, kMousePointerId);
+    if (input.GetMouseButtonUp(Engine::MouseButton::Left)) _lastCell = Engine::CellCoord::None();
+}
+
+void BuildController::ResetTouchTracking() {
+    _touchTracking = false;
+    _touchMoved = false;
+    _touchLongPressTriggered = false;
+    _touchFingerId = -1;
+}
+
+// True when the touch screen took this frame's pointer work.
+bool BuildController::HandleTouchInput() {
+    if (!enableTouchControls) return false;
+    const Engine::Input& input = GetHost().input;
+    if (input.TouchCount() == 0) {
+        ResetTouchTracking();
+        _lastPinchDistance = -1.0f;
+        return false;
+    }
+
+    const auto& touches = input.Touches();
+    const int activeTouches = static_cast<int>(
+        std::count_if(touches.begin(), touches.end(), [](const Engine::Touch& t) { return IsActivePhase(t.phase); }));
+    if (enablePinchZoom && activeTouches == 2) {
+        HandlePinchZoom();
+        ResetTouchTracking();
+        return true;
+    }
+
+    const Engine::Touch& touch = touches.front();
+    const double now = GetHost().time.unscaledTime;
+    if (touch.phase == TouchPhase::Began) {
+        _touchTracking = true;
+        _touchFingerId = touch.fingerId;
+        _touchStartPos = touch.position;
+        _touchStartTime = now;
+        _touchMoved = false;
+        _touchLongPressTriggered = false;
+        if (_activeBuildItem) PlaceAtScreenPosition(touch.position, touch.fingerId);
+        return true;
+    }
+    if (!_touchTracking || touch.fingerId != _touchFingerId) return true;
+
+    if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
+        bool longPressNow = false;
+        if (!_touchLongPressTriggered) {
+            if (!_touchMoved && Engine::Distance(touch.position, _touchStartPos) >= touchMoveThresholdPixels) {
+                _touchMoved = true;
+            } else if (!_touchMoved && now - _touchStartTime >= touchLongPressSeconds) {
+                HandleRightClickAt(touch.position, touch.fingerId);
+                _touchLongPressTriggered = true;
+                longPressNow = true;
+            }
+        }
+        if (!longPressNow && _activeBuildItem) PlaceAtScreenPosition(touch.position, touch.fingerId);
+        return true;
+    }
+
+    // Ended or cancelled: a touch that neither moved nor long-pressed is a tap.
+    if (!_touchMoved && !_touchLongPressTriggered) PlaceAtScreenPosition(touch.position, touch.fingerId);
+    _touchTracking = false;
+    _lastCell = Engine::CellCoord::None();
+    _lastPinchDistance = -1.0f;
+    return true;
+}
+
+void BuildController::HandlePinchZoom() {
+    std::vector<Engine::Vec2> points;
+    for (const Engine::Touch& t : GetHost().input.Touches())
+        if (IsActivePhase(t.phase)) points.push_back(t.position);
+    if (points.size() < 2) return;
+    const float distance = Engine::Distance(points[0], points[1]);
+    if (_lastPinchDistance >= 0.0f && camera) {
+        const float size = camera->orthographicSize - (distance - _lastPinchDistance) * pinchZoomSpeed;
+        camera->orthographicSize = std::clamp(size, minOrthoZoom, maxOrthoZoom);
+    }
+    _lastPinchDistance = distance;
+}
+
+bool BuildController::IsPointerOverUI(int /*pointerId*/) const {
+    // The back end reports one pointer-over-interface flag for the mouse and the touches alike.
+    return GetHost().input.PointerOverInterface();
+}
+
+Engine::CellCoord BuildController::ScreenToCell(Engine::Vec2 screenPos) const {
+    if (!gridLayout) return Engine::CellCoord::None();
+    const Engine::Vec2 world = camera ? camera->ScreenToWorld(screenPos) : screenPos;
+    return gridLayout->WorldToCell(world);
+}
+
+void BuildController::PlaceAtScreenPosition(Engine::Vec2 screenPos, int pointerId) {
+    if (IsPointerOverUI(pointerId)) return;
+    const Engine::CellCoord cell = ScreenToCell(screenPos);
+    if (cell == _lastCell) return;  // one placement per cell per stroke
+    _lastCell = cell;
+    if (!IsInsideGrid(cell) || !_activeBuildItem) return;
+    TryDesignateAtMouseWithActiveItem(cell);
+    NotifyGridChanged(cell);
+}
+
+void BuildController::HandleRightClickAt(Engine::Vec2 screenPos, int pointerId) {
+    SetActiveBuildItem(nullptr);
+    if (IsPointerOverUI(pointerId)) return;
+    const Engine::CellCoord cell = ScreenToCell(screenPos);
+    if (IsInsideGrid(cell) && contextMenu) contextMenu->Show(cell, screenPos);
+}
+
+}  // namespace Tolvaran::Build

@@ -1,0 +1,51 @@
+#pragma once
+#include "Engine/CellCoord.h"
+#include "Engine/Math.h"
+
+namespace Tolvaran::Jobs {
+class JobManager;
+}
+
+namespace Tolvaran::Build {
+
+class BuildController;
+
+// What construction asks of the collaborators that arrive later in the game scene. Each one is
+// optional: an absent collaborator's part of an operation is skipped.
+
+// The power networks: powered doors draw from them and fuel hauls end in their generators.
+class IBuildPowerSystem {
+public:
+    virtual ~IBuildPowerSystem() = default;
+    // Draws `amount` from the network within `radius` cells of `cell`.
+    virtual bool TryConsumePowerNear(Engine::CellCoord cell, float amount, int radius) = 0;
+    // Whether that draw would succeed, without drawing.
+    virtual bool CanConsumePowerNear(Engine::CellCoord cell, float amount, int radius) = 0;
+    // Offers fuel to the device at `cell`; `accepted` is how many units it took.
+    virtual bool TryDeliverFuelToDevice(Engine::CellCoord cell, int amount, int& accepted) = 0;
+};
+
+// The selection of cells and pawns; the context menu's inspect action selects through it.
+class IBuildSelection {
+public:
+    virtual ~IBuildSelection() = default;
+    virtual void SelectCell(Engine::CellCoord cell) = 0;
+};
+
+// The right-click menu of a cell.
+class IBuildContextMenu {
+public:
+    virtual ~IBuildContextMenu() = default;
+    // Called once when construction is created.
+    virtual void Initialise(BuildController* build, IBuildSelection* selection, Jobs::JobManager* jobs) = 0;
+    virtual void Show(Engine::CellCoord cell, Engine::Vec2 screenPos) = 0;
+};
+
+// The in-game menu popup that Escape opens.
+class IInGameMenu {
+public:
+    virtual ~IInGameMenu() = default;
+    virtual void OpenMenu() = 0;
+};
+
+}  // namespace Tolvaran::Build

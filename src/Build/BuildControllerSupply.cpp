@@ -1,0 +1,120 @@
+// Keeping blueprints supplied and staffed: the revalidation that runs after every grid change,
+// the crew reachability test, and the supply records.
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "Agents/CrewManager.h"
+#include "Agents/PawnAgent.h"
+#include "Agents/Pathing/Pathfinder.h"
+#include "Build/BuildController.h"
+#include "Build/CellText.h"
+#include "Engine/Format.h"
+#include "Engine/Host.h"
+#include "Jobs/JobManager.h"
+
+namespace Tolvaran::Build {
+
+namespace {
+
+using Core::ResourceType;
+using Engine::CellCoord;
+using Jobs::TaskType;
+
+constexpr std::array<ResourceType, 4> kMaterials{ResourceType::Alloys, ResourceType::Electronics,
+                                                 ResourceType::Substrate, ResourceType::Fuel};
+
+Jobs::JobTaskPtr FindTaskAt(const Jobs::JobManager& jobs, CellCoord cell, TaskType type) {
+    for (const Jobs::JobTaskPtr& task : jobs.Tasks())
+        if (task && task->Cell == cell && task->Type == type) return task;
+    return nullptr;
+}
+
+}  // namespace
+
+void BuildController::NotifyGridChanged(CellCoord changedCell) {
+    if (jobManager) jobManager->WakeTasksNear(changedCell, kWakeRadius);
+    OnGridChanged.Raise();
+}
+
+void BuildController::NotifyGridChanged() { OnGridChanged.Raise(); }
+
+void BuildController::ValidateBlueprintJobs() {
+    if (!_gridData) return;
+    DropStaleSupplyRecords();
+    for (CellCoord cell : _gridData->AllCellsInBounds()) {
+        const Grid::CellData& peeked = _gridData->PeekCell(cell);
+        if (!IsRealBlueprint(peeked)) continue;
+        ValidateBlueprint(cell, peeked);
+    }
+}
+
+void BuildController::DropStaleSupplyRecords() {
+    std::erase_if(_supply, [this](const auto& entry) {
+        return !IsInsideGrid(entry.first) || !IsRealBlueprint(_gridData->PeekCell(entry.first));
+    });
+}
+
+void BuildController::ValidateBlueprint(CellCoord cell, const Grid::CellData& cd) {
+    const TaskType type = cd.BlueprintType;
+    const int priority = cd.BlueprintPriority;
+    if (!IsBlueprintReachableForHauling(cell)) return;
+
+    auto supplyIt = _supply.find(cell);
+    if (supplyIt != _supply.end()) {
+        const BlueprintSupply supply = supplyIt->second;
+        for (ResourceType material : kMaterials) {
+            const int missing = supply.Need(material) - supply.Got(material);
+            if (missing > 0 && !HasHaulTask(cell, material)) CreateHaulTask(cell, material, missing, priority + 1);
+        }
+        if (supply.NeedTotal() > 0 && !supply.IsComplete()) return;  // built once everything is in
+    }
+    if (!jobManager) return;
+
+    Jobs::JobTaskPtr task = FindTaskAt(*jobManager, cell, type);
+    const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
+    if (workCells.empty()) {
+        if (task) {
+            task->Cancelled = true;
+            jobManager->RemoveTask(task);
+        }
+        return;
+    }
+    if (task) {
+        task->WorkCells = std::make_shared<Jobs::WorkCellList>(workCells);
+        if (std::find(workCells.begin(), workCells.end(), task->AssignedWorkCell) == workCells.end())
+            task->AssignedWorkCell = workCells.front();
+        return;
+    }
+    PostBuildTask(cell, type, workCells, priority);
+    GetHost().log.Info(Engine::Format("Revalidated blueprint at {0}", {CellText(cell)}));
+}
+
+bool BuildController::IsBlueprintReachableForHauling(CellCoord blueprintCell) const {
+    const std::vector<CellCoord> workCells = GetAdjacentWorkCells(blueprintCell);
+    if (workCells.empty()) return false;
+    if (!crewManager) return true;
+    for (const Agents::CrewRuntime& entry : crewManager->CrewRuntime()) {
+        if (!entry.Data || !entry.Data->IsAlive || !entry.Pawn || !entry.Pawn->IsActiveAndEnabled()) continue;
+        for (CellCoord workCell : workCells)
+            if (CanPawnReachCell(*entry.Pawn, workCell)) return true;
+    }
+    return false;
+}
+
+bool BuildController::CanPawnReachCell(const Agents::PawnAgent& pawn, CellCoord goal) const {
+    if (!_gridData) return false;
+    std::vector<CellCoord> path;
+    return Agents::Pathing::Pathfinder::TryFindPath(*_gridData, pawn.Cell(), goal, path);
+}
+
+const BlueprintSupply* BuildController::FindSupply(CellCoord cell) const {
+    auto it = _supply.find(cell);
+    return it == _supply.end() ? nullptr : &it->second;
+}
+
+void BuildController::RecreateSupplyForLoadedBlueprint(CellCoord cell, const Grid::CellData& cd) {
+    _supply[cell] = BlueprintSupply::ForItem(FindBlueprintItem(cd, cd.BlueprintType));
+}
+
+}  // namespace Tolvaran::Build

@@ -1,0 +1,23 @@
+#include "Build/TileDrawing.h"
+
+#include "Engine/TileLayer.h"
+
+namespace Tolvaran::Build {
+
+int StepDegrees(int rotationStep) { return rotationStep >= 0 && rotationStep <= 3 ? rotationStep * 90 : 0; }
+
+void DrawTile(Engine::TileLayer* layer, Engine::CellCoord cell, const std::string& picture, Engine::Color tint,
+              int rotationStep) {
+    if (!layer) return;
+    if (picture.empty()) {
+        layer->ClearTile(cell);
+        return;
+    }
+    layer->SetTile(cell, Engine::Tile{picture, tint, StepDegrees(rotationStep)});
+}
+
+void ClearTile(Engine::TileLayer* layer, Engine::CellCoord cell) {
+    if (layer) layer->ClearTile(cell);
+}
+
+}  // namespace Tolvaran::Build
