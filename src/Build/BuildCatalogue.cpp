@@ -64,7 +64,8 @@ void BuildCatalogue::LoadBuildCosts(const Engine::AssetStore& assets, const std:
     for (const auto& file : files) {
         BuildCostsSO costs;
         RecordReadResult result = ReadRecord(file.data, BuildCostFields(), costs);
-        for (auto& line : DescribeRecordProblems("BuildCatalogue", file.path, result, "cost table")) errors.push_back(std::move(line));
+        for (auto& line : DescribeRecordProblems("BuildCatalogue", file.path, result, "cost table"))
+            errors.push_back(std::move(line));
         if (!result.Usable()) continue;
         costs.id = file.id;
         _costs[file.id] = std::make_shared<const BuildCostsSO>(std::move(costs));

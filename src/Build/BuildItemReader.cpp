@@ -98,7 +98,8 @@ bool ReadBuildItem(const Engine::AssetFile& file, const VisualLibrary& visuals, 
                    std::vector<std::string>& errors) {
     BuildItemSO item;
     RecordReadResult result = ReadRecord(file.data, ItemFields(visuals), item);
-    for (auto& line : DescribeRecordProblems("BuildCatalogue", file.path, result, "item")) errors.push_back(std::move(line));
+    for (auto& line : DescribeRecordProblems("BuildCatalogue", file.path, result, "item"))
+        errors.push_back(std::move(line));
     if (!result.Usable()) return false;
     item.id = file.id;
     out = std::move(item);

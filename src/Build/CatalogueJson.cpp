@@ -23,8 +23,9 @@ bool ReadInt(const Json& value, int& out, std::string& reason) {
         reason = "must be an integer";
         return false;
     }
-    bool inRange = value.is_number_unsigned() ? value.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
-                                              : value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+    bool inRange = value.is_number_unsigned()
+                       ? value.get<unsigned long long>() <= static_cast<unsigned long long>(INT_MAX)
+                       : value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
     if (!inRange) {
         reason = "must be a 32-bit integer";
         return false;

@@ -38,19 +38,23 @@ struct FieldReader {
 // Field readers bound to a member by its type.
 template <typename T>
 FieldReader<T> TextField(std::string name, std::string T::*member) {
-    return {std::move(name), [member](const Engine::Json& v, T& o, std::string& r) { return ReadText(v, o.*member, r); }};
+    return {std::move(name),
+            [member](const Engine::Json& v, T& o, std::string& r) { return ReadText(v, o.*member, r); }};
 }
 template <typename T>
 FieldReader<T> IntField(std::string name, int T::*member) {
-    return {std::move(name), [member](const Engine::Json& v, T& o, std::string& r) { return ReadInt(v, o.*member, r); }};
+    return {std::move(name),
+            [member](const Engine::Json& v, T& o, std::string& r) { return ReadInt(v, o.*member, r); }};
 }
 template <typename T>
 FieldReader<T> FloatField(std::string name, float T::*member) {
-    return {std::move(name), [member](const Engine::Json& v, T& o, std::string& r) { return ReadFloat(v, o.*member, r); }};
+    return {std::move(name),
+            [member](const Engine::Json& v, T& o, std::string& r) { return ReadFloat(v, o.*member, r); }};
 }
 template <typename T>
 FieldReader<T> BoolField(std::string name, bool T::*member) {
-    return {std::move(name), [member](const Engine::Json& v, T& o, std::string& r) { return ReadBool(v, o.*member, r); }};
+    return {std::move(name),
+            [member](const Engine::Json& v, T& o, std::string& r) { return ReadBool(v, o.*member, r); }};
 }
 template <typename T>
 FieldReader<T> PairField(std::string name, Vector2Int T::*member) {

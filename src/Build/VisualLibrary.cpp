@@ -81,7 +81,8 @@ void LoadKind(const Engine::AssetStore& assets, const std::string& folder, const
     for (const auto& file : files) {
         T record;
         RecordReadResult result = ReadRecord(file.data, fields, record);
-        for (auto& line : DescribeRecordProblems("BuildCatalogue", file.path, result, "visual set")) errors.push_back(std::move(line));
+        for (auto& line : DescribeRecordProblems("BuildCatalogue", file.path, result, "visual set"))
+            errors.push_back(std::move(line));
         if (!result.Usable()) continue;
         record.id = file.id;
         into[file.id] = std::make_shared<const T>(std::move(record));
@@ -99,8 +100,12 @@ void VisualLibrary::Load(const Engine::AssetStore& assets, const std::string& vi
     LoadKind(assets, visualsPath + "/TileSets", TileSetFields(), _tileSets, errors);
 }
 
-void VisualLibrary::Add(WallVisualSetSO set) { _wallSets[set.id] = std::make_shared<const WallVisualSetSO>(std::move(set)); }
-void VisualLibrary::Add(DoorVisualSetSO set) { _doorSets[set.id] = std::make_shared<const DoorVisualSetSO>(std::move(set)); }
+void VisualLibrary::Add(WallVisualSetSO set) {
+    _wallSets[set.id] = std::make_shared<const WallVisualSetSO>(std::move(set));
+}
+void VisualLibrary::Add(DoorVisualSetSO set) {
+    _doorSets[set.id] = std::make_shared<const DoorVisualSetSO>(std::move(set));
+}
 void VisualLibrary::Add(ConduitVisualSetSO set) {
     _conduitSets[set.id] = std::make_shared<const ConduitVisualSetSO>(std::move(set));
 }

@@ -23,7 +23,6 @@ using Tolvaran::Jobs::TaskType;
 
 namespace {
 
-
 class ShippedCatalogue : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -56,7 +55,9 @@ CapturingSink* ShippedCatalogue::sink = nullptr;
 CatalogueLoadReport ShippedCatalogue::report;
 
 bool IsDevice(const BuildItemSO& i) { return i.isUtility && i.isDevice; }
-bool IsConduitOf(const BuildItemSO& i, UtilityType utility) { return i.isUtility && i.isConduit && i.utilityType == utility; }
+bool IsConduitOf(const BuildItemSO& i, UtilityType utility) {
+    return i.isUtility && i.isConduit && i.utilityType == utility;
+}
 
 // The shared picture vocabulary; object and icon pictures must name a catalogue item.
 bool FollowsPictureVocabulary(const std::string& name, const BuildCatalogue& catalogue) {
@@ -91,19 +92,36 @@ TEST_F(ShippedCatalogue, EveryRequiredRoleIsPresent) {
         std::function<bool(const BuildItemSO&)> pred;
     };
     const std::vector<Role> roles = {
-        {"scaffold", [](auto& i) { return !i.isUtility && i.placeCellType == CellType::Scaffold && i.taskType == TaskType::BuildScaffold; }},
-        {"floor", [](auto& i) { return !i.isUtility && i.placeCellType == CellType::Floor && i.taskType == TaskType::BuildFloor; }},
-        {"wall", [](auto& i) { return i.placeCellType == CellType::Wall && i.taskType == TaskType::BuildWall && i.wallVisuals; }},
-        {"plain door", [](auto& i) { return i.placeObjectType == ObjectType::Door && i.powerUsePerDay <= 0 && i.doorVisuals; }},
+        {"scaffold",
+         [](auto& i) {
+             return !i.isUtility && i.placeCellType == CellType::Scaffold && i.taskType == TaskType::BuildScaffold;
+         }},
+        {"floor",
+         [](auto& i) {
+             return !i.isUtility && i.placeCellType == CellType::Floor && i.taskType == TaskType::BuildFloor;
+         }},
+        {"wall",
+         [](auto& i) {
+             return i.placeCellType == CellType::Wall && i.taskType == TaskType::BuildWall && i.wallVisuals;
+         }},
+        {"plain door",
+         [](auto& i) { return i.placeObjectType == ObjectType::Door && i.powerUsePerDay <= 0 && i.doorVisuals; }},
         {"air-tight powered door",
-         [](auto& i) { return i.placeObjectType == ObjectType::Door && i.airTightDoor && i.powerUsePerDay > 0 && i.doorVisuals; }},
+         [](auto& i) {
+             return i.placeObjectType == ObjectType::Door && i.airTightDoor && i.powerUsePerDay > 0 && i.doorVisuals;
+         }},
         {"wire", [](auto& i) { return IsConduitOf(i, UtilityType::Power); }},
         {"fuel generator",
-         [](auto& i) { return IsDevice(i) && i.powerPorts && i.powerGenPerDay > 0 && i.fuelUsePerDay > 0 && i.fuelCapacity > 0; }},
-        {"solar panel", [](auto& i) {
-             return IsDevice(i) && i.powerPorts && i.powerGenPerDay > 0 && i.fuelUsePerDay <= 0 && RequiresExternalExposure(i);
+         [](auto& i) {
+             return IsDevice(i) && i.powerPorts && i.powerGenPerDay > 0 && i.fuelUsePerDay > 0 && i.fuelCapacity > 0;
          }},
-        {"battery", [](auto& i) {
+        {"solar panel",
+         [](auto& i) {
+             return IsDevice(i) && i.powerPorts && i.powerGenPerDay > 0 && i.fuelUsePerDay <= 0 &&
+                    RequiresExternalExposure(i);
+         }},
+        {"battery",
+         [](auto& i) {
              return IsDevice(i) && i.powerPorts && i.capacity > 0 && i.throughput > 0 && i.powerGenPerDay <= 0;
          }},
         {"supply pipe", [](auto& i) { return IsConduitOf(i, UtilityType::WaterSupply); }},
@@ -111,20 +129,24 @@ TEST_F(ShippedCatalogue, EveryRequiredRoleIsPresent) {
         {"water tank", [](auto& i) { return IsDevice(i) && i.waterPorts && i.capacity > 0 && !i.wastePorts; }},
         {"water pump", [](auto& i) { return IsDevice(i) && i.waterPorts && i.throughput > 0; }},
         {"waste tank", [](auto& i) { return IsDevice(i) && i.wastePorts && i.capacity > 0 && !i.waterPorts; }},
-        {"waste purifier", [](auto& i) {
+        {"waste purifier",
+         [](auto& i) {
              return IsDevice(i) && i.wastePorts && i.waterPorts && i.wasteUsePerDay > 0 && i.waterGenPerDay > 0 &&
                     i.powerPorts && i.powerUsePerDay > 0;
          }},
         {"oxygen generator",
          [](auto& i) { return IsDevice(i) && i.oxygenGenPerDay > 0 && i.powerPorts && i.powerUsePerDay > 0; }},
-        {"hydroponics tray", [](auto& i) {
-             return i.placeObjectType == ObjectType::Hydroponics && i.taskType == TaskType::BuildHydro && i.powerUsePerDay > 0 &&
-                    i.waterUsePerDay > 0 && i.wasteGenPerDay > 0;
+        {"hydroponics tray",
+         [](auto& i) {
+             return i.placeObjectType == ObjectType::Hydroponics && i.taskType == TaskType::BuildHydro &&
+                    i.powerUsePerDay > 0 && i.waterUsePerDay > 0 && i.wasteGenPerDay > 0;
          }},
         {"bed", [](auto& i) { return i.placeObjectType == ObjectType::Bed && i.category == BuildCategory::Crew; }},
         {"storage", [](auto& i) { return i.category == BuildCategory::Storage; }},
-        {"command core", [](auto& i) { return i.placeObjectType == ObjectType::Command && i.taskType == TaskType::BuildCommand; }},
-        {"engine", [](auto& i) { return i.placeObjectType == ObjectType::Engine && i.taskType == TaskType::BuildEngine; }},
+        {"command core",
+         [](auto& i) { return i.placeObjectType == ObjectType::Command && i.taskType == TaskType::BuildCommand; }},
+        {"engine",
+         [](auto& i) { return i.placeObjectType == ObjectType::Engine && i.taskType == TaskType::BuildEngine; }},
     };
     for (const auto& role : roles) EXPECT_FALSE(Matching(role.pred).empty()) << "missing: " << role.name;
 }
@@ -143,7 +165,8 @@ TEST_F(ShippedCatalogue, EveryPictureNameFollowsTheVocabulary) {
         for (int m = 0; m < 16; ++m) EXPECT_EQ(set->Get(m), "wall/" + std::to_string(m)) << id;
     }
     for (const auto& [id, set] : v.DoorSets())
-        for (const std::string* pic : {&set->closedVertical, &set->closedHorizontal, &set->openVertical, &set->openHorizontal})
+        for (const std::string* pic :
+             {&set->closedVertical, &set->closedHorizontal, &set->openVertical, &set->openHorizontal})
             EXPECT_TRUE(FollowsPictureVocabulary(*pic, *catalogue)) << id << " " << *pic;
     for (const auto& [id, set] : v.ConduitSets())
         for (const std::string* pic : {&set->straightEmpty, &set->cornerEmpty, &set->teeEmpty, &set->crossEmpty,
@@ -170,7 +193,8 @@ TEST_F(ShippedCatalogue, ConduitPicturesMatchTheirShapeAtStepZero) {
                 set->GetVisual(mask, full, tile, step);
                 EXPECT_EQ(step, 0) << id;
                 const std::string suffix = "/" + std::to_string(mask);
-                EXPECT_TRUE(tile.size() > suffix.size() && tile.compare(tile.size() - suffix.size(), suffix.size(), suffix) == 0)
+                EXPECT_TRUE(tile.size() > suffix.size() &&
+                            tile.compare(tile.size() - suffix.size(), suffix.size(), suffix) == 0)
                     << id << " mask " << mask << " draws " << tile;
             }
         }

@@ -30,7 +30,8 @@ public:
         Write("Visuals/DoorSets/plain.json",
               R"({"closedVertical": "door/v/closed", "closedHorizontal": "door/h/closed",
                   "openVertical": "door/v/open", "openHorizontal": "door/h/open"})");
-        Write("Visuals/ConduitSets/wire.json", R"({"straightFull": "conduit/power/5", "crossFull": "conduit/power/15"})");
+        Write("Visuals/ConduitSets/wire.json",
+              R"({"straightFull": "conduit/power/5", "crossFull": "conduit/power/15"})");
         Write("Visuals/TileSets/basic.json", R"({"FloorTile": "floor", "WallTile": "wall/0"})");
     }
     ~CatalogueFolder() { fs::remove_all(_root); }
@@ -121,9 +122,9 @@ TEST(CatalogueLoader, ReadsEveryKindOfFieldAndResolvesVisualSets) {
     EXPECT_EQ(pump->waterPorts, 5);
     EXPECT_EQ(pump->wastePorts, 2);
     EXPECT_EQ(pump->powerPorts, 15);
-    const float rates[] = {pump->powerUsePerDay, pump->powerGenPerDay, pump->waterUsePerDay, pump->waterGenPerDay,
+    const float rates[] = {pump->powerUsePerDay, pump->powerGenPerDay, pump->waterUsePerDay,  pump->waterGenPerDay,
                            pump->wasteGenPerDay, pump->wasteUsePerDay, pump->oxygenUsePerDay, pump->oxygenGenPerDay,
-                           pump->fuelUsePerDay, pump->fuelCapacity};
+                           pump->fuelUsePerDay,  pump->fuelCapacity};
     const float expectedRates[] = {1.5f, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     for (int i = 0; i < 10; ++i) EXPECT_FLOAT_EQ(rates[i], expectedRates[i]) << "rate " << i;
 

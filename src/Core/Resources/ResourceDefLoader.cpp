@@ -13,7 +13,8 @@ using Build::FieldReader;
 const std::vector<Build::EnumName>& ResourceTypeNames() {
     static const std::vector<Build::EnumName> kNames = [] {
         std::vector<Build::EnumName> names;
-        for (int i = 0; i < kResourceTypeCount; ++i) names.push_back({ResourceTypeName(static_cast<ResourceType>(i)), i});
+        for (int i = 0; i < kResourceTypeCount; ++i)
+            names.push_back({ResourceTypeName(static_cast<ResourceType>(i)), i});
         return names;
     }();
     return kNames;
