@@ -1,6 +1,6 @@
 #pragma once
-#include <map>
 #include <string>
+#include <unordered_map>
 
 #include "Agents/CrewManagerSeams.h"
 #include "Agents/PawnWorkerSeams.h"
@@ -19,6 +19,9 @@ class ResourceStack;
 }  // namespace Tolvaran::Core::Resources
 namespace Tolvaran::Jobs {
 class JobManager;
+}
+namespace Tolvaran::Grid {
+class GridData;
 }
 
 namespace Tolvaran::Agents {
@@ -128,6 +131,8 @@ private:
     void DropTask();
     void FinishTask();
     bool IsOwnNeedsTask(const Jobs::JobTask& t) const;
+    static bool IsHaul(const Jobs::JobTask& t);
+    Grid::GridData* ShipGrid() const;
 
     // Task execution (PawnWorkerExecute.cpp).
     void ExecuteTask(float now);
@@ -169,7 +174,7 @@ private:
     bool IsStandableStructure(Engine::CellCoord cell) const;
     void PostEatTask(Engine::CellCoord foodCell, Engine::CellCoord standCell, int priority);
     void PostSleepTask(const SleepSpot& spot);
-    bool LogEatNeed();
+    void LogEatNeed();
     bool StartBreakIfLow(float now);
 
     PawnAgent* _pawn = nullptr;
@@ -190,7 +195,7 @@ private:
     Engine::CellCoord _dumpTarget = Engine::CellCoord::None();
     Core::ResourceType _dumpTargetType = Core::ResourceType::Alloys;
     float _dumpRetryAt = 0.0f;
-    std::map<std::pair<int, int>, float> _dumpBannedUntil;  // (x, y) -> game time; z is always 0
+    std::unordered_map<Engine::CellCoord, float> _dumpBannedUntil;  // drop cells barred until a game time
     float _dumpNextAttemptAt = 0.0f;
     float _taskCommitUntil = 0.0f;
     Core::Resources::ResourceWorld* _resourceWorld = nullptr;
@@ -200,7 +205,6 @@ private:
     float _suppressXpLabelUntil = 0.0f;
     PawnFloatLabel* _floatLabel = nullptr;
     float _debugNext = 0.0f;
-    bool _disabledForGood = false;
 };
 
 }  // namespace Tolvaran::Agents

@@ -1,0 +1,72 @@
+#include "Agents/PawnAgent.h"
+#include "Agents/PawnInventory.h"
+#include "Agents/PawnWorker.h"
+#include "Core/Resources/ResourceStack.h"
+#include "Core/Resources/ResourceWorld.h"
+#include "Jobs/JobTask.h"
+
+// Putting carried units down: on the spot when a haul is given up, or near the pawn when an
+// idle worker still has something in its hands.
+
+namespace Tolvaran::Agents {
+
+namespace {
+
+constexpr float kForcedDropRetrySeconds = 5.0f;
+constexpr int kDumpRadius = 20;
+constexpr float kDumpNothingPlacedRetrySeconds = 1.0f;
+constexpr float kDumpPartlyPlacedRetrySeconds = 0.1f;
+constexpr float kDumpNextKindSeconds = 0.05f;
+
+}  // namespace
+
+void PawnWorker::ForceDropCarriedHere(Jobs::JobTask& t) {
+    if (!_inv || !_resourceWorld || !_pawn) return;
+    auto def = _resourceWorld->GetDef(t.HaulType);
+    if (!def) return;
+    int carried = _inv->Get(t.HaulType);
+    if (carried <= 0) return;
+    int removed = _inv->Remove(t.HaulType, carried);
+    int accepted = 0;
+    _resourceWorld->TrySpawn(def, removed, _pawn->Cell(), accepted);
+    if (removed > accepted) {
+        _inv->Add(t.HaulType, removed - accepted);
+        _dumpTarget = Engine::CellCoord::None();
+        _dumpTargetType = Core::ResourceType::Alloys;
+        _dumpRetryAt = Now() + kForcedDropRetrySeconds;
+    }
+    t.HaulCarrying = 0;
+}
+
+void PawnWorker::UnreservePickup(const Jobs::JobTask* t) {
+    if (!t || !_resourceWorld || t->HaulRemaining <= 0) return;
+    UnreserveStackAt(t->PickupCell, t->HaulRemaining);
+}
+
+bool PawnWorker::TryDumpInventory() {
+    if (!_inv || _inv->IsEmpty() || !_resourceWorld || !_pawn) return true;
+    _pawn->AllowWander = true;
+    float now = Now();
+    if (now < _dumpNextAttemptAt) return true;
+    const PawnInventory::CarriedList carried = _inv->Carried();
+    for (const auto& [type, count] : carried) {
+        if (count <= 0) continue;
+        auto def = _resourceWorld->GetDef(type);
+        if (!def) continue;
+        int placed = 0;
+        _resourceWorld->TrySpawnNear(def, count, _pawn->Cell(), kDumpRadius, placed);
+        if (placed <= 0) {
+            _dumpNextAttemptAt = now + kDumpNothingPlacedRetrySeconds;
+            return true;
+        }
+        _inv->Remove(type, placed);
+        if (placed < count) {
+            _dumpNextAttemptAt = now + kDumpPartlyPlacedRetrySeconds;
+            return true;
+        }
+    }
+    _dumpNextAttemptAt = now + kDumpNextKindSeconds;
+    return _inv->IsEmpty();
+}
+
+}  // namespace Tolvaran::Agents

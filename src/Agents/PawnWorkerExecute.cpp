@@ -1,0 +1,120 @@
+#include <algorithm>
+
+#include "Agents/CrewMember.h"
+#include "Agents/PawnAgent.h"
+#include "Agents/PawnWorker.h"
+#include "Agents/PawnWorkerSkills.h"
+#include "Engine/Host.h"
+#include "Jobs/JobManager.h"
+
+// Running the held task: hauls go to their own steps; every other kind is walked to and worked down.
+
+namespace Tolvaran::Agents {
+
+using Jobs::TaskType;
+
+namespace {
+
+constexpr float kRepathIntervalSeconds = 0.75f;
+constexpr float kReassignRepathDelaySeconds = 0.2f;
+constexpr float kUnreachableSeconds = 5.0f;
+constexpr float kFailedCompletionCooldownSeconds = 1.0f;
+constexpr float kWorkLeftAfterFailure = 2.0f;
+
+}  // namespace
+
+void PawnWorker::ExecuteTask(float now) {
+    Jobs::JobTask& t = *_task;
+    if (t.Cancelled) {
+        DebugState("Task Cancelled");
+        if (IsHaul(t)) UnreserveStackAt(t.PickupCell, t.HaulRemaining);
+        _jobs->Release(_task, _pawnId);
+        FinishTask();
+        return;
+    }
+    if (t.Type == TaskType::HaulResource) {
+        if (TickHaul(t)) FinishTask();
+        return;
+    }
+    if (t.Type == TaskType::HaulToCargoZone) {
+        if (TickCargoHaul(t)) {
+            UnreserveStackAt(t.PickupCell, t.HaulRemaining);
+            FinishTask();
+        }
+        return;
+    }
+    ExecuteWorkTask(now);
+}
+
+void PawnWorker::ExecuteWorkTask(float now) {
+    if (_pawn->Cell() != _task->AssignedWorkCell) {
+        WalkToWorkCell(now);
+        return;
+    }
+    WorkOnCell(now);
+}
+
+// Walks towards the work cell. A fresh claim waits out the commit window before it plans; while
+// walking the path is planned again at most every 0.75 s, whenever the pawn stands between steps.
+// False when the task was given up.
+bool PawnWorker::WalkToWorkCell(float now) {
+    bool needsPath = !_pawn->IsMoving() && (!_pawn->HasPath() || now >= _nextRepathTime);
+    if (needsPath) {
+        if (now < _taskCommitUntil) return true;
+        bool found = _pawn->SetPathTo(_task->AssignedWorkCell);
+        _nextRepathTime = now + kRepathIntervalSeconds;
+        if (!found) {
+            DebugState("Failed to move");
+            ++_failedPathAttempts;
+            if (TryReassignWorkCell()) return true;
+            _jobs->MarkUnreachable(_task, kUnreachableSeconds);
+            DropTask();
+            _failedPathAttempts = 0;
+            _pawn->AllowWander = true;
+            return false;
+        }
+        _failedPathAttempts = 0;
+    }
+    if (!_pawn->IsMoving()) _pawn->StepAlongPath();
+    return true;
+}
+
+void PawnWorker::WorkOnCell(float) {
+    Jobs::JobTask& t = *_task;
+    float skillFactor = SkillMath::GetWorkSpeedMultiplier(_crew, t.Type);
+    float injuryFactor = _crew ? std::clamp(_crew->WorkSpeedMultiplier, 0.1f, 1.0f) : 1.0f;
+    t.WorkLeft -= injuryFactor * (skillFactor * (GetHost().time.deltaTime * workSpeed));
+    if (t.IsComplete) {
+        DropTask();
+        _pawn->AllowWander = true;
+        return;
+    }
+    if (t.WorkLeft > 0.0f) return;
+    if (!CompleteTask(_task)) {
+        DebugState("Task Failed");
+        t.IsComplete = false;
+        t.WorkLeft = kWorkLeftAfterFailure;
+        _jobs->Release(_task, _pawnId);
+        _jobs->MarkUnreachable(_task, kFailedCompletionCooldownSeconds);
+        DropTask();
+        _pawn->AllowWander = true;
+        return;
+    }
+    DebugState("Task Complete");
+    FinishTask();
+}
+
+bool PawnWorker::TryReassignWorkCell() {
+    if (!_task || !_task->HasWorkCells() || !_pawn) return false;
+    for (Engine::CellCoord cell : *_task->WorkCells) {
+        if (cell == _task->AssignedWorkCell) continue;
+        if (!_pawn->SetPathTo(cell)) continue;
+        _task->AssignedWorkCell = cell;
+        _failedPathAttempts = 0;
+        _nextRepathTime = Now() + kReassignRepathDelaySeconds;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Tolvaran::Agents
