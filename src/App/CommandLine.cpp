@@ -44,6 +44,11 @@ std::string HelpText() {
            "  --ui-scale X        interface scale (default: fits the window)\n"
            "  --size WxH          window size in pixels (default 1600x900)\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
+           "  --scenario FILE     run a scenario file headless (see assets/Scenarios/README.md)\n"
+           "  --days N            with --scenario: run N game days\n"
+           "  --report FILE       with --scenario: write a JSON report of the run's end\n"
+           "  --monkey            with --scenario: add random legal player actions and check\n"
+           "                      the game's invariants after every frame\n"
            "  --verbose           print info log lines\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
@@ -66,6 +71,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
         else if (a == "--version") out.showVersion = true;
         else if (a == "--verbose") out.verbose = true;
         else if (a == "--fullscreen") out.fullscreen = true;
+        else if (a == "--monkey") out.monkey = true;
+        else if (a == "--scenario") {
+            if (!needValue(out.scenario)) return false;
+        } else if (a == "--report") {
+            if (!needValue(out.report)) return false;
+        } else if (a == "--days") {
+            if (!needValue(v)) return false;
+            std::int64_t days = 0;
+            if (!ParseInt64(v, days) || days < 0 || days > 100000) { error = "--days needs a whole number >= 0, not '" + v + "'"; return false; }
+            out.days = static_cast<int>(days);
+        }
         else if (a == "--scene") {
             if (!needValue(out.scene)) return false;
             if (out.scene.empty()) { error = "--scene needs a scene name"; return false; }
@@ -110,6 +126,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (!out.scenario.empty()) out.headless = true;
+    if (out.scenario.empty() && (out.days >= 0 || !out.report.empty() || out.monkey)) {
+        error = "--days, --report and --monkey go with --scenario FILE";
+        return false;
     }
     return true;
 }

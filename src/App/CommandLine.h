@@ -23,6 +23,10 @@ struct Options {
     bool fullscreen = false;
     int width = 1600;
     int height = 900;
+    std::string scenario;          // run this scenario headless
+    int days = -1;                 // scenario length override
+    std::string report;            // write the run's JSON report here
+    bool monkey = false;           // random legal actions with invariant checks
 };
 
 // Parses argv. On a bad option or value returns false with a message for the player.

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -8,6 +10,7 @@
 #include "App/CommandLine.h"
 #include "Engine/Backend.h"
 #include "Engine/Host.h"
+#include "Headless/HeadlessRunner.h"
 #include "Scenes/Scenes.h"
 
 #ifdef SKYVANE_HAS_DESKTOP
@@ -38,6 +41,40 @@ std::unique_ptr<Engine::Backend> MakeBackend(const App::Options& options) {
 #endif
 }
 
+Engine::HostSettings HostSettingsFor(const App::Options& options) {
+    Engine::HostSettings s;
+    s.seed = options.seedGiven ? options.seed : SeedFromOs();
+    s.dataDir = options.dataDir;
+    s.assetDir = options.assetDir;
+    s.verboseLog = options.verbose;
+    return s;
+}
+
+int RunScenarioProgram(const App::Options& options) {
+    Engine::Host host(HostSettingsFor(options));
+    Scenes::RegisterAllScenes(host.scenes);
+    Engine::HeadlessBackend backend;
+    std::string error;
+    backend.Init(host, error);
+    Headless::HeadlessRunOptions run;
+    run.scenarioPath = options.scenario;
+    run.daysOverride = options.days;
+    run.seedGiven = options.seedGiven;
+    run.seed = options.seed;
+    run.reportPath = options.report;
+    run.monkey = options.monkey;
+    run.terminal = isatty(fileno(stdout)) != 0;
+    return Headless::RunScenario(host, run);
+}
+
+// With no window to open, a first run still shows the game working: the starter ship, headless.
+int RunStarterInstead(const App::Options& options) {
+    App::Options starter = options;
+    starter.scenario = Engine::DefaultAssetDir() + "/Scenarios/starter.json";
+    starter.headless = true;
+    return RunScenarioProgram(starter);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,13 +93,9 @@ int main(int argc, char** argv) {
         std::printf("skyvane %s\n", SKYVANE_VERSION);
         return 0;
     }
+    if (!options.scenario.empty()) return RunScenarioProgram(options);
 
-    Engine::HostSettings hostSettings;
-    hostSettings.seed = options.seedGiven ? options.seed : SeedFromOs();
-    hostSettings.dataDir = options.dataDir;
-    hostSettings.assetDir = options.assetDir;
-    hostSettings.verboseLog = options.verbose;
-    Engine::Host host(hostSettings);
+    Engine::Host host(HostSettingsFor(options));
     Scenes::RegisterAllScenes(host.scenes);
 
     std::string startScene = options.scene.empty() ? Scenes::kBootScene : options.scene;
@@ -77,6 +110,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!backend->Init(host, error)) {
+        if (args.empty()) {
+            std::printf("No display found (%s): running the starter ship headless instead.\n", error.c_str());
+            std::fflush(stdout);
+            return RunStarterInstead(options);
+        }
         std::fprintf(stderr, "skyvane: cannot open the game window: %s\n"
                              "Is a display available? To run without a window, use 'skyvane --headless'.\n",
                      error.c_str());

@@ -112,9 +112,9 @@ bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction
         case ActionKind::Cancel:
         case ActionKind::Deconstruct:
         case ActionKind::ToggleDoor:
-        case ActionKind::EraseZone:
             return ReadArea(action, limits, out, p);
         case ActionKind::PaintZone:
+        case ActionKind::EraseZone:
             if (!ReadString(action, "zone", out.zone, p)) return false;
             if (!limits.zoneNames.empty() &&
                 std::find(limits.zoneNames.begin(), limits.zoneNames.end(), out.zone) == limits.zoneNames.end())

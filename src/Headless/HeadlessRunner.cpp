@@ -1,0 +1,136 @@
+#include "Headless/HeadlessRunner.h"
+
+#include <memory>
+
+#include "Engine/Files.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Headless/Invariants.h"
+#include "Headless/Monkey.h"
+#include "Headless/Progress.h"
+#include "Headless/RunReport.h"
+#include "Headless/Scenario.h"
+#include "Headless/ScenarioActions.h"
+#include "Run/GameRunContext.h"
+#include "Build/BuildController.h"
+#include "Sim/GameTimeController.h"
+#include "Sim/Phase1Manager.h"
+
+namespace Tolvaran::Headless {
+
+namespace {
+
+// The run context a scenario starts from: its difficulty and a seed text naming the scenario.
+void PrepareRunContext(Engine::Host& host, const Scenario& scenario) {
+    auto& holder = host.scenes.PersistentScene();
+    GameRunContext* ctx = GameRunContext::Instance(host);
+    if (!ctx) ctx = &holder.CreateObject("RunContext").AddComponent<GameRunContext>();
+    auto config = std::make_shared<GameStartConfig>();
+    config->SetSeedFromString("scenario:" + std::to_string(scenario.seed));
+    config->difficulty = scenario.difficulty;
+    ctx->SetConfig(config);
+    ctx->SetStartingCrew(nullptr);  // the roster's default crew
+}
+
+void ApplyStartSpeed(Engine::Scene& scene, float speed) {
+    auto* time = Sim::GameTimeController::Instance(scene.GetHost());
+    if (!time) return;
+    ScenarioAction a;
+    a.kind = ActionKind::Speed;
+    a.speed = speed;
+    std::string reason;
+    ScenarioActions(scene).Apply(a, reason);
+}
+
+std::vector<std::string> CatalogueIds(Engine::Scene& scene) {
+    std::vector<std::string> ids;
+    if (auto* build = scene.FindComponent<Build::BuildController>())
+        for (auto& item : build->Catalogue().Items()) ids.push_back(item->id);
+    return ids;
+}
+
+}  // namespace
+
+int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
+    if (!host.scenes.IsRegistered("Main")) {
+        std::fprintf(stderr, "skyvane: the game scene is not registered\n");
+        return 1;
+    }
+    // The limits come from the game scene itself (its grid and catalogue), so a scene is built
+    // once to read them; the run itself starts from a fresh one.
+    host.scenes.LoadScene("Main");
+    ScenarioLimits limits = LimitsForGameScene(*host.scenes.ActiveScene());
+    Scenario scenario;
+    std::string error;
+    if (!LoadScenarioFile(options.scenarioPath, limits, scenario, error)) {
+        std::fprintf(stderr, "skyvane: scenario refused: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.daysOverride >= 0) scenario.days = options.daysOverride;
+    if (options.seedGiven) scenario.seed = options.seed;
+
+    host.random.Seed(scenario.seed);
+    PrepareRunContext(host, scenario);
+    host.scenes.LoadScene("Main");
+    Engine::Scene& scene = *host.scenes.ActiveScene();
+    ApplyStartSpeed(scene, scenario.speed);
+
+    auto* phase1 = scene.FindComponent<Sim::Phase1Manager>();
+    ScenarioActions actions(scene);
+    RunProgress progress(options.out, options.terminal, scenario.days);
+    std::unique_ptr<MonkeyPlayer> monkey;
+    InvariantChecker invariants;
+    if (options.monkey) monkey = std::make_unique<MonkeyPlayer>(scenario.seed, limits, CatalogueIds(scene));
+    std::size_t next = 0;
+    // Safety net: a scene without a day clock still ends.
+    const double maxGameSeconds = (scenario.days + 1) * (phase1 ? phase1->secondsPerDay : 18.0f) * 4.0 + 60.0;
+    while ((phase1 ? phase1->Day() : 0) < scenario.days) {
+        // Game time stands still while paused, so the player's next action then comes at once.
+        bool paused = host.time.timeScale <= 0.0f;
+        while (next < scenario.actions.size() && (scenario.actions[next].at <= host.time.time || paused)) {
+            std::string reason;
+            if (!actions.Apply(scenario.actions[next], reason))
+                host.log.Warning("Scenario: action " + std::to_string(next) + " (" +
+                                 ActionKindName(scenario.actions[next].kind) + ") skipped: " + reason);
+            ++next;
+            paused = false;
+        }
+        ScenarioAction random;
+        std::string ignored;
+        if (monkey && monkey->NextAction(host.time.unscaledTime, random)) actions.Apply(random, ignored);
+        host.Step(scenario.frameTime);
+        if (&scene != host.scenes.ActiveScene()) break;  // something loaded another scene
+        if (monkey) {
+            auto broken = invariants.Check(scene);
+            if (!broken.empty()) {
+                progress.Finish();
+                std::fprintf(options.out, "monkey: invariant broken (seed %llu, frame %lld): %s\n",
+                             static_cast<unsigned long long>(scenario.seed),
+                             static_cast<long long>(host.time.frameCount), broken.front().c_str());
+                return 3;
+            }
+        }
+        int day = phase1 ? phase1->Day() : 0;
+        progress.Update(day, options.terminal ? std::string() : DaySummaryLine(BuildRunReport(host, scene)));
+        if (host.time.time > maxGameSeconds && host.time.timeScale > 0.0f) break;
+        if (host.time.timeScale <= 0.0f && next >= scenario.actions.size() && !monkey) {
+            host.log.Warning("Scenario: the game is paused with no actions left; the run stops here.");
+            break;
+        }
+    }
+    progress.Finish();
+
+    Engine::Json report = BuildRunReport(host, scene);
+    std::fprintf(options.out, "%s\nstate %s\n", DaySummaryLine(report).c_str(),
+                 report["stateHash"].get<std::string>().c_str());
+    if (!options.reportPath.empty()) {
+        std::string reason;
+        if (!Engine::WriteTextFile(options.reportPath, Engine::ToIndentedJson(report) + "\n", reason)) {
+            std::fprintf(stderr, "skyvane: report not written: %s\n", reason.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace Tolvaran::Headless

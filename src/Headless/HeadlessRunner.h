@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace Tolvaran::Engine {
+class Host;
+}
+
+namespace Tolvaran::Headless {
+
+struct HeadlessRunOptions {
+    std::string scenarioPath;
+    int daysOverride = -1;          // --days
+    bool seedGiven = false;         // --seed overrides the scenario's seed
+    std::uint64_t seed = 0;
+    std::string reportPath;         // --report FILE
+    bool monkey = false;            // random legal actions plus invariant checks every frame
+    FILE* out = stdout;             // progress and the final summary
+    bool terminal = false;          // draw a progress bar instead of one line per day
+};
+
+// Runs a scenario in the game scene with the host's (headless) back end as fast as the machine
+// allows. Returns the process exit status: 0 done, 2 a refused scenario, 3 an invariant broken
+// (monkey mode), 1 any other failure (a report that could not be written).
+int RunScenario(Engine::Host& host, const HeadlessRunOptions& options);
+
+}  // namespace Tolvaran::Headless

@@ -1,0 +1,139 @@
+#include "Headless/ScenarioActions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Build/BuildController.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Sim/GameTimeController.h"
+#include "Zones/ZoneManager.h"
+#include "Zones/ZoneType.h"
+
+namespace Tolvaran::Headless {
+
+namespace {
+
+// The priority the context menu's deconstruct button asks for.
+constexpr int kContextMenuDeconstructPriority = 5;
+
+// Cells of the rectangle between two corners, rows from the lowest y, x ascending.
+template <typename Fn>
+void ForEachCellInRect(Engine::CellCoord a, Engine::CellCoord b, Fn fn) {
+    for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y)
+        for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x) fn(Engine::CellCoord{x, y, 0});
+}
+
+bool ZoneFromName(const std::string& name, Zones::ZoneType& out) {
+    for (int z = Zones::kFirstZoneType; z <= Zones::kLastZoneType; ++z) {
+        if (name == Zones::ZoneTypeName(static_cast<Zones::ZoneType>(z))) {
+            out = static_cast<Zones::ZoneType>(z);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ScenarioLimits LimitsForGameScene(Engine::Scene& scene) {
+    ScenarioLimits limits;
+    for (int z = Zones::kFirstZoneType; z <= Zones::kLastZoneType; ++z)
+        limits.zoneNames.push_back(Zones::ZoneTypeName(static_cast<Zones::ZoneType>(z)));
+    auto* build = scene.FindComponent<Build::BuildController>();
+    if (!build) return limits;
+    limits.gridOrigin = build->originCell;
+    limits.gridWidth = build->gridSize.x;
+    limits.gridHeight = build->gridSize.y;
+    limits.itemExists = [build](const std::string& id) { return build->Catalogue().FindBuildItemById(id) != nullptr; };
+    return limits;
+}
+
+bool ScenarioActions::Apply(const ScenarioAction& action, std::string& reason) {
+    switch (action.kind) {
+        case ActionKind::Place: return Place(action, reason);
+        case ActionKind::Cancel:
+        case ActionKind::Deconstruct:
+        case ActionKind::ToggleDoor: return ForEachCell(action, reason);
+        case ActionKind::PaintZone: return Zone(action, true, reason);
+        case ActionKind::EraseZone: return Zone(action, false, reason);
+        case ActionKind::Speed:
+        case ActionKind::Pause:
+        case ActionKind::Resume: return Speed(action, reason);
+        case ActionKind::Save:
+            reason = "saving is not available in this build yet";
+            return false;
+    }
+    return false;
+}
+
+// As the build dock and a drag over the map do: pick the item, turn it, designate each cell once.
+bool ScenarioActions::Place(const ScenarioAction& action, std::string& reason) {
+    auto* build = _scene.FindComponent<Build::BuildController>();
+    if (!build) {
+        reason = "the scene has no construction controller";
+        return false;
+    }
+    const Build::BuildItemSO* item = build->Catalogue().FindBuildItemById(action.item);
+    if (!item) {
+        reason = "unknown item " + action.item;
+        return false;
+    }
+    build->SetActiveBuildItem(item);
+    build->SetPlacementRot(static_cast<Build::Rot4>((action.rotation / 90) % 4));
+    ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { build->TryDesignateAtMouseWithActiveItem(c); });
+    return true;
+}
+
+bool ScenarioActions::ForEachCell(const ScenarioAction& action, std::string& reason) {
+    auto* build = _scene.FindComponent<Build::BuildController>();
+    if (!build) {
+        reason = "the scene has no construction controller";
+        return false;
+    }
+    ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) {
+        if (action.kind == ActionKind::Cancel) build->CancelBlueprintAt(c);
+        else if (action.kind == ActionKind::Deconstruct) build->RequestDeconstruct(c, kContextMenuDeconstructPriority);
+        else build->ToggleDoorAt(c);
+    });
+    return true;
+}
+
+bool ScenarioActions::Zone(const ScenarioAction& action, bool paint, std::string& reason) {
+    auto* zones = _scene.FindComponent<Zones::ZoneManager>();
+    if (!zones) {
+        reason = "the scene has no zone manager";
+        return false;
+    }
+    Zones::ZoneType type = Zones::ZoneType::None;
+    if (!ZoneFromName(action.zone, type)) {
+        reason = "unknown zone " + action.zone;
+        return false;
+    }
+    // As the zone tool does in paint or erase mode: one zone set or cleared per cell.
+    ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { zones->SetZone(c, type, paint); });
+    return true;
+}
+
+// As the time controls do: pause, resume, or step the ladder to the wanted rung.
+bool ScenarioActions::Speed(const ScenarioAction& action, std::string& reason) {
+    auto* time = Sim::GameTimeController::Instance(_scene.GetHost());
+    if (!time) {
+        reason = "the scene has no game speed controller";
+        return false;
+    }
+    if (action.kind == ActionKind::Pause) {
+        time->Pause();
+        return true;
+    }
+    if (action.kind == ActionKind::Resume) {
+        time->Resume();
+        return true;
+    }
+    for (int guard = 0; guard < 16 && time->CurrentSpeed() < action.speed - 1e-4f; ++guard) time->SpeedUp();
+    for (int guard = 0; guard < 16 && time->CurrentSpeed() > action.speed + 1e-4f; ++guard) time->SlowDown();
+    if (time->IsPaused()) time->Resume();
+    return true;
+}
+
+}  // namespace Tolvaran::Headless
