@@ -85,7 +85,7 @@ void DesktopBackend::Impl::UpdatePointerOverInterface(Host& host) {
     if (input.MouseInWindow())
         for (const Rect& r : panels->DrawnPanelRects())
             if (r.w > 0 && r.Contains(uiPoint)) overPanel = true;
-    host.input.SetPointerOverInterface(panels->ModalVisible() || overPanel || widgetBusy);
+    host.input.SetPointerOverInterface(PanelDrawer::AnyModalVisible(host) || overPanel || widgetBusy);
 }
 
 void DesktopBackend::Impl::KeepFrame() {

@@ -47,10 +47,14 @@ bool DesktopWindow::Open(const DesktopSettings& settings, std::string& reason) {
 }
 
 bool DesktopWindow::CreateRenderer(std::string& reason) {
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Without a GPU (virtual displays, CI) the software renderer draws much faster when SDL
+    // does not wrap the window surface in a second, "accelerated" framebuffer. The hint must
+    // be set before the window surface exists, so before the first renderer is tried.
+    const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    bool softwareForced = forced && std::strcmp(forced, "software") == 0;
+    if (softwareForced) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    else _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer) {
-        // Without a GPU (virtual displays, CI) the software renderer draws much faster when
-        // SDL does not wrap the window surface in a second, "accelerated" framebuffer.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     }

@@ -54,14 +54,17 @@ void BringPopupsToFront() {
 
 }  // namespace
 
+bool PanelDrawer::AnyModalVisible(Host& host) {
+    for (const Panel* panel : PanelsInDrawOrder(host))
+        if (panel->visible && panel->modal) return true;
+    return false;
+}
+
 void PanelDrawer::Draw(Host& host, Vec2 screenSize) {
     _host = &host;
     _drawnRects.clear();
-    _modalVisible = false;
     auto panels = PanelsInDrawOrder(host);
-    for (Panel* panel : panels)
-        if (panel->visible && panel->modal) _modalVisible = true;
-    if (_modalVisible)
+    if (AnyModalVisible(host))
         ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(screenSize.x, screenSize.y), IM_COL32(0, 0, 0, 110));
     for (Panel* panel : panels) {
         if (!panel->visible) {

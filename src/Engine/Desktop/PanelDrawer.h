@@ -23,7 +23,9 @@ public:
     // Runs the queued clicks and value changes (after the ImGui frame ended).
     void RunQueuedActions(Host& host);
 
-    bool ModalVisible() const { return _modalVisible; }
+    // True when a visible modal panel covers the world (read from the records, so it holds
+    // from the moment a panel turns modal, before it is drawn).
+    static bool AnyModalVisible(Host& host);
     // Panels as drawn last frame, for the pointer-over-interface test.
     const std::vector<Rect>& DrawnPanelRects() const { return _drawnRects; }
 
@@ -57,7 +59,6 @@ private:
     Host* _host = nullptr;
     std::vector<Action> _actions;
     std::vector<Rect> _drawnRects;
-    bool _modalVisible = false;
 };
 
 }  // namespace Tolvaran::Engine
