@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Headless/Invariants.h"
+#include "Jobs/JobManager.h"
+
+using namespace Tolvaran;
+
+namespace {
+
+struct InvariantFixture : ::testing::Test {
+    Engine::Host host{[] {
+        Engine::HostSettings s;
+        s.consoleLog = false;
+        return s;
+    }()};
+    Jobs::JobManager* jobs = nullptr;
+
+    void SetUp() override {
+        host.scenes.Register("T", [this](Engine::Scene& s) { jobs = &s.CreateObject("Jobs").AddComponent<Jobs::JobManager>(); });
+        host.scenes.LoadScene("T");
+    }
+    Jobs::JobTaskPtr Post(Engine::CellCoord cell) {
+        auto task = std::make_shared<Jobs::JobTask>(Jobs::TaskType::BuildWall, cell, nullptr, 2, 1.0f);
+        jobs->AddTask(task);
+        return task;
+    }
+};
+
+}  // namespace
+
+TEST_F(InvariantFixture, CleanBoardPassesAndAPlantedCancelledTaskIsCaught) {
+    Headless::InvariantChecker checker;
+    Post({1, 1, 0});
+    EXPECT_TRUE(checker.Check(*host.scenes.ActiveScene()).empty());
+    Post({4, 2, 0})->Cancelled = true;
+    auto broken = checker.Check(*host.scenes.ActiveScene());
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(broken[0], "cancelled task on the board at (4, 2)");
+}
+
+TEST_F(InvariantFixture, AReservationByAnUnregisteredPawnGetsOneFrameToBeFreed) {
+    Headless::InvariantChecker checker;
+    jobs->RegisterPawn(7);
+    auto held = Post({2, 2, 0});
+    held->ReservedByPawnId = 7;
+    EXPECT_TRUE(checker.Check(*host.scenes.ActiveScene()).empty());
+    jobs->UnregisterPawn(7);
+    held->ReservedByPawnId = 7;  // as if the clean-up had not run yet
+    EXPECT_TRUE(checker.Check(*host.scenes.ActiveScene()).empty());  // the first frame is allowed
+    auto broken = checker.Check(*host.scenes.ActiveScene());
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_NE(broken[0].find("still reserved by unregistered pawn 7"), std::string::npos);
+}
