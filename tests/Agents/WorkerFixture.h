@@ -112,7 +112,7 @@ public:
         pawn.AllowWander = false;
         auto& worker = object.AddComponent<PawnWorker>();
         pawn.Initialise(layout, floor, build->Grid(), cell);
-        worker.Initialise(&pawn, m, jobs, build, &zones, nullptr, nullptr, world, withOxygen ? &oxygen : nullptr);
+        worker.Initialise(&pawn, m, jobs, build, &zones, fire, mission, world, withOxygen ? &oxygen : nullptr);
         return worker;
     }
 
@@ -166,6 +166,8 @@ public:
     RoomOxygenTable oxygen;
     bool withOxygen = false;  // set before AddWorker: workers then read room air from `oxygen`
     ZoneLists zones;
+    WorkerFireControl* fire = nullptr;         // set before AddWorker
+    WorkerMissionLauncher* mission = nullptr;  // set before AddWorker
     std::vector<std::unique_ptr<CrewMember>> crew;
 
     std::shared_ptr<const ResourceDefSO> alloys = MakeDef("Alloys", ResourceType::Alloys);
