@@ -82,6 +82,7 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
     InvariantChecker invariants;
     if (options.monkey) monkey = std::make_unique<MonkeyPlayer>(scenario.seed, limits, CatalogueIds(scene));
     std::size_t next = 0;
+    int lastDay = 0;
     // Safety net: a scene without a day clock still ends.
     const double maxGameSeconds = (scenario.days + 1) * (phase1 ? phase1->secondsPerDay : 18.0f) * 4.0 + 60.0;
     while ((phase1 ? phase1->Day() : 0) < scenario.days) {
@@ -104,14 +105,18 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
             auto broken = invariants.Check(scene);
             if (!broken.empty()) {
                 progress.Finish();
-                std::fprintf(options.out, "monkey: invariant broken (seed %llu, frame %lld): %s\n",
+                std::fprintf(options.out ? options.out : stderr, "monkey: invariant broken (seed %llu, frame %lld): %s\n",
                              static_cast<unsigned long long>(scenario.seed),
                              static_cast<long long>(host.time.frameCount), broken.front().c_str());
                 return 3;
             }
         }
         int day = phase1 ? phase1->Day() : 0;
-        progress.Update(day, options.terminal ? std::string() : DaySummaryLine(BuildRunReport(host, scene)));
+        // The day's summary line is built only when a new day begins (it reads the whole ship).
+        bool newDay = day != lastDay;
+        lastDay = day;
+        bool wantLine = newDay && !options.terminal && options.out;
+        progress.Update(day, wantLine ? DaySummaryLine(BuildRunReport(host, scene)) : std::string());
         if (host.time.time > maxGameSeconds && host.time.timeScale > 0.0f) break;
         if (host.time.timeScale <= 0.0f && next >= scenario.actions.size() && !monkey) {
             host.log.Warning("Scenario: the game is paused with no actions left; the run stops here.");
@@ -121,8 +126,9 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
     progress.Finish();
 
     Engine::Json report = BuildRunReport(host, scene);
-    std::fprintf(options.out, "%s\nstate %s\n", DaySummaryLine(report).c_str(),
-                 report["stateHash"].get<std::string>().c_str());
+    if (options.out)
+        std::fprintf(options.out, "%s\nstate %s\n", DaySummaryLine(report).c_str(),
+                     report["stateHash"].get<std::string>().c_str());
     if (!options.reportPath.empty()) {
         std::string reason;
         if (!Engine::WriteTextFile(options.reportPath, Engine::ToIndentedJson(report) + "\n", reason)) {

@@ -16,7 +16,7 @@ struct HeadlessRunOptions {
     std::uint64_t seed = 0;
     std::string reportPath;         // --report FILE
     bool monkey = false;            // random legal actions plus invariant checks every frame
-    FILE* out = stdout;             // progress and the final summary
+    FILE* out = stdout;             // progress and the final summary; nullptr for none
     bool terminal = false;          // draw a progress bar instead of one line per day
 };
 
