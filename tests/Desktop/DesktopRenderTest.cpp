@@ -239,3 +239,19 @@ TEST_F(DesktopRender, ScreenshotsAreWrittenAsPngOrBmp) {
     EXPECT_FALSE(backend->SaveScreenshot("/nonexistent-dir/shot.png", reason));
     EXPECT_NE(reason.find("/nonexistent-dir/shot.png"), std::string::npos) << reason;
 }
+
+TEST(DesktopInit, FailsWithSdlsReasonWhenNoWindowCanOpen) {
+    UseHeadlessSdlDrivers();
+    std::string previous = getenv("SDL_VIDEODRIVER");
+    setenv("SDL_VIDEODRIVER", "no_such_video_driver", 1);
+    Host host(QuietHost());
+    DesktopBackend backend(SmallWindow());
+    std::string reason;
+    bool opened = backend.Init(host, reason);
+    setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(reason.empty());
+    EXPECT_FALSE(backend.PollEvents(host));  // nothing to poll; the loop would stop at once
+    backend.Render(host);                    // and drawing is a no-op, not a crash
+    EXPECT_TRUE(backend.LastFrame().Empty());
+}

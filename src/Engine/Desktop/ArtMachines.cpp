@@ -23,7 +23,10 @@ void Generator(PixelCanvas& c) {
     c.FillCircle(13, 16, 8.5f, {70, 74, 84});
     for (int k = 0; k < 4; ++k) {
         float dx = k % 2 ? 0.0f : 7.0f, dy = k % 2 ? 7.0f : 0.0f;
-        if (k >= 2) dx = -dx, dy = -dy;
+        if (k >= 2) {
+            dx = -dx;
+            dy = -dy;
+        }
         c.ThickLine(13, 16, 13 + dx + dy * 0.4f, 16 + dy - dx * 0.4f, 2.4f, {170, 176, 188});
     }
     c.FillCircle(13, 16, 2.2f, kLightAmber);

@@ -17,8 +17,8 @@ void Ingots(PixelCanvas& c) {
         c.FillRect(x + 1, y, 8, 3, metal.Shade(25));
         c.FillRect(x + 2, y + 1, 3, 1, kWhite);
     };
-    bar(2, 22), bar(11, 22), bar(20, 22);
-    bar(6, 15), bar(16, 15);
+    bar(2, 22); bar(11, 22); bar(20, 22);
+    bar(6, 15); bar(16, 15);
     bar(11, 8);
 }
 
@@ -70,11 +70,11 @@ void Produce(PixelCanvas& c) {
     c.FillRect(3, 14, 26, 16, kOutline);
     c.Bevel(4, 15, 24, 14, {170, 120, 60});
     for (int x = 6; x < 27; x += 4) c.FillRect(x, 16, 1, 12, {130, 90, 44});
-    c.FillCircle(10, 13, 4.5f, kOutline), c.FillCircle(10, 13, 3.8f, {220, 60, 50});
-    c.FillCircle(17, 11, 4.5f, kOutline), c.FillCircle(17, 11, 3.8f, {240, 150, 40});
-    c.FillCircle(23, 13, 4, kOutline), c.FillCircle(23, 13, 3.3f, kPlant);
+    c.FillCircle(10, 13, 4.5f, kOutline); c.FillCircle(10, 13, 3.8f, {220, 60, 50});
+    c.FillCircle(17, 11, 4.5f, kOutline); c.FillCircle(17, 11, 3.8f, {240, 150, 40});
+    c.FillCircle(23, 13, 4, kOutline); c.FillCircle(23, 13, 3.3f, kPlant);
     c.FillRect(17, 5, 1, 3, kPlantDark);
-    c.Blend(9, 11, {255, 200, 190}), c.Blend(16, 9, {255, 230, 170});
+    c.Blend(9, 11, {255, 200, 190}); c.Blend(16, 9, {255, 230, 170});
 }
 
 // A meal on a tray; nicer meals get more on the plate and a gold rim.

@@ -19,15 +19,15 @@ void Triangle(PixelCanvas& c, float x, float y, float w, float h) {
     }
 }
 
-void Pause(PixelCanvas& c) { c.FillRect(9, 7, 5, 18, kIcon), c.FillRect(18, 7, 5, 18, kIcon); }
+void Pause(PixelCanvas& c) { c.FillRect(9, 7, 5, 18, kIcon); c.FillRect(18, 7, 5, 18, kIcon); }
 void Play(PixelCanvas& c) { Triangle(c, 10, 6, 14, 20); }
-void Fast(PixelCanvas& c) { Triangle(c, 5, 8, 11, 16), Triangle(c, 16, 8, 11, 16); }
-void Fastest(PixelCanvas& c) { Triangle(c, 2, 9, 9, 14), Triangle(c, 11, 9, 9, 14), Triangle(c, 20, 9, 9, 14); }
-void Close(PixelCanvas& c) { c.ThickLine(8, 8, 24, 24, 3.5f, kIcon), c.ThickLine(24, 8, 8, 24, 3.5f, kIcon); }
+void Fast(PixelCanvas& c) { Triangle(c, 5, 8, 11, 16); Triangle(c, 16, 8, 11, 16); }
+void Fastest(PixelCanvas& c) { Triangle(c, 2, 9, 9, 14); Triangle(c, 11, 9, 9, 14); Triangle(c, 20, 9, 9, 14); }
+void Close(PixelCanvas& c) { c.ThickLine(8, 8, 24, 24, 3.5f, kIcon); c.ThickLine(24, 8, 8, 24, 3.5f, kIcon); }
 void Menu(PixelCanvas& c) {
     for (int y : {8, 15, 22}) c.FillRect(6, y, 20, 3, kIcon);
 }
-void Check(PixelCanvas& c) { c.ThickLine(6, 17, 13, 24, 3.5f, kLightGreen), c.ThickLine(13, 24, 26, 8, 3.5f, kLightGreen); }
+void Check(PixelCanvas& c) { c.ThickLine(6, 17, 13, 24, 3.5f, kLightGreen); c.ThickLine(13, 24, 26, 8, 3.5f, kLightGreen); }
 
 void Warning(PixelCanvas& c) {
     for (int j = 0; j < 22; ++j) c.FillRect(16 - j * 13 / 22, 5 + j, 1 + 2 * (j * 13 / 22), 1, kLightAmber);
@@ -81,8 +81,8 @@ void Build(PixelCanvas& c) {
 void Zone(PixelCanvas& c) {
     for (int i = 4; i < 28; ++i) {
         if ((i / 3) % 2) continue;
-        c.FillRect(i, 4, 1, 2, kIcon), c.FillRect(i, 26, 1, 2, kIcon);
-        c.FillRect(4, i, 2, 1, kIcon), c.FillRect(26, i, 2, 1, kIcon);
+        c.FillRect(i, 4, 1, 2, kIcon); c.FillRect(i, 26, 1, 2, kIcon);
+        c.FillRect(4, i, 2, 1, kIcon); c.FillRect(26, i, 2, 1, kIcon);
     }
     c.FillRect(9, 9, 14, 14, kScreen.WithAlpha(150));
 }
@@ -98,7 +98,7 @@ void Demolish(PixelCanvas& c) {
 void Rocket(PixelCanvas& c) {
     c.FillEllipse(16, 14, 5, 11, kIcon);
     c.FillCircle(16, 11, 2.2f, kScreen);
-    c.FillRect(8, 19, 4, 7, kLightRed), c.FillRect(20, 19, 4, 7, kLightRed);
+    c.FillRect(8, 19, 4, 7, kLightRed); c.FillRect(20, 19, 4, 7, kLightRed);
     c.FillEllipse(16, 28, 2.5f, 3, kLightAmber);
 }
 

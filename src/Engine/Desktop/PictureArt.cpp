@@ -75,10 +75,10 @@ void PaintGhost(PixelCanvas& c) {
     }
     Rgba corner{255, 255, 255, 255};
     for (int k = 0; k < 6; ++k) {
-        c.Set(k, 0, corner), c.Set(0, k, corner);
-        c.Set(n - 1 - k, 0, corner), c.Set(n - 1, k, corner);
-        c.Set(k, n - 1, corner), c.Set(0, n - 1 - k, corner);
-        c.Set(n - 1 - k, n - 1, corner), c.Set(n - 1, n - 1 - k, corner);
+        c.Set(k, 0, corner); c.Set(0, k, corner);
+        c.Set(n - 1 - k, 0, corner); c.Set(n - 1, k, corner);
+        c.Set(k, n - 1, corner); c.Set(0, n - 1 - k, corner);
+        c.Set(n - 1 - k, n - 1, corner); c.Set(n - 1, n - 1 - k, corner);
     }
 }
 

@@ -43,10 +43,10 @@ void PaintStar(PixelCanvas& c, int x, int y, Rgba colour, bool glint) {
     Rgba at = c.Get(x, y);
     c.Set(x, y, colour);
     Rgba halo = Rgba::Mix(at, colour, 0.45f);
-    c.Set(x + 1, y, halo), c.Set(x - 1, y, halo), c.Set(x, y + 1, halo), c.Set(x, y - 1, halo);
+    c.Set(x + 1, y, halo); c.Set(x - 1, y, halo); c.Set(x, y + 1, halo); c.Set(x, y - 1, halo);
     if (!glint) return;
     Rgba ray = Rgba::Mix(at, colour, 0.22f);
-    c.Set(x + 2, y, ray), c.Set(x - 2, y, ray), c.Set(x, y + 2, ray), c.Set(x, y - 2, ray);
+    c.Set(x + 2, y, ray); c.Set(x - 2, y, ray); c.Set(x, y + 2, ray); c.Set(x, y - 2, ray);
 }
 
 PixelCanvas PaintStars(Color background) {
