@@ -112,6 +112,21 @@ TEST(PictureArt, ConduitArmsPointToTheirSides) {
     }
 }
 
+// Conduit visual sets draw a few masks turned by quarter turns; a turned piece must cover the
+// same pixels as the piece drawn for the turned mask, so runs meet at the cell edges.
+TEST(PictureArt, TurnedConduitsCoverTheSamePixelsAsTheTurnedMask) {
+    auto turnMask = [](int m) { return ((m << 3) & 8) | (m >> 1); };  // counter-clockwise: E->N, S->E, W->S, N->W
+    for (const char* kind : {"power", "supply", "waste"})
+        for (int mask = 0; mask < 16; ++mask) {
+            PixelCanvas turned = Paint(Pictures::Conduit(kind, mask)).RotatedQuarterTurns(1);
+            PixelCanvas direct = Paint(Pictures::Conduit(kind, turnMask(mask)));
+            int different = 0;
+            for (std::size_t i = 0; i < turned.Pixels().size(); ++i)
+                different += (turned.Pixels()[i].a > 0) != (direct.Pixels()[i].a > 0);
+            EXPECT_EQ(different, 0) << kind << " mask " << mask;
+        }
+}
+
 TEST(PictureArt, DoorsShowOrientationAndState) {
     for (const char* kind : {"door", "airlock"}) {
         std::string k = kind;

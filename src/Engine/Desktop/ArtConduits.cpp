@@ -48,10 +48,11 @@ void PaintCouplings(PixelCanvas& c, const ConduitStyle& s, int mask) {
     if (!s.stripe) return;
     int w = s.halfWidth + 2;
     Rgba ring = s.body.Shade(-25);
-    if (mask & 1) c.FillRect(16 - w - 1, 1, 2 * w + 1, 2, ring);
-    if (mask & 4) c.FillRect(16 - w - 1, 29, 2 * w + 1, 2, ring);
-    if (mask & 8) c.FillRect(1, 16 - w - 1, 2, 2 * w + 1, ring);
-    if (mask & 2) c.FillRect(29, 16 - w - 1, 2, 2 * w + 1, ring);
+    // Centred on the pipe's centre line (between pixels 15 and 16), so turned pieces match.
+    if (mask & 1) c.FillRect(16 - w - 1, 1, 2 * w + 2, 2, ring);
+    if (mask & 4) c.FillRect(16 - w - 1, 29, 2 * w + 2, 2, ring);
+    if (mask & 8) c.FillRect(1, 16 - w - 1, 2, 2 * w + 2, ring);
+    if (mask & 2) c.FillRect(29, 16 - w - 1, 2, 2 * w + 2, ring);
 }
 
 }  // namespace
