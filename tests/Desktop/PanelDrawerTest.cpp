@@ -3,6 +3,7 @@
 #include "Desktop/DesktopTestSupport.h"
 #include "Engine/Camera2D.h"
 #include "Engine/Component.h"
+#include "Engine/Desktop/DesktopWindow.h"
 #include "Engine/Desktop/UiTheme.h"
 #include "Engine/Scene.h"
 #include "Engine/Widgets.h"
@@ -171,4 +172,22 @@ TEST(UiScale, FollowsTheWindowHeight) {
     };
     const Case cases[] = {{900, 1.0f}, {2160, 2.4f}, {1440, 1.6f}, {1080, 1.2f}, {480, 0.75f}, {10000, 3.0f}};
     for (const auto& c : cases) EXPECT_FLOAT_EQ(AutoUiScale(c.height), c.scale) << c.height;
+}
+
+TEST(WindowSize, ShrinksToFitTheDisplayKeepingItsShape) {
+    struct Case {
+        int width, height, displayWidth, displayHeight, fitWidth, fitHeight;
+    };
+    const Case cases[] = {
+        {1600, 900, 1920, 1080, 1600, 900},  // fits: unchanged
+        {1600, 900, 1366, 740, 1315, 740},   // a laptop's usable area
+        {1600, 900, 1280, 1024, 1280, 720},
+        {1600, 900, 0, 0, 1600, 900},        // no display size known
+    };
+    for (const auto& c : cases) {
+        int w = c.width, h = c.height;
+        FitToDisplay(w, h, c.displayWidth, c.displayHeight);
+        EXPECT_EQ(w, c.fitWidth) << c.displayWidth << "x" << c.displayHeight;
+        EXPECT_EQ(h, c.fitHeight) << c.displayWidth << "x" << c.displayHeight;
+    }
 }
