@@ -35,6 +35,7 @@ std::unique_ptr<Engine::Backend> MakeBackend(const App::Options& options) {
     settings.height = options.height;
     settings.fullscreen = options.fullscreen;
     settings.uiScale = options.uiScale;
+    settings.keepLastFrame = !options.screenshot.empty();  // reading frames back stalls a GPU renderer
     return std::make_unique<Engine::DesktopBackend>(settings);
 #else
     return nullptr;

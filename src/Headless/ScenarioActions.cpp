@@ -7,8 +7,6 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Sim/GameTimeController.h"
-#include "Zones/ZoneManager.h"
-#include "Zones/ZoneType.h"
 
 namespace Tolvaran::Headless {
 
@@ -24,22 +22,10 @@ void ForEachCellInRect(Engine::CellCoord a, Engine::CellCoord b, Fn fn) {
         for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x) fn(Engine::CellCoord{x, y, 0});
 }
 
-bool ZoneFromName(const std::string& name, Zones::ZoneType& out) {
-    for (int z = Zones::kFirstZoneType; z <= Zones::kLastZoneType; ++z) {
-        if (name == Zones::ZoneTypeName(static_cast<Zones::ZoneType>(z))) {
-            out = static_cast<Zones::ZoneType>(z);
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 ScenarioLimits LimitsForGameScene(Engine::Scene& scene) {
     ScenarioLimits limits;
-    for (int z = Zones::kFirstZoneType; z <= Zones::kLastZoneType; ++z)
-        limits.zoneNames.push_back(Zones::ZoneTypeName(static_cast<Zones::ZoneType>(z)));
     auto* build = scene.FindComponent<Build::BuildController>();
     if (!build) return limits;
     limits.gridOrigin = build->originCell;
@@ -99,20 +85,9 @@ bool ScenarioActions::ForEachCell(const ScenarioAction& action, std::string& rea
     return true;
 }
 
-bool ScenarioActions::Zone(const ScenarioAction& action, bool paint, std::string& reason) {
-    auto* zones = _scene.FindComponent<Zones::ZoneManager>();
-    if (!zones) {
-        reason = "the scene has no zone manager";
-        return false;
-    }
-    Zones::ZoneType type = Zones::ZoneType::None;
-    if (!ZoneFromName(action.zone, type)) {
-        reason = "unknown zone " + action.zone;
-        return false;
-    }
-    // As the zone tool does in paint or erase mode: one zone set or cleared per cell.
-    ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { zones->SetZone(c, type, paint); });
-    return true;
+bool ScenarioActions::Zone(const ScenarioAction&, bool, std::string& reason) {
+    reason = "zones are not available in this build yet";
+    return false;
 }
 
 // As the time controls do: pause, resume, or step the ladder to the wanted rung.
