@@ -51,8 +51,8 @@ public:
     Engine::TileLayer* floorTileLayer = nullptr;
     int startingCrew = 6;  // crew size when run setup chose none; afterwards the roster size
     Engine::GridLayout* gridLayout = nullptr;
-    Build::BuildController* build = nullptr;  // handed to workers
-    const Grid::GridData* grid = nullptr;     // the ship grid construction owns; pawns stand on it
+    Build::BuildController* build = nullptr;  // construction: gives the grid the pawns stand on
+    const Grid::GridData* grid = nullptr;     // set: this grid instead of construction's
     PawnTemplate pawnTemplate;
     Engine::SceneObject* pawnParent = nullptr;  // null: the roster's own object
     // Handed to workers.
@@ -102,6 +102,7 @@ private:
     void TickNeeds(Agents::CrewRuntime& entry);
     bool InBreathableAir(const Agents::CrewRuntime& entry) const;
     bool CanBuildPawns() const;
+    const Grid::GridData* ShipGrid() const;
     PawnAgent* CreatePawn(CrewMember& member, Engine::CellCoord cell);
 
     CrewList _crew;

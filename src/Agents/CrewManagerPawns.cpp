@@ -4,6 +4,9 @@
 #include "Agents/CrewManager.h"
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnFloatLabel.h"
+#include "Agents/PawnInventory.h"
+#include "Agents/PawnWorker.h"
+#include "Build/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/PictureNames.h"
@@ -29,15 +32,21 @@ bool IsStandable(const Grid::CellData& cell) {
 
 }  // namespace
 
+const Grid::GridData* CrewManager::ShipGrid() const {
+    if (grid) return grid;
+    return build ? build->Grid() : nullptr;
+}
+
 bool CrewManager::CanBuildPawns() const {
-    return grid && gridLayout;
+    return ShipGrid() && gridLayout;
 }
 
 void CrewManager::SpawnPawns() {
     if (!CanBuildPawns()) return;
+    const Grid::GridData& ship = *ShipGrid();
     std::vector<Engine::CellCoord> floors;
-    for (Engine::CellCoord cell : grid->AllCellsInBounds())
-        if (grid->PeekCell(cell).Type == Grid::CellType::Floor) floors.push_back(cell);
+    for (Engine::CellCoord cell : ship.AllCellsInBounds())
+        if (ship.PeekCell(cell).Type == Grid::CellType::Floor) floors.push_back(cell);
     if (floors.empty()) {
         GetHost().log.Warning("No floor tiles to spawn crew on.");
         return;
@@ -66,9 +75,14 @@ PawnAgent* CrewManager::CreatePawn(CrewMember& member, Engine::CellCoord cell) {
     pawn.normalSprite = sprite.picture;
     pawn.suitSprite = Engine::Pictures::Pawn(variant, true);
     pawn.moveSpeed = pawnTemplate.moveSpeed;
+    pawnObject.AddComponent<PawnInventory>();
     pawnObject.AddComponent<PawnFloatLabel>();
+    auto& worker = pawnObject.AddComponent<PawnWorker>();
+    worker.cropDb = pawnTemplate.cropDb;
 
-    pawn.Initialise(gridLayout, floorTileLayer, grid, cell);
+    pawn.Initialise(gridLayout, floorTileLayer, ShipGrid(), cell);
+    worker.Initialise(&pawn, &member, jobManager, build, zoneManager, fireSim, missionManager, resourceWorld,
+                      oxygenSim);
     return &pawn;
 }
 
@@ -95,10 +109,11 @@ CrewMember* CrewManager::CreateAndSpawnRandomCrew(Engine::CellCoord spawnCell) {
 }
 
 Engine::CellCoord CrewManager::ResolveSpawnCell(Engine::CellCoord desired) const {
-    if (!grid) return {0, 0, 0};
-    if (grid->IsInsideBounds(desired) && IsStandable(grid->PeekCell(desired))) return desired;
-    for (Engine::CellCoord cell : grid->AllCellsInBounds())
-        if (IsStandable(grid->PeekCell(cell))) return cell;
+    const Grid::GridData* ship = ShipGrid();
+    if (!ship) return {0, 0, 0};
+    if (ship->IsInsideBounds(desired) && IsStandable(ship->PeekCell(desired))) return desired;
+    for (Engine::CellCoord cell : ship->AllCellsInBounds())
+        if (IsStandable(ship->PeekCell(cell))) return cell;
     return {0, 0, 0};
 }
 

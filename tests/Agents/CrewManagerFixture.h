@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,12 +9,14 @@
 
 #include "Agents/CrewManager.h"
 #include "Agents/PawnAgent.h"
+#include "Build/BuildController.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Engine/TileLayer.h"
 #include "Grid/GridData.h"
 #include "Grid/GridFixture.h"
+#include "Jobs/JobManager.h"
 #include "Run/GameRunContext.h"
 
 namespace Tolvaran::Agents::Testing {
@@ -32,19 +35,20 @@ public:
     bool ApplyPendingSave(std::string&) override { return true; }
 };
 
-// A scene with a small ship (every floor cell in room 0), a grid layout, a floor tile layer and
-// a crew roster; optionally a run context with a chosen crew. Frames are 0.04 s.
+// A scene with a small ship (every floor cell in room 0), a grid layout, a floor tile layer, a
+// job board and a crew roster; optionally a run context with a chosen crew. Frames are 0.04 s.
 struct CrewManagerFixture : ::testing::Test {
     static constexpr float kDt = 0.04f;
 
     Engine::Host host{Settings()};
     std::shared_ptr<Engine::CapturingSink> log = std::make_shared<Engine::CapturingSink>();
-    Grid::GridData grid = Grid::Testing::GridFromMap({
+    // The ship, top row first (see GridFromMap); set before Load.
+    std::vector<std::string> map{
         "#####",
         "#...#",
         "#...#",
         "#####",
-    });
+    };
     FixedRoomOxygen oxygen;
     FixedPendingSave save;
     std::shared_ptr<GameRunContext::CrewList> chosenCrew;  // set: a run context hands it over
@@ -52,6 +56,8 @@ struct CrewManagerFixture : ::testing::Test {
     std::function<void(CrewManager&)> configure;  // scene settings beyond the defaults
 
     CrewManager* crew = nullptr;
+    Jobs::JobManager* jobs = nullptr;
+    Build::BuildController* build = nullptr;
 
     static Engine::HostSettings Settings() {
         Engine::HostSettings s;
@@ -62,18 +68,19 @@ struct CrewManagerFixture : ::testing::Test {
 
     CrewManagerFixture() { host.log.AddSink(log); }
 
+    Grid::GridData& Grid() { return *build->Grid(); }
+
     void SetRoomOfFloors(int roomId) {
-        for (auto cell : grid.AllCellsInBounds()) {
-            Grid::CellData data = grid.GetCell(cell);
+        for (auto cell : Grid().AllCellsInBounds()) {
+            Grid::CellData data = Grid().GetCell(cell);
             if (data.Type != Grid::CellType::Floor) continue;
             data.RoomId = roomId;
-            grid.OverwriteCellData(cell, data);
+            Grid().OverwriteCellData(cell, data);
         }
     }
 
     // Builds the scene; the roster exists (and has drawn its random numbers) afterwards.
     void Load() {
-        SetRoomOfFloors(0);
         host.scenes.Register("T", [this](Engine::Scene& scene) {
             if (chosenCrew) {
                 auto& context = GameRunContext::Ensure(scene);
@@ -84,15 +91,32 @@ struct CrewManagerFixture : ::testing::Test {
             auto& layout = layoutObject.AddComponent<Engine::GridLayout>();
             auto& floor = scene.CreateObject("Floor", &layoutObject).AddComponent<Engine::TileLayer>();
             floor.layout = &layout;
+            jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
+            BuildShip(scene, layout, floor);
             crew = &scene.CreateObject("Crew").AddComponent<CrewManager>();
+            crew->jobManager = jobs;
             crew->gridLayout = &layout;
             crew->floorTileLayer = &floor;
-            crew->grid = &grid;
+            crew->build = build;
             crew->oxygenSim = &oxygen;
             crew->saveLoader = &save;
             if (configure) configure(*crew);
         });
         host.scenes.LoadScene("T");
+    }
+
+    void BuildShip(Engine::Scene& scene, Engine::GridLayout& layout, Engine::TileLayer& floor) {
+        build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
+        int width = 0;
+        for (const auto& row : map) width = std::max(width, static_cast<int>(row.size()));
+        build->gridSize = {width, static_cast<int>(map.size())};
+        build->gridLayout = &layout;
+        build->floorLayer = &floor;
+        build->jobManager = jobs;
+        build->autoLoadBuildItems = false;
+        build->InitialiseGrids();
+        Grid::Testing::PaintGrid(Grid(), map, {0, 0, 0});
+        SetRoomOfFloors(0);
     }
 
     void RunSeconds(float seconds) {

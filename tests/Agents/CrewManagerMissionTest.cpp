@@ -78,11 +78,11 @@ TEST_F(CrewManagerMissions, InjuryKeepsTheLongerSpellAndClampsTheSpeedFactor) {
 }
 
 TEST_F(CrewManagerMissions, AssignBedOnlyChangesTheRecord) {
-    Grid::CellData before = grid.GetCell({2, 2, 0});
+    Grid::CellData before = Grid().GetCell({2, 2, 0});
     crew->AssignBed(&Member(0), {2, 2, 0});
     EXPECT_TRUE(Member(0).HasBed());
     EXPECT_EQ(Member(0).AssignedBedCell, CellCoord(2, 2, 0));
-    EXPECT_EQ(grid.GetCell({2, 2, 0}), before);
+    EXPECT_EQ(Grid().GetCell({2, 2, 0}), before);
 }
 
 TEST_F(CrewManagerMissions, LookupsFindTheRuntimeEntryOfAMember) {

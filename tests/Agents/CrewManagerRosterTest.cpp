@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Agents/PawnFloatLabel.h"
+#include "Agents/PawnInventory.h"
+#include "Agents/PawnWorker.h"
 #include "CrewManagerFixture.h"
 #include "Engine/Random.h"
 #include "Engine/Sprite.h"
@@ -129,10 +131,27 @@ TEST_F(CrewManagerRoster, APawnCarriesItsPictureHitBoxAndFloatLabel) {
     ASSERT_NE(hitBox, nullptr);
     EXPECT_EQ(Engine::OverlapPoint(object.GetScene(), object.position, 1u << crew->pawnTemplate.hitLayer), hitBox);
     EXPECT_NE(object.GetComponent<PawnFloatLabel>(), nullptr);
+    EXPECT_NE(object.GetComponent<PawnInventory>(), nullptr);
+}
+
+TEST_F(CrewManagerRoster, EachPawnsWorkerDrivesItsCrewMemberAndLeavesTheBoardOnDeath) {
+    LoadAndSpawn();
+    PawnAgent& pawn = PawnOf(0);
+    auto* worker = pawn.Object().GetComponent<PawnWorker>();
+    ASSERT_NE(worker, nullptr);
+    EXPECT_EQ(worker->CrewData(), &Member(0));
+    EXPECT_EQ(worker->Pawn(), &pawn);
+    EXPECT_EQ(worker->PawnId(), pawn.Object().Id());
+    EXPECT_EQ(pawn.CrewId(), Member(0).NameHash());
+    EXPECT_TRUE(jobs->IsPawnActive(pawn.Object().Id()));
+
+    crew->KillCrewMember(&Member(0), "test");
+    EXPECT_FALSE(jobs->IsPawnActive(pawn.Object().Id()));
+    EXPECT_TRUE(jobs->IsPawnActive(PawnOf(1).Object().Id()));
 }
 
 TEST_F(CrewManagerRoster, WithoutFloorThePawnsAreNotPlacedAndAWarningIsLogged) {
-    grid = Grid::Testing::GridFromMap({",,,"});  // scaffold only
+    map = {",,,"};  // scaffold only
     LoadAndSpawn();
     EXPECT_TRUE(crew->CrewRuntime().empty());
     EXPECT_EQ(log->CountText("No floor tiles to spawn crew on."), 1);
@@ -142,7 +161,10 @@ TEST_F(CrewManagerRoster, WithoutAGridLayoutNoPawnsAreMadeSilently) {
     configure = [](CrewManager& c) { c.gridLayout = nullptr; };
     LoadAndSpawn();
     EXPECT_TRUE(crew->CrewRuntime().empty());
-    EXPECT_EQ(log->Count(Engine::LogLevel::Warning) + log->Count(Engine::LogLevel::Error), 0);
+    for (const auto& line : log->lines) {
+        if (line.level == Engine::LogLevel::Info) continue;
+        EXPECT_EQ(line.text.rfind("BuildController:", 0), 0u) << line.text;  // the bare test ship's own
+    }
 }
 
 TEST_F(CrewManagerRoster, ARandomRecruitIsNumberedAfterTheRosterAndSpawnedAtTheCell) {
@@ -175,7 +197,7 @@ TEST_F(CrewManagerRoster, ARandomRecruitIsNumberedAfterTheRosterAndSpawnedAtTheC
 }
 
 TEST_F(CrewManagerRoster, ARecruitWithoutPawnWiringExistsWithoutAPawn) {
-    configure = [](CrewManager& c) { c.grid = nullptr; };
+    configure = [](CrewManager& c) { c.build = nullptr; };
     LoadAndSpawn();
     CrewMember* recruit = crew->CreateAndSpawnRandomCrew({2, 1, 0});
     EXPECT_EQ(crew->Crew().size(), 7u);
@@ -184,22 +206,22 @@ TEST_F(CrewManagerRoster, ARecruitWithoutPawnWiringExistsWithoutAPawn) {
 }
 
 TEST_F(CrewManagerRoster, ResolveSpawnCellFallsBackToTheFirstStandableCell) {
-    grid = Grid::Testing::GridFromMap({
+    map = {
         "#.#",
         ",##",
-    });
-    Grid::CellData blocked = grid.GetCell({1, 1, 0});
+    };
     Load();
+    Grid::CellData blocked = Grid().GetCell({1, 1, 0});
     EXPECT_EQ(crew->ResolveSpawnCell({1, 1, 0}), CellCoord(1, 1, 0));  // floor
     EXPECT_EQ(crew->ResolveSpawnCell({0, 0, 0}), CellCoord(0, 0, 0));  // scaffold
     EXPECT_EQ(crew->ResolveSpawnCell({2, 1, 0}), CellCoord(0, 0, 0));  // wall: first in row order
     EXPECT_EQ(crew->ResolveSpawnCell({9, 9, 0}), CellCoord(0, 0, 0));  // outside
 
-    grid.SetCell({0, 0, 0}, Grid::CellType::Wall);
+    Grid().SetCell({0, 0, 0}, Grid::CellType::Wall);
     EXPECT_EQ(crew->ResolveSpawnCell({2, 0, 0}), CellCoord(1, 1, 0));
     blocked.ObjectBlocksWalk = true;
     blocked.Object = Grid::ObjectType::Engine;
-    grid.OverwriteCellData({1, 1, 0}, blocked);
+    Grid().OverwriteCellData({1, 1, 0}, blocked);
     EXPECT_EQ(crew->ResolveSpawnCell({1, 1, 0}), CellCoord(0, 0, 0));  // nothing standable
 }
 
