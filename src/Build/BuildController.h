@@ -270,6 +270,7 @@ private:
     // supply
     void DropStaleSupplyRecords();
     void ValidateBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
+    void CancelBuildTask(Engine::CellCoord cell, Jobs::TaskType type);
     void DeliverFuelToDevice(Engine::CellCoord cell, int amount);
 
     // completion

@@ -58,7 +58,12 @@ void BuildController::DropStaleSupplyRecords() {
 void BuildController::ValidateBlueprint(CellCoord cell, const Grid::CellData& cd) {
     const TaskType type = cd.BlueprintType;
     const int priority = cd.BlueprintPriority;
-    if (!IsBlueprintReachableForHauling(cell)) return;
+    if (!IsBlueprintReachableForHauling(cell)) {
+        // Without a single work cell the blueprint is unreachable too; its build task is
+        // cancelled rather than left pointing at cells nobody can stand on.
+        if (jobManager && GetAdjacentWorkCells(cell).empty()) CancelBuildTask(cell, type);
+        return;
+    }
 
     auto supplyIt = _supply.find(cell);
     if (supplyIt != _supply.end()) {
@@ -74,10 +79,7 @@ void BuildController::ValidateBlueprint(CellCoord cell, const Grid::CellData& cd
     Jobs::JobTaskPtr task = FindTaskAt(*jobManager, cell, type);
     const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
     if (workCells.empty()) {
-        if (task) {
-            task->Cancelled = true;
-            jobManager->RemoveTask(task);
-        }
+        CancelBuildTask(cell, type);
         return;
     }
     if (task) {
@@ -88,6 +90,13 @@ void BuildController::ValidateBlueprint(CellCoord cell, const Grid::CellData& cd
     }
     PostBuildTask(cell, type, workCells, priority);
     GetHost().log.Info(Engine::Format("Revalidated blueprint at {0}", {CellText(cell)}));
+}
+
+void BuildController::CancelBuildTask(CellCoord cell, TaskType type) {
+    if (Jobs::JobTaskPtr task = FindTaskAt(*jobManager, cell, type)) {
+        task->Cancelled = true;
+        jobManager->RemoveTask(task);
+    }
 }
 
 bool BuildController::IsBlueprintReachableForHauling(CellCoord blueprintCell) const {

@@ -1,0 +1,242 @@
+#include <string>
+#include <vector>
+
+#include "Build/BuildControllerFixture.h"
+
+namespace Tolvaran::Build::Testing {
+namespace {
+
+using BuildCompletion = BuildControllerFixture;
+
+TEST_F(BuildCompletion, WallReplacesTheFloorAndClearsTheBlueprint) {
+    Load();
+    FloorRect(0, 0, 6, 6);
+    floor->SetTile({2, 2, 0}, "floor");
+    ASSERT_TRUE(Designate("wall", {2, 2, 0}));
+    gridChanges = 0;
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint({2, 2, 0}));
+
+    const CellData cd = G().GetCell({2, 2, 0});
+    EXPECT_EQ(cd.Type, CellType::Wall);
+    EXPECT_FALSE(cd.HasBlueprint);
+    EXPECT_TRUE(cd.BlueprintItemId.empty());
+    EXPECT_FALSE(floor->HasTile({2, 2, 0}));
+    EXPECT_FALSE(blueprints->HasTile({2, 2, 0}));
+    EXPECT_EQ(Picture(walls, {2, 2, 0}), Item("wall")->wallVisuals->Get(0));
+    EXPECT_EQ(gridChanges, 1);
+    build->NotifyGridChanged();
+    EXPECT_EQ(build->FindSupply({2, 2, 0}), nullptr) << "dropped by the next validation";
+}
+
+TEST_F(BuildCompletion, MultiCellObjectCoversItsFootprintWithOneTile) {
+    Load();
+    FloorRect(0, 0, 6, 6);
+    const BuildItemSO* core = Item("command_core");
+    build->SetPlacementRot(Rot4::R90);
+    ASSERT_TRUE(Designate("command_core", {1, 1, 0}));
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint({1, 1, 0}));
+
+    for (CellCoord c : BuildController::GetFootprintCells({1, 1, 0}, *core, Rot4::R0)) {
+        const CellData cd = G().GetCell(c);
+        EXPECT_EQ(cd.Object, core->placeObjectType);
+        EXPECT_EQ(cd.ObjectItemId, "command_core");
+        EXPECT_FALSE(cd.HasBlueprint);
+        EXPECT_EQ(objects->HasTile(c), (c == CellCoord{1, 1, 0}));
+    }
+    EXPECT_EQ(Rotation(objects, {1, 1, 0}), 90);
+    EXPECT_EQ(build->FindSupply({1, 1, 0}), nullptr);
+}
+
+TEST_F(BuildCompletion, BedMarksEveryFootprintCellWithItsRoot) {
+    Load();
+    FloorRect(0, 0, 6, 6);
+    const BuildItemSO* bed = Item("bed");
+    ASSERT_TRUE(Designate("bed", {3, 1, 0}));
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint({3, 1, 0}));
+    EXPECT_TRUE(log->Contains("THIS IS A BED! cell: (3, 1, 0)"));
+    for (CellCoord c : BuildController::GetFootprintCells({3, 1, 0}, *bed, Rot4::R0)) {
+        const CellData cd = G().GetCell(c);
+        EXPECT_EQ(cd.Object, ObjectType::Bed);
+        EXPECT_TRUE(cd.IsBed);
+        EXPECT_EQ(cd.BedRootX, 3);
+        EXPECT_EQ(cd.BedRootY, 1);
+        EXPECT_EQ(cd.BedAssignedCrewId, (c == CellCoord{3, 1, 0}) ? -1 : 0);
+    }
+}
+
+TEST_F(BuildCompletion, DoorIsBuiltOpenWithItsAirTightness) {
+    Load();
+    FloorRect(0, 0, 6, 6);
+    const std::pair<std::string, CellCoord> doors[] = {{"door", {1, 2, 0}}, {"door_airlock", {4, 2, 0}}};
+    for (const auto& [id, at] : doors) {
+        ASSERT_TRUE(Designate(id, at));
+        ASSERT_TRUE(build->TryBuildNowFromBlueprint(at));
+        const CellData cd = G().GetCell(at);
+        EXPECT_EQ(cd.Object, ObjectType::Door);
+        EXPECT_FALSE(cd.DoorSealed);
+        EXPECT_EQ(cd.DoorAirTight, Item(id)->airTightDoor);
+        EXPECT_EQ(Picture(objects, at), Item(id)->doorVisuals->GetTile(true, true));
+    }
+}
+
+TEST_F(BuildCompletion, UnknownIdFallsBackOnTheTaskKindOrFails) {
+    Load();
+    FloorRect(0, 0, 6, 6);
+    build->CreateBlueprintForTask({2, 2, 0}, TaskType::BuildWall, 3, "no_such_wall");
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint({2, 2, 0}));
+    EXPECT_EQ(G().GetCell({2, 2, 0}).Type, CellType::Wall);
+
+    build->CreateBlueprintForTask({4, 4, 0}, TaskType::ClearDeadPlant, 3, "nope");
+    EXPECT_FALSE(build->TryBuildNowFromBlueprint({4, 4, 0}));
+    EXPECT_TRUE(log->Contains("No build item for (4, 4, 0). Id='nope' Type=ClearDeadPlant"));
+    EXPECT_TRUE(G().GetCell({4, 4, 0}).HasBlueprint);
+}
+
+TEST_F(BuildCompletion, FallbackItemIdIsWrittenIntoTheCell) {
+    Load();
+    FloorRect(0, 0, 6, 6);
+    build->CreateBlueprintForTask({2, 2, 0}, TaskType::BuildDoor, 3, "old_door");
+    CellData cd = G().GetCell({2, 2, 0});
+    ASSERT_EQ(cd.BlueprintItemId, "old_door");
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint({2, 2, 0}));
+    EXPECT_EQ(G().GetCell({2, 2, 0}).ObjectItemId, "door");
+}
+
+TEST_F(BuildCompletion, ConduitsAndDevicesGoOntoTheUtilityLayer) {
+    Load();
+    FloorRect(0, 0, 6, 6);
+    ASSERT_TRUE(Designate("supply_pipe", {1, 1, 0}));
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint({1, 1, 0}));
+    EXPECT_TRUE(build->HasSupplyPipe({1, 1, 0}));
+    EXPECT_EQ(build->UtilityGrid()->GetCell({1, 1, 0}).supplyPipeItemId, "supply_pipe");
+    EXPECT_EQ(G().GetCell({1, 1, 0}).Object, ObjectType::None);
+    EXPECT_TRUE(water->HasTile({1, 1, 0}));
+
+    build->SetPlacementRot(Rot4::R270);
+    ASSERT_TRUE(Designate("water_pump", {3, 3, 0}));
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint({3, 3, 0}));
+    const Grid::UtilityCell uc = build->UtilityGrid()->GetCell({3, 3, 0});
+    EXPECT_TRUE(uc.hasDevice);
+    EXPECT_EQ(uc.deviceItemId, "water_pump");
+    EXPECT_EQ(uc.rotation, 270);
+    EXPECT_EQ(G().GetCell({3, 3, 0}).Object, Item("water_pump")->placeObjectType);
+    EXPECT_EQ(G().GetCell({3, 3, 0}).ObjectBlocksWalk, Item("water_pump")->blocksWalkability);
+    EXPECT_EQ(Rotation(objects, {3, 3, 0}), 270);
+    EXPECT_EQ(build->FindSupply({3, 3, 0}), nullptr);
+    EXPECT_FALSE(G().GetCell({3, 3, 0}).HasBlueprint);
+}
+
+// A small catalogue with round costs for the refund rules.
+struct BuildDeconstruction : BuildControllerFixture {
+    BuildDeconstruction() {
+        configure = [](BuildController& b) {
+            b.autoLoadBuildItems = false;
+            b.deconstructRefundRate = 0.5f;
+            BuildItemSO floorItem;
+            floorItem.id = "deck";
+            floorItem.taskType = TaskType::BuildFloor;
+            floorItem.costAlloys = 3;
+            floorItem.costElectronics = 1;
+            floorItem.costSubstrate = 4;
+            floorItem.costFuel = 7;
+            BuildItemSO door;
+            door.id = "hatch";
+            door.placementKind = BuildPlacementKind::Object;
+            door.taskType = TaskType::BuildDoor;
+            door.placeObjectType = ObjectType::Door;
+            door.costAlloys = 2;
+            BuildItemSO pipe;
+            pipe.id = "pipe";
+            pipe.isUtility = true;
+            pipe.isConduit = true;
+            pipe.utilityType = Grid::UtilityType::WaterSupply;
+            pipe.costAlloys = 10;
+            BuildItemSO tool;
+            tool.id = "crowbar";
+            tool.placementKind = BuildPlacementKind::Tool;
+            tool.taskType = TaskType::Deconstruct;
+            tool.deconstructWorkSeconds = 0.04f;
+            b.Catalogue().SetItems({floorItem, door, pipe, tool});
+        };
+    }
+};
+
+TEST_F(BuildDeconstruction, FloorWithAPipeLosesBothAndRefundsTheFloorOnly) {
+    Load();
+    const int alloys = bank->Get(ResourceType::Alloys);
+    const int electronics = bank->Get(ResourceType::Electronics);
+    const int substrate = bank->Get(ResourceType::Substrate);
+    const int fuel = bank->Get(ResourceType::Fuel);
+    FloorRect(0, 0, 4, 4);
+    floor->SetTile({1, 1, 0}, "floor");
+    build->UtilityGrid()->SetSupplyPipe({1, 1, 0}, "pipe");
+    water->SetTile({1, 1, 0}, "conduit/supply/5");
+
+    build->RequestDeconstruct({1, 1, 0}, 5);
+    build->DeconstructNow({1, 1, 0});
+    EXPECT_FALSE(build->UtilityGrid()->HasEntry({1, 1, 0}));
+    EXPECT_FALSE(water->HasTile({1, 1, 0}));
+    EXPECT_EQ(G().GetCell({1, 1, 0}).Type, CellType::Void);
+    EXPECT_FALSE(G().GetCell({1, 1, 0}).HasBlueprint);
+    EXPECT_FALSE(floor->HasTile({1, 1, 0}));
+    // Half of 3, 1, 4 and 7, rounded down; nothing for the pipe.
+    EXPECT_EQ(bank->Get(ResourceType::Alloys) - alloys, 1);
+    EXPECT_EQ(bank->Get(ResourceType::Electronics) - electronics, 0);
+    EXPECT_EQ(bank->Get(ResourceType::Substrate) - substrate, 2);
+    EXPECT_EQ(bank->Get(ResourceType::Fuel) - fuel, 3);
+}
+
+TEST_F(BuildDeconstruction, DoorLeavesItsFloor) {
+    Load();
+    FloorRect(0, 0, 4, 4);
+    CellData cd = G().GetCell({1, 1, 0});
+    cd.Object = ObjectType::Door;
+    cd.ObjectItemId = "hatch";
+    cd.DoorSealed = true;
+    cd.DoorAirTight = true;
+    cd.ObjectBlocksWalk = true;
+    G().OverwriteCellData({1, 1, 0}, cd);
+    objects->SetTile({1, 1, 0}, "door/h/closed");
+    const int alloys = bank->Get(ResourceType::Alloys);
+
+    build->DeconstructNow({1, 1, 0});
+    cd = G().GetCell({1, 1, 0});
+    EXPECT_EQ(cd.Type, CellType::Floor);
+    EXPECT_EQ(cd.Object, ObjectType::None);
+    EXPECT_TRUE(cd.ObjectItemId.empty());
+    EXPECT_FALSE(cd.DoorSealed || cd.DoorAirTight || cd.ObjectBlocksWalk);
+    EXPECT_FALSE(objects->HasTile({1, 1, 0}));
+    EXPECT_EQ(bank->Get(ResourceType::Alloys) - alloys, 1);
+}
+
+TEST_F(BuildDeconstruction, OrdersNeedAWorkCellAndAnUnmarkedNonEmptyCell) {
+    Load();
+    FloorRect(0, 0, 4, 4);
+    G().SetCell({8, 8, 0}, CellType::Floor);  // an island nobody can stand beside
+    build->RequestDeconstruct({8, 8, 0}, 5);
+    EXPECT_TRUE(log->Contains("No adjacent work cell to deconstruct from (yet)."));
+    build->RequestDeconstruct({12, 12, 0}, 5);  // void
+    EXPECT_TRUE(jobs->Tasks().empty());
+
+    gridChanges = 0;
+    build->RequestDeconstruct({1, 1, 0}, 5);
+    const CellData cd = G().GetCell({1, 1, 0});
+    EXPECT_TRUE(cd.HasBlueprint);
+    EXPECT_EQ(cd.BlueprintType, TaskType::Deconstruct);
+    EXPECT_EQ(cd.BlueprintPriority, 5);
+    auto orders = Tasks(TaskType::Deconstruct);
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0]->Priority, 5);
+    EXPECT_FLOAT_EQ(orders[0]->WorkLeft, 0.1f) << "the Deconstruct-kind item's time, floored at 0.1 s";
+    EXPECT_EQ(orders[0]->WorkCells->size(), 8u);
+    EXPECT_EQ(gridChanges, 1);
+
+    build->RequestDeconstruct({1, 1, 0}, 5);
+    EXPECT_EQ(Tasks(TaskType::Deconstruct).size(), 1u) << "a marked cell takes no second order";
+    build->CancelBlueprintAt({1, 1, 0});
+    EXPECT_FALSE(G().GetCell({1, 1, 0}).HasBlueprint);
+    EXPECT_TRUE(jobs->Tasks().empty());
+}
+
+}  // namespace
+}  // namespace Tolvaran::Build::Testing
