@@ -13,13 +13,15 @@ namespace Tolvaran::Agents {
 // A short text over a pawn that rises with a small bounce and fades out ("Starving",
 // "+10 XP"). One text at a time; a new one replaces the running one at once.
 //
-// By default the text is a screen-space label that follows the pawn's projected position, so
-// it keeps its size at any zoom; with useScreenOverlay off it is a world-space label on a
-// child object. Our 2D drawing has no draw layers or depth, so the layer, order, depth and
-// on-top settings are kept for the scene data but change nothing on screen.
+// By default the text is a world-space label on a child object: our world labels are drawn
+// over the world, centred and at a fixed pixel size, so they stay readable at any zoom. With
+// useScreenOverlay on it is a screen-space label placed at the pawn's projected position
+// (the back end hangs screen labels from their top-left corner). Our 2D drawing has no draw
+// layers or depth, so the layer, order, depth and on-top settings are kept for the scene data
+// but change nothing on screen.
 class PawnFloatLabel : public Engine::Component {
 public:
-    bool useScreenOverlay = true;
+    bool useScreenOverlay = false;
     Engine::TextLabel* worldLabel = nullptr;
     Engine::Vec2 localOffset{0.0f, 0.8f};
     float rise = 0.35f;
