@@ -170,7 +170,7 @@ public:
     WorkerMissionLauncher* mission = nullptr;  // set before AddWorker
     std::vector<std::unique_ptr<CrewMember>> crew;
 
-    std::shared_ptr<const ResourceDefSO> alloys = MakeDef("Alloys", ResourceType::Alloys);
+    std::shared_ptr<const ResourceDefSO> alloys = MakeDef("Alloys", ResourceType::Alloys, 100);
     std::shared_ptr<const ResourceDefSO> electronics = MakeDef("Electronics", ResourceType::Electronics);
     std::shared_ptr<const ResourceDefSO> food = MakeDef("RawFood", ResourceType::RawFood);
 
