@@ -37,7 +37,8 @@ public:
                         cell.z + offset.z, index);
     }
 
-    Engine::CellCoord CellAt(int index) const { return {_originX + index % _width, _originY + index / _width, 0}; }
+    Engine::CellCoord CellAt(int index) const { return CellAt(index % _width, index / _width); }
+    Engine::CellCoord CellAt(int column, int row) const { return {_originX + column, _originY + row, 0}; }
 
 private:
     int _width = 0;

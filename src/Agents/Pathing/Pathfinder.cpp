@@ -34,7 +34,12 @@ bool Pathfinder::TryFindPath(const Grid::GridData& grid, CellCoord start, CellCo
     // would only be found missing after the search had flooded all it can reach.
     if (!IsWalkable(grid, goal) || (extraWalkable && !extraWalkable(goal))) return false;
     if (SharedRegions().ProvesUnreachable(grid, start, goal)) return false;
-    return SharedSearch().Run(grid, start, goal, extraWalkable, path);
+    PathSearch& search = SharedSearch();
+    if (search.Run(grid, start, goal, extraWalkable, path)) return true;
+    // The regions promised a way that the search did not find. Unless the filter closed it,
+    // cells have turned unwalkable since the labels were made: relabel at the next query.
+    if (!search.FilterRefusedCells()) SharedRegions().Invalidate();
+    return false;
 }
 
 std::vector<CellCoord> Pathfinder::Reconstruct(const Node& goalNode) {

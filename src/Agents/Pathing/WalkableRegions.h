@@ -16,12 +16,18 @@ using Engine::CellCoord;
 // cell of a region is still unwalkable, no walk that starts inside the region can leave it,
 // whatever else has changed; so a refusal is only given after the rims of the regions next to
 // the start have been checked against the live grid, and the labels are rebuilt when a rim
-// has opened. Only refusals rely on the labels; a "maybe" is settled by the search itself.
+// has opened. Only refusals rely on the labels; a "maybe" is settled by the search itself,
+// and a "maybe" that the search disproved without help from its filter marks the labels for
+// rebuilding (see Invalidate).
+// Nothing has to announce grid changes, and a different grid of the same shape is handled too.
 class WalkableRegions {
 public:
     // True when no walk from `start` (whose first step goes to a walkable neighbour) can reach
     // `goal`, a walkable cell of the grid other than `start`.
     bool ProvesUnreachable(const Grid::GridData& grid, CellCoord start, CellCoord goal);
+    // Relabel at the next query. Rims only show regions that grew; a region that was split
+    // (a wall built across it) keeps its one label until this is called.
+    void Invalidate() { _built = false; }
 
 private:
     static constexpr int kNoRegion = -1;
