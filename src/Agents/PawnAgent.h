@@ -46,7 +46,8 @@ public:
     void ClearPath();
     void BeginMoveToCell(CellCoord cell);
     void TeleportTo(CellCoord cell);
-    // The room of the pawn's cell; in a doorway, the first room beside it (east, west, north, south).
+    // The room of the pawn's cell; in a doorway, the first room beside it (east, west, north,
+    // south). Void cells count as no room, although a cell without an entry reads RoomId 0.
     int CurrentRoomId() const;
     bool PathfinderCellIsWalkable(CellCoord cell) const;
     void SetSuitVisual(bool usingSuit);

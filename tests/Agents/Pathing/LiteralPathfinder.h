@@ -9,9 +9,9 @@
 #include "Engine/CellCoord.h"
 #include "Grid/GridData.h"
 
-// The path search exactly as the game's rules describe it: a linear scan of an ordered open
-// list for the smallest F (earliest entry on ties), an open map, a closed set and a fresh set of
-// nodes per search. Slow on purpose; the fast Pathfinder must match it result for result.
+// The reference path search, kept as plain as possible: a front-to-back scan of an ordered open
+// list for the smallest F (earliest entry on ties), an open map, a closed set and fresh nodes
+// per search. Slow on purpose; the fast Pathfinder must match it result for result.
 namespace Tolvaran::Agents::Pathing::Literal {
 
 using Engine::CellCoord;
