@@ -31,23 +31,26 @@ float Random::Range(float min, float max) {
 namespace {
 constexpr int kMBig = INT_MAX;
 constexpr int kMSeed = 161803398;
+
+// The generator's arithmetic wraps around in 32 bits; done in unsigned to keep that defined.
+int WrappingSub(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b)); }
 }  // namespace
 
 SeededRandom::SeededRandom(int seed) {
     int subtraction = (seed == INT_MIN) ? INT_MAX : std::abs(seed);
-    int mj = kMSeed - subtraction;
+    int mj = WrappingSub(kMSeed, subtraction);
     _seedArray[55] = mj;
     int mk = 1;
     for (int i = 1; i < 55; ++i) {
         int ii = (21 * i) % 55;
         _seedArray[ii] = mk;
-        mk = mj - mk;
+        mk = WrappingSub(mj, mk);
         if (mk < 0) mk += kMBig;
         mj = _seedArray[ii];
     }
     for (int k = 1; k < 5; ++k) {
         for (int i = 1; i < 56; ++i) {
-            _seedArray[i] -= _seedArray[1 + (i + 30) % 55];
+            _seedArray[i] = WrappingSub(_seedArray[i], _seedArray[1 + (i + 30) % 55]);
             if (_seedArray[i] < 0) _seedArray[i] += kMBig;
         }
     }
@@ -60,7 +63,7 @@ int SeededRandom::InternalSample() {
     int nextp = _inextp + 1;
     if (next >= 56) next = 1;
     if (nextp >= 56) nextp = 1;
-    int result = _seedArray[next] - _seedArray[nextp];
+    int result = WrappingSub(_seedArray[next], _seedArray[nextp]);
     if (result == kMBig) result--;
     if (result < 0) result += kMBig;
     _seedArray[next] = result;

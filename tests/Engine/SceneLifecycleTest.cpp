@@ -42,8 +42,8 @@ public:
 }  // namespace
 
 TEST(SceneLifecycle, HookOrderAcrossALife) {
+    std::vector<std::string> log;  // outlives the host, whose scene still logs as it shuts down
     Host host(QuietSettings());
-    std::vector<std::string> log;
     host.scenes.Register("A", [&](Scene& s) {
         s.CreateObject("a").AddComponent<Recorder>(log, "a");
         s.CreateObject("b").AddComponent<Recorder>(log, "b");
@@ -66,8 +66,8 @@ TEST(SceneLifecycle, HookOrderAcrossALife) {
 }
 
 TEST(SceneLifecycle, DestroyTakesEffectAtEndOfFrame) {
-    Host host(QuietSettings());
     std::vector<std::string> log;
+    Host host(QuietSettings());
     host.scenes.Register("A", [&](Scene& s) {
         s.CreateObject("victim").AddComponent<Recorder>(log, "v");
         SceneObject& parent = s.CreateObject("parent");
@@ -103,8 +103,8 @@ TEST(SceneLifecycle, IdsAreUniqueAndNonZero) {
 }
 
 TEST(SceneLoading, KeptObjectsSurviveAndOthersAreDestroyed) {
-    Host host(QuietSettings());
     std::vector<std::string> log;
+    Host host(QuietSettings());
     host.scenes.Register("A", [&](Scene& s) {
         s.CreateObject("temp").AddComponent<Recorder>(log, "temp");
         auto& kept = s.CreateObject("kept");

@@ -65,6 +65,8 @@ struct ShipSimScene {
         host.scenes.LoadScene("Main");
         host.Step(kFrame);  // Start: subscribes and rebuilds once
     }
+    // The scene goes first: its bootstrap unsubscribes from the event the fixture owns.
+    ~ShipSimScene() { host.scenes.UnloadAll(); }
 
     Engine::Host host;
     std::shared_ptr<Engine::CapturingSink> log;
