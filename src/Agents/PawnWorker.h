@@ -123,7 +123,7 @@ private:
     float Now() const;
     void UpdateBreakState(float now);
     bool HandleBreak(float now);
-    bool HandleHunger(float now);
+    void HandleHunger(float now);
     void RunIdle(float now);
     bool TryClaimPublicTask(float now);
     bool ClaimPersonal(Jobs::TaskType type, float now);
@@ -137,8 +137,8 @@ private:
     // Task execution (PawnWorkerExecute.cpp).
     void ExecuteTask(float now);
     void ExecuteWorkTask(float now);
-    bool WalkToWorkCell(float now);
-    void WorkOnCell(float now);
+    void WalkToWorkCell(float now);
+    void WorkOnCell();
 
     // Completion (PawnWorkerComplete.cpp, PawnWorkerTrays.cpp).
     bool CompleteBuild(const Jobs::JobTask& t);

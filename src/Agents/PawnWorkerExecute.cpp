@@ -24,7 +24,8 @@ constexpr float kWorkLeftAfterFailure = 2.0f;
 }  // namespace
 
 void PawnWorker::ExecuteTask(float now) {
-    Jobs::JobTask& t = *_task;
+    const Jobs::JobTaskPtr held = _task;  // the task outlives this frame's steps even when dropped
+    Jobs::JobTask& t = *held;
     if (t.Cancelled) {
         DebugState("Task Cancelled");
         if (IsHaul(t)) UnreserveStackAt(t.PickupCell, t.HaulRemaining);
@@ -51,35 +52,33 @@ void PawnWorker::ExecuteWorkTask(float now) {
         WalkToWorkCell(now);
         return;
     }
-    WorkOnCell(now);
+    WorkOnCell();
 }
 
 // Walks towards the work cell. A fresh claim waits out the commit window before it plans; while
 // walking the path is planned again at most every 0.75 s, whenever the pawn stands between steps.
-// False when the task was given up.
-bool PawnWorker::WalkToWorkCell(float now) {
+void PawnWorker::WalkToWorkCell(float now) {
     bool needsPath = !_pawn->IsMoving() && (!_pawn->HasPath() || now >= _nextRepathTime);
     if (needsPath) {
-        if (now < _taskCommitUntil) return true;
+        if (now < _taskCommitUntil) return;
         bool found = _pawn->SetPathTo(_task->AssignedWorkCell);
         _nextRepathTime = now + kRepathIntervalSeconds;
         if (!found) {
             DebugState("Failed to move");
             ++_failedPathAttempts;
-            if (TryReassignWorkCell()) return true;
+            if (TryReassignWorkCell()) return;
             _jobs->MarkUnreachable(_task, kUnreachableSeconds);
             DropTask();
             _failedPathAttempts = 0;
             _pawn->AllowWander = true;
-            return false;
+            return;
         }
         _failedPathAttempts = 0;
     }
     if (!_pawn->IsMoving()) _pawn->StepAlongPath();
-    return true;
 }
 
-void PawnWorker::WorkOnCell(float) {
+void PawnWorker::WorkOnCell() {
     Jobs::JobTask& t = *_task;
     float skillFactor = SkillMath::GetWorkSpeedMultiplier(_crew, t.Type);
     float injuryFactor = _crew ? std::clamp(_crew->WorkSpeedMultiplier, 0.1f, 1.0f) : 1.0f;

@@ -83,17 +83,16 @@ bool PawnWorker::HandleBreak(float now) {
 }
 
 // Hunger comes before any other work, on or off a break.
-bool PawnWorker::HandleHunger(float now) {
-    if (_crew->Hunger >= eatNormalThreshold) return false;
+void PawnWorker::HandleHunger(float now) {
+    if (_crew->Hunger >= eatNormalThreshold) return;
     if (_crew->Hunger < eatUrgentThreshold && now >= _nextStarvingLabelAt) {
         Say("Starving", WorkerText::StarvingColor);
         _nextStarvingLabelAt = now + kStarvingLabelIntervalSeconds;
     }
-    if (_task && _task->Type == TaskType::Eat) return false;
+    if (_task && _task->Type == TaskType::Eat) return;
     if (_task) ReleaseAndDropHeld();
     EnsurePersonalEatTask();
     ClaimPersonal(TaskType::Eat, now);
-    return true;
 }
 
 void PawnWorker::RunIdle(float now) {
