@@ -10,6 +10,7 @@
 #include "Build/BuildControllerSeams.h"
 #include "Build/BuildEnums.h"
 #include "Build/BuildItemLookup.h"
+#include "Build/CrewReachability.h"
 #include "Core/ResourceType.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
@@ -269,6 +270,7 @@ private:
 
     // supply
     void DropStaleSupplyRecords();
+    void RebuildCrewReach();
     void ValidateBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
     void CancelBuildTask(Engine::CellCoord cell, Jobs::TaskType type);
     void DeliverFuelToDevice(Engine::CellCoord cell, int amount);
@@ -295,6 +297,9 @@ private:
     std::unique_ptr<Grid::GridData> _gridData;
     std::unique_ptr<Grid::UtilityGridData> _utilityGridData;
     std::unordered_map<Engine::CellCoord, BlueprintSupply> _supply;
+    // During a validation pass: where the crew can walk, from one flood fill (see CrewReachability).
+    CrewReachability _crewReach;
+    bool _crewReachActive = false;
 
     const BuildItemSO* _activeBuildItem = nullptr;
     Rot4 _placementRot = Rot4::R0;

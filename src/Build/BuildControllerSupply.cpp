@@ -30,6 +30,11 @@ Jobs::JobTaskPtr FindTaskAt(const Jobs::JobManager& jobs, CellCoord cell, TaskTy
     return nullptr;
 }
 
+// Living crew members whose pawns are on the ship and active.
+bool CanHaul(const Agents::CrewRuntime& entry) {
+    return entry.Data && entry.Data->IsAlive && entry.Pawn && entry.Pawn->IsActiveAndEnabled();
+}
+
 }  // namespace
 
 void BuildController::NotifyGridChanged(CellCoord changedCell) {
@@ -42,11 +47,25 @@ void BuildController::NotifyGridChanged() { OnGridChanged.Raise(); }
 void BuildController::ValidateBlueprintJobs() {
     if (!_gridData) return;
     DropStaleSupplyRecords();
+    RebuildCrewReach();
     for (CellCoord cell : _gridData->AllCellsInBounds()) {
         const Grid::CellData& peeked = _gridData->PeekCell(cell);
         if (!IsRealBlueprint(peeked)) continue;
         ValidateBlueprint(cell, peeked);
     }
+    _crewReachActive = false;
+}
+
+// The grid stands still during a validation pass, so one flood fill from the crew's cells
+// answers every blueprint's reachability the way a path search per crew member would.
+void BuildController::RebuildCrewReach() {
+    _crewReachActive = false;
+    if (!crewManager) return;
+    std::vector<CellCoord> starts;
+    for (const Agents::CrewRuntime& entry : crewManager->CrewRuntime())
+        if (CanHaul(entry)) starts.push_back(entry.Pawn->Cell());
+    _crewReach.Rebuild(*_gridData, starts);
+    _crewReachActive = true;
 }
 
 void BuildController::DropStaleSupplyRecords() {
@@ -103,8 +122,13 @@ bool BuildController::IsBlueprintReachableForHauling(CellCoord blueprintCell) co
     const std::vector<CellCoord> workCells = GetAdjacentWorkCells(blueprintCell);
     if (workCells.empty()) return false;
     if (!crewManager) return true;
+    if (_crewReachActive) {
+        for (CellCoord workCell : workCells)
+            if (_crewReach.CanReach(workCell)) return true;
+        return false;
+    }
     for (const Agents::CrewRuntime& entry : crewManager->CrewRuntime()) {
-        if (!entry.Data || !entry.Data->IsAlive || !entry.Pawn || !entry.Pawn->IsActiveAndEnabled()) continue;
+        if (!CanHaul(entry)) continue;
         for (CellCoord workCell : workCells)
             if (CanPawnReachCell(*entry.Pawn, workCell)) return true;
     }

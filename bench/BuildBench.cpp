@@ -1,0 +1,143 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Agents/CrewManager.h"
+#include "Agents/PawnAgent.h"
+#include "Build/BuildController.h"
+#include "Core/Resources/ResourceStackTemplate.h"
+#include "Core/Resources/ResourceWorld.h"
+#include "Engine/GridLayout.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Engine/TileLayer.h"
+#include "Jobs/JobManager.h"
+
+using namespace Tolvaran;
+using Engine::CellCoord;
+
+namespace {
+
+constexpr int kSide = 120;
+constexpr int kBlueprints = 1000;
+constexpr int kCrew = 5;
+
+struct PendingSave : Sim::IPendingSaveLoader {
+    bool HasPendingSave() const override { return true; }
+    bool ApplyPendingSave(std::string&) override { return true; }
+};
+
+// A 120 x 120 ship floored wall to wall, 1,000 wall blueprints on a grid pattern, alloy stacks
+// for all of them and five crew members standing in the middle. With `sealedCrew` the crew
+// stand in a walled room, so that every blueprint is searched for and found unreachable.
+struct BuildBenchScene {
+    explicit BuildBenchScene(bool sealedCrew) : host(Settings()) {
+        host.scenes.Register("B", [this](Engine::Scene& scene) {
+            auto& gridObject = scene.CreateObject("Grid");
+            auto& layout = gridObject.AddComponent<Engine::GridLayout>();
+            auto& floor = scene.CreateObject("Floor", &gridObject).AddComponent<Engine::TileLayer>();
+            auto& blueprints = scene.CreateObject("Blueprints", &gridObject).AddComponent<Engine::TileLayer>();
+            jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
+            build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
+            build->gridSize = {kSide, kSide};
+            build->gridLayout = &layout;
+            build->floorLayer = &floor;
+            build->wallLayer = &floor;
+            build->blueprintLayer = &blueprints;
+            build->tileSetId = "basic";
+            build->jobManager = jobs;
+            build->InitialiseGrids();
+
+            world = &scene.CreateObject("Resources").AddComponent<Core::Resources::ResourceWorld>();
+            world->gridLayout = &layout;
+            world->grid = build->Grid();
+            world->stackTemplate = std::make_shared<Core::Resources::ResourceStackTemplate>();
+            auto alloys = std::make_shared<Core::Resources::ResourceDefSO>();
+            alloys->id = "alloys";
+            world->defs = {alloys};
+            build->resourceWorld = world;
+
+            crew = &scene.CreateObject("Crew").AddComponent<Agents::CrewManager>();
+            crew->startingCrew = kCrew;
+            crew->gridLayout = &layout;
+            crew->grid = build->Grid();
+            crew->saveLoader = &pendingSave;
+            build->crewManager = crew;
+        });
+        host.scenes.LoadScene("B");
+        Lay(sealedCrew);
+    }
+
+    static Engine::HostSettings Settings() {
+        Engine::HostSettings s;
+        s.seed = 1;
+        s.consoleLog = false;
+        return s;
+    }
+
+    void Lay(bool sealedCrew) {
+        Grid::GridData& grid = *build->Grid();
+        Grid::CellData floorCell;
+        floorCell.Type = Grid::CellType::Floor;
+        floorCell.RoomId = -1;
+        for (CellCoord c : grid.AllCellsInBounds()) grid.OverwriteCellData(c, floorCell);
+        const CellCoord centre{kSide / 2, kSide / 2, 0};
+        if (sealedCrew) {
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (dx == -2 || dx == 2 || dy == -2 || dy == 2)
+                        grid.SetCell({centre.x + dx, centre.y + dy, 0}, Grid::CellType::Wall);
+        }
+        crew->SpawnPawns();
+        for (const auto& entry : crew->CrewRuntime()) {
+            entry.Pawn->AllowWander = false;
+            entry.Pawn->TeleportTo(centre);
+        }
+
+        // Stacks along the bottom row, blueprints on every third cell of the rows above.
+        int accepted = 0;
+        for (int x = 0; x < 50; ++x) world->TrySpawn(world->GetDef(Core::ResourceType::Alloys), 50, {x * 2, 0, 0}, accepted);
+        // Marked as a loaded save marks them, then validated once, which posts every haul.
+        int placed = 0;
+        for (int y = 4; y < kSide - 2 && placed < kBlueprints; y += 3)
+            for (int x = 2; x < kSide - 2 && placed < kBlueprints; x += 3) {
+                if (std::abs(x - centre.x) <= 3 && std::abs(y - centre.y) <= 3) continue;
+                Grid::CellData cd = grid.GetCell({x, y, 0});
+                cd.HasBlueprint = true;
+                cd.BlueprintType = Jobs::TaskType::BuildWall;
+                cd.BlueprintPriority = 2;
+                cd.BlueprintItemId = "wall";
+                grid.OverwriteCellData({x, y, 0}, cd);
+                build->RecreateSupplyForLoadedBlueprint({x, y, 0}, cd);
+                ++placed;
+            }
+        build->NotifyGridChanged();
+    }
+
+    Engine::Host host;
+    PendingSave pendingSave;
+    Build::BuildController* build = nullptr;
+    Jobs::JobManager* jobs = nullptr;
+    Core::Resources::ResourceWorld* world = nullptr;
+    Agents::CrewManager* crew = nullptr;
+};
+
+// The steady state after a grid change: every blueprint reachable, its haul already posted.
+void BM_ValidateBlueprintJobs_Reachable(benchmark::State& state) {
+    BuildBenchScene scene(false);
+    for (auto _ : state) scene.build->ValidateBlueprintJobs();
+    state.counters["tasks"] = static_cast<double>(scene.jobs->Tasks().size());
+}
+BENCHMARK(BM_ValidateBlueprintJobs_Reachable)->Unit(benchmark::kMillisecond);
+
+// Every blueprint tried by all five crew members at all its work cells, and refused.
+void BM_ValidateBlueprintJobs_CrewSealedIn(benchmark::State& state) {
+    BuildBenchScene scene(true);
+    for (auto _ : state) scene.build->ValidateBlueprintJobs();
+    state.counters["tasks"] = static_cast<double>(scene.jobs->Tasks().size());
+}
+BENCHMARK(BM_ValidateBlueprintJobs_CrewSealedIn)->Unit(benchmark::kMillisecond);
+
+}  // namespace

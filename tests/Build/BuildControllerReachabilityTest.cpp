@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Agents/Pathing/Pathfinder.h"
+#include "Build/CrewReachability.h"
+#include "Engine/Random.h"
+#include "Grid/GridData.h"
+
+namespace Tolvaran::Build {
+namespace {
+
+using Engine::CellCoord;
+using Grid::CellData;
+using Grid::CellType;
+
+// A grid of mixed floor, scaffold, walls, void, closed doors and blocking objects.
+Grid::GridData RandomShip(std::uint64_t seed) {
+    Engine::Random random(seed);
+    Grid::GridData grid({24, 18}, {-3, 2, 0});
+    for (CellCoord c : grid.AllCellsInBounds()) {
+        CellData cd;
+        cd.RoomId = -1;
+        const int roll = random.Range(0, 100);
+        cd.Type = roll < 55 ? CellType::Floor : roll < 65 ? CellType::Scaffold : roll < 85 ? CellType::Wall : CellType::Void;
+        if (cd.Type == CellType::Floor && random.Range(0, 10) == 0) {
+            cd.Object = Grid::ObjectType::Door;
+            cd.DoorSealed = random.Range(0, 2) == 0;
+        } else if (cd.Type == CellType::Floor && random.Range(0, 12) == 0) {
+            cd.Object = Grid::ObjectType::Bed;
+            cd.ObjectBlocksWalk = true;
+        }
+        grid.OverwriteCellData(c, cd);
+    }
+    return grid;
+}
+
+// The flood fill answers exactly what a path search from any of the crew's cells would.
+TEST(BuildCrewReachability, MatchesAPathSearchFromEveryStart) {
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        const Grid::GridData grid = RandomShip(seed);
+        Engine::Random random(seed + 100);
+        std::vector<CellCoord> starts;
+        for (int i = 0; i < 3; ++i) starts.push_back({random.Range(-3, 21), random.Range(2, 20), 0});
+        starts.push_back({-4, 5, 0});  // one pawn just off the grid's edge
+
+        CrewReachability reach;
+        reach.Rebuild(grid, starts);
+        std::vector<CellCoord> goals(grid.AllCellsInBounds().begin(), grid.AllCellsInBounds().end());
+        goals.push_back({-4, 5, 0});
+        goals.push_back({40, 40, 0});
+        int reachable = 0;
+        for (CellCoord goal : goals) {
+            bool literal = false;
+            std::vector<CellCoord> path;
+            for (CellCoord s : starts) literal = literal || Agents::Pathing::Pathfinder::TryFindPath(grid, s, goal, path);
+            ASSERT_EQ(reach.CanReach(goal), literal) << "seed " << seed << " goal " << goal.x << "," << goal.y;
+            reachable += literal;
+        }
+        EXPECT_GT(reachable, 4) << "the maps should give the flood fill something to do";
+    }
+}
+
+}  // namespace
+}  // namespace Tolvaran::Build
