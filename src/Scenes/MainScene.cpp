@@ -1,5 +1,17 @@
+#include <string>
+
+#include "Build/BuildController.h"
+#include "Build/BuildItemPicker.h"
+#include "Core/ResourceBank.h"
+#include "Core/Resources/ResourceDefLoader.h"
+#include "Core/Resources/ResourceStackTemplate.h"
+#include "Core/Resources/ResourceWorld.h"
+#include "Core/Resources/StartingResourcesSpawner.h"
 #include "Engine/Camera2D.h"
+#include "Engine/GridLayout.h"
+#include "Engine/Host.h"
 #include "Engine/Scene.h"
+#include "Engine/TileLayer.h"
 #include "Jobs/JobManager.h"
 #include "Scenes/Scenes.h"
 #include "Sim/GameTimeController.h"
@@ -9,16 +21,91 @@
 
 namespace Tolvaran::Scenes {
 
+namespace {
+
+Engine::TileLayer& AddTileLayer(Engine::Scene& scene, Engine::SceneObject& grid, const std::string& name, int order) {
+    auto& layer = scene.CreateObject(name, &grid).AddComponent<Engine::TileLayer>();
+    layer.layout = grid.GetComponent<Engine::GridLayout>();
+    layer.sortingOrder = order;
+    return layer;
+}
+
+// The ship's tile layers, the construction controller that owns the grid, and the resources:
+// bank, stack registry and the spawner of the starting stacks.
+Build::BuildController& BuildConstruction(Engine::Scene& scene, Jobs::JobManager& jobs,
+                                          Core::Resources::StartingResourcesSpawner*& spawner) {
+    auto& gridObject = scene.CreateObject("Grid");
+    auto& layout = gridObject.AddComponent<Engine::GridLayout>();
+    // Draw order, bottom to top: floor, scaffold, walls, utilities, objects, blueprints, preview.
+    auto& floor = AddTileLayer(scene, gridObject, "Floor", 0);
+    auto& scaffold = AddTileLayer(scene, gridObject, "Scaffold", 5);
+    auto& walls = AddTileLayer(scene, gridObject, "Walls", 10);
+    auto& water = AddTileLayer(scene, gridObject, "WaterPipes", 20);
+    auto& waste = AddTileLayer(scene, gridObject, "WastePipes", 21);
+    auto& power = AddTileLayer(scene, gridObject, "PowerWires", 22);
+    auto& objects = AddTileLayer(scene, gridObject, "Objects", 30);
+    auto& blueprints = AddTileLayer(scene, gridObject, "Blueprints", 40);
+    auto& preview = AddTileLayer(scene, gridObject, "Preview", 50);
+
+    auto& bank = scene.CreateObject("ResourceBank").AddComponent<Core::ResourceBank>();
+
+    auto& build = scene.CreateObject("BuildController").AddComponent<Build::BuildController>();
+    build.gridLayout = &layout;
+    build.floorLayer = &floor;
+    build.scaffoldLayer = &scaffold;
+    build.wallLayer = &walls;
+    build.waterPipeLayer = &water;
+    build.wastePipeLayer = &waste;
+    build.powerWireLayer = &power;
+    build.objectLayer = &objects;
+    build.blueprintLayer = &blueprints;
+    build.previewLayer = &preview;
+    build.tileSetId = "basic";
+    build.blueprintTile = "ghost";
+    build.buildCostsId = "default";
+    build.jobManager = &jobs;
+    build.resourceBank = &bank;
+    build.InitialiseGrids();  // the grid exists from here on, so the others can be handed it
+
+    Engine::Host& host = scene.GetHost();
+    const auto defs = Core::Resources::LoadResourceDefs(host.assets, host.log);
+    auto& world = scene.CreateObject("ResourceWorld").AddComponent<Core::Resources::ResourceWorld>();
+    world.gridLayout = &layout;
+    world.refTileLayer = &floor;
+    world.grid = build.Grid();
+    world.stackTemplate = std::make_shared<Core::Resources::ResourceStackTemplate>();
+    world.defs = defs;
+    build.resourceWorld = &world;
+
+    spawner = &scene.CreateObject("StartingResources").AddComponent<Core::Resources::StartingResourcesSpawner>();
+    spawner->grid = build.Grid();
+    spawner->resourceWorld = &world;
+    spawner->alloys = Core::Resources::FindDefOfType(defs, Core::ResourceType::Alloys);
+    spawner->electronics = Core::Resources::FindDefOfType(defs, Core::ResourceType::Electronics);
+    spawner->substrate = Core::Resources::FindDefOfType(defs, Core::ResourceType::Substrate);
+    spawner->fuel = Core::Resources::FindDefOfType(defs, Core::ResourceType::Fuel);
+    spawner->food = Core::Resources::FindDefOfType(defs, Core::ResourceType::RawFood);
+
+    // Until the build dock is in the scene: a plain list of the catalogue's items.
+    scene.CreateObject("BuildItemPicker").AddComponent<Build::BuildItemPicker>().build = &build;
+    return build;
+}
+
+}  // namespace
+
 // The game scene. Every manager is one scene object, wired to its collaborators here; a
 // reference left at nullptr is a system that does not exist yet and is skipped by its user.
 void BuildMainScene(Engine::Scene& scene) {
-    scene.CreateObject("Camera").AddComponent<Engine::Camera2D>();
+    scene.CreateObject("Camera").AddComponent<Engine::Camera2D>().SetPosition({3.5f, 3.5f});  // the starting floor
 
     // Game speed: the global time scale every other part of the scene runs on.
     scene.CreateObject("GameTime").AddComponent<Sim::GameTimeController>();
 
     // The job board: posters and workers are handed this reference.
-    scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
+    auto& jobs = scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
+
+    Core::Resources::StartingResourcesSpawner* startingResources = nullptr;
+    Build::BuildController& build = BuildConstruction(scene, jobs, startingResources);
 
     // The day clock. Daily systems, in the order it calls them:
     //   powerSystem, waterSystem, wasteSystem, hydroponicsManager, foodSim, crewManager,
@@ -26,16 +113,17 @@ void BuildMainScene(Engine::Scene& scene) {
     scene.CreateObject("Phase1").AddComponent<Sim::Phase1Manager>();
 
     // Scene start: Phase1, then the pending save or a new ship.
-    //   build             construction controller (not yet)
-    //   startingResources starting-resource spawner (not yet)
     //   saveLoader        the save service's pending load (not yet)
-    scene.CreateObject("Bootstrap").AddComponent<Sim::Phase1Bootstrapper>();
+    auto& bootstrap = scene.CreateObject("Bootstrap").AddComponent<Sim::Phase1Bootstrapper>();
+    bootstrap.build = &build;
+    bootstrap.startingResources = startingResources;
 
     // Rooms, oxygen and overlays follow the grid, rebuilt after a quiet interval.
-    //   grid, gridChanged  the construction controller's grid and OnGridChanged (not yet)
     //   oxygenSim          oxygen model (not yet)
     //   overlayController  overlays (not yet)
-    scene.CreateObject("ShipSim").AddComponent<Sim::ShipSimBootstrap>();
+    auto& shipSim = scene.CreateObject("ShipSim").AddComponent<Sim::ShipSimBootstrap>();
+    shipSim.grid = build.Grid();
+    shipSim.gridChanged = &build.OnGridChanged;
 }
 
 }  // namespace Tolvaran::Scenes
