@@ -267,6 +267,7 @@ private:
     void PostBuildTask(Engine::CellCoord cell, Jobs::TaskType type, const std::vector<Engine::CellCoord>& workCells,
                        int priority);
     void GiveBackHaulReservations(Engine::CellCoord cell);
+    Engine::CellCoord FindFootprintAnchor(Engine::CellCoord cell, const Grid::CellData& reserved) const;
 
     // supply
     void DropStaleSupplyRecords();

@@ -132,16 +132,40 @@ void BuildController::GiveBackHaulReservations(CellCoord cell) {
     }
 }
 
+// The anchor of the blueprint whose footprint reserves `cell`, or the no-cell value.
+CellCoord BuildController::FindFootprintAnchor(CellCoord cell, const CellData& reserved) const {
+    const BuildItemSO* item = FindBuildItemById(reserved.BlueprintItemId);
+    if (!item) return CellCoord::None();
+    for (int dy = 0; dy < item->size.y; ++dy)
+        for (int dx = 0; dx < item->size.x; ++dx) {
+            const CellCoord anchor{cell.x + item->pivot.x - dx, cell.y + item->pivot.y - dy, cell.z};
+            if (anchor == cell || !IsInsideGrid(anchor)) continue;
+            const CellData& candidate = _gridData->PeekCell(anchor);
+            if (IsRealBlueprint(candidate) && candidate.BlueprintItemId == item->id) return anchor;
+        }
+    return CellCoord::None();
+}
+
 void BuildController::CancelBlueprintAt(CellCoord cell) {
     if (!_gridData) return;
     const CellData cd = _gridData->GetCell(cell);
     if (!cd.HasBlueprint) return;
+    if (IsReservedFootprint(cd)) {
+        // A reserved cell belongs to its anchor's blueprint: cancelling it cancels that one, so
+        // that no footprint is cleared around a cell that is not an anchor.
+        const CellCoord anchor = FindFootprintAnchor(cell, cd);
+        if (!anchor.IsNone()) {
+            CancelBlueprintAt(anchor);
+            return;
+        }
+    }
 
     GiveBackHaulReservations(cell);
     if (jobManager) jobManager->RemoveTasksAtCell(cell);
     _supply.erase(cell);  // materials already delivered are lost with the record
     const BuildItemSO* item = FindBuildItemById(cd.BlueprintItemId);
-    if (item && PlacesObject(*item)) ClearReservedFootprint(cell, *item, Rot4FromDegrees(cd.BlueprintRot));
+    if (item && PlacesObject(*item) && !IsReservedFootprint(cd))
+        ClearReservedFootprint(cell, *item, Rot4FromDegrees(cd.BlueprintRot));
     ClearBlueprintAt(cell);
     NotifyGridChanged(cell);
 }

@@ -367,3 +367,39 @@ TEST_F(BuildPlacement, MissingPiecesAreReportedOnCreation) {
 
 }  // namespace
 }  // namespace Tolvaran::Build::Testing
+
+namespace Tolvaran::Build::Testing {
+namespace {
+
+TEST_F(BuildPlacement, CancellingAReservedCellCancelsItsWholeBlueprintOnly) {
+    Load();
+    FloorRect(0, 0, 8, 4);
+    ASSERT_TRUE(Designate("command_core", {1, 1, 0}));  // covers x 1..2, y 1..2
+    ASSERT_TRUE(Designate("command_core", {3, 1, 0}));  // covers x 3..4, y 1..2
+    build->CancelBlueprintAt({2, 2, 0});                // a reserved cell of the first
+    for (int x = 1; x <= 2; ++x)
+        for (int y = 1; y <= 2; ++y) EXPECT_FALSE(G().GetCell({x, y, 0}).HasBlueprint) << x << "," << y;
+    for (int x = 3; x <= 4; ++x)
+        for (int y = 1; y <= 2; ++y) EXPECT_TRUE(G().GetCell({x, y, 0}).HasBlueprint) << x << "," << y;
+    EXPECT_EQ(build->FindSupply({1, 1, 0}), nullptr);
+    EXPECT_NE(build->FindSupply({3, 1, 0}), nullptr);
+}
+
+TEST_F(BuildPlacement, PinchZoomChangesTheCameraSizeWithinItsLimits) {
+    configure = [](BuildController& b) { b.enablePinchZoom = true; };
+    Load();
+    const float start = camera->orthographicSize;
+    auto pinch = [&](float apart, Engine::TouchPhase phase) {
+        host.input.SetTouches({Engine::Touch{1, {400, 300}, {}, phase}, Engine::Touch{2, {400 + apart, 300}, {}, phase}});
+        Frame();
+    };
+    pinch(100, Engine::TouchPhase::Began);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, start) << "the first frame only measures";
+    pinch(200, Engine::TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, start - 100 * build->pinchZoomSpeed);
+    pinch(5000, Engine::TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, build->minOrthoZoom);
+}
+
+}  // namespace
+}  // namespace Tolvaran::Build::Testing

@@ -257,3 +257,23 @@ TEST_F(BuildTiles, LoadedBlueprintGhostsUseTheItemTheKindOrTheControllersTile) {
 
 }  // namespace
 }  // namespace Tolvaran::Build::Testing
+
+namespace Tolvaran::Build::Testing {
+namespace {
+
+// Asked for the floor while the scene is still being built, before the grid exists.
+TEST(BuildInitialFloor, RefusedBeforeTheControllerHasItsGrid) {
+    Engine::HostSettings s;
+    s.consoleLog = false;
+    Engine::Host host(s);
+    auto log = std::make_shared<Engine::CapturingSink>();
+    host.log.AddSink(log);
+    host.scenes.Register("T", [](Engine::Scene& scene) {
+        scene.CreateObject("Build").AddComponent<BuildController>().PlaceInitialFloorRect({0, 0, 0}, 7, 7);
+    });
+    host.scenes.LoadScene("T");
+    EXPECT_TRUE(log->Contains("PlaceInitialFloorRect: _gridData is null. BuildController not initialised yet."));
+}
+
+}  // namespace
+}  // namespace Tolvaran::Build::Testing
