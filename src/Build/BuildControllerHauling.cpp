@@ -82,9 +82,8 @@ void BuildController::NotifyDelivered(CellCoord blueprintCell, ResourceType type
 }
 
 void BuildController::DeliverFuelToDevice(CellCoord cell, int amount) {
-    int accepted = 0;
+    int accepted = 0;  // without a power system no device takes anything
     const bool delivered = powerSystem && powerSystem->TryDeliverFuelToDevice(cell, amount, accepted);
-    if (!powerSystem) accepted = 0;
     const int leftover = amount - accepted;
     if (leftover > 0 && resourceWorld) {
         int dropped = 0;
