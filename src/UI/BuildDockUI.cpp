@@ -1,0 +1,237 @@
+#include "UI/BuildDockUI.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Build/BuildController.h"
+#include "Engine/Format.h"
+#include "Engine/Host.h"
+#include "Engine/PictureNames.h"
+#include "Engine/Scene.h"
+
+namespace Tolvaran::UI {
+
+using namespace Engine;
+using Build::BuildCategory;
+using Build::BuildItemSO;
+
+namespace {
+
+struct CategoryLook {
+    BuildCategory category;
+    const char* id;
+    const char* title;
+    const char* tooltip;
+};
+
+constexpr CategoryLook kCategories[6] = {
+    {BuildCategory::Structure, "catStructure", "Structure", "Floors, walls and doors"},
+    {BuildCategory::Power, "catPower", "Power", "Wires, generators, solar panels and batteries"},
+    {BuildCategory::LifeSupport, "catLifeSupport", "Life Support", "Pipes, water, waste, oxygen and hydroponics"},
+    {BuildCategory::Crew, "catCrew", "Crew", "Beds"},
+    {BuildCategory::Storage, "catStorage", "Storage", "Cargo decks"},
+    {BuildCategory::CoreSystems, "catCoreSystems", "Core Systems", "The command core and the engine"},
+};
+
+// Ordinal comparison ignoring case: both sides upper-cased character by character.
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::toupper(static_cast<unsigned char>(x)) < std::toupper(static_cast<unsigned char>(y));
+    });
+}
+
+const std::string& SortName(const BuildItemSO& item) { return item.displayName.empty() ? item.id : item.displayName; }
+
+constexpr std::size_t kFirstItemWidget = 2;  // after the title and the close button
+
+}  // namespace
+
+BuildDockUI::BuildDockUI() {
+    panel.anchor = Anchor::Bottom;
+    panel.offset = {0.0f, 62.0f};
+    panel.drawOrder = 20;
+    for (std::size_t i = 0; i < std::size(kCategories); ++i) {
+        Button& b = panel.Add<Button>(kCategories[i].id);
+        b.text = kCategories[i].title;
+        b.tooltip = kCategories[i].tooltip;
+        b.width = 132.0f;
+        b.height = 34.0f;
+        b.sameLine = i > 0;
+        categoryButtons[i] = &b;
+    }
+    activeItemText = &panel.Add<Label>("activeItem");
+    activeItemText->color = {0.75f, 0.8f, 0.9f, 1.0f};
+
+    paletteFlyout.anchor = Anchor::Bottom;
+    paletteFlyout.offset = {0.0f, 150.0f};
+    paletteFlyout.drawOrder = 21;
+    paletteFlyout.visible = false;
+    paletteTitle = &paletteFlyout.Add<Label>("title");
+    paletteTitle->scale = 1.2f;
+    paletteTitle->width = 240.0f;
+    paletteTitle->color = {0.55f, 0.85f, 1.0f, 1.0f};
+    closeButton = &paletteFlyout.Add<Button>("close");
+    closeButton->picture = "ui/close";
+    closeButton->tooltip = "Close the palette";
+    closeButton->sameLine = true;
+    prevPageButton = &paletteFlyout.Add<Button>("prevPage");
+    prevPageButton->text = "<";
+    prevPageButton->width = 40.0f;
+    prevPageButton->tooltip = "Previous page";
+    pageText = &paletteFlyout.Add<Label>("page");
+    pageText->sameLine = true;
+    pageText->width = 40.0f;
+    nextPageButton = &paletteFlyout.Add<Button>("nextPage");
+    nextPageButton->text = ">";
+    nextPageButton->width = 40.0f;
+    nextPageButton->sameLine = true;
+    nextPageButton->tooltip = "Next page";
+    pageControlsRoot.widgets = {prevPageButton, pageText, nextPageButton};
+}
+
+void BuildDockUI::Awake() {
+    ShowPalette(false);
+    closeButton->onClick.Subscribe([this] { ClosePalette(); });
+    prevPageButton->onClick.Subscribe([this] { PrevPage(); });
+    nextPageButton->onClick.Subscribe([this] { NextPage(); });
+    for (std::size_t i = 0; i < std::size(kCategories); ++i) {
+        const CategoryLook& look = kCategories[i];
+        categoryButtons[i]->onClick.Subscribe([this, look] { OpenCategory(look.category, look.title); });
+    }
+    if (autoLoadBuildItems) {
+        _catalogue.LoadFromAssets(GetHost().assets, GetHost().log, resourcesBuildPath);
+        _buildItems = _catalogue.Items();
+    }
+    Scene& scene = GetScene();
+    scene.AddPanel(&panel);
+    scene.AddPanel(&paletteFlyout);
+    _tooltips.BindAll(panel, scene);
+    _tooltips.BindAll(paletteFlyout, scene);
+}
+
+void BuildDockUI::OnDestroy() {
+    GetScene().RemovePanel(&panel);
+    GetScene().RemovePanel(&paletteFlyout);
+}
+
+void BuildDockUI::Update() {
+    // The palette belongs to the build tab: it is drawn only while the tab is open.
+    paletteFlyout.visible = _paletteOpen && panel.visible;
+    for (std::size_t i = 0; i < std::size(kCategories); ++i)
+        categoryButtons[i]->selected = _paletteOpen && kCategories[i].category == _activeCategory;
+    RefreshActiveItemText();
+}
+
+void BuildDockUI::RefreshActiveItemText() {
+    const BuildItemSO* active = buildController ? buildController->ActiveBuildItem() : nullptr;
+    if (!active) {
+        activeItemText->text = "Pick a category, then an item; drag on the map to place it.";
+        return;
+    }
+    activeItemText->text = Format("Placing: {0}   (drag to place, Q/E turn, C or right-click stops)", {SortName(*active)});
+}
+
+void BuildDockUI::SetBuildItems(std::vector<std::shared_ptr<const BuildItemSO>> items) { _buildItems = std::move(items); }
+
+void BuildDockUI::ShowPalette(bool shown) {
+    _paletteOpen = shown;
+    paletteFlyout.visible = shown && panel.visible;
+}
+
+void BuildDockUI::OpenStructure() { OpenCategory(BuildCategory::Structure, "Structure"); }
+void BuildDockUI::OpenPower() { OpenCategory(BuildCategory::Power, "Power"); }
+void BuildDockUI::OpenLifeSupport() { OpenCategory(BuildCategory::LifeSupport, "Life Support"); }
+void BuildDockUI::OpenCrew() { OpenCategory(BuildCategory::Crew, "Crew"); }
+void BuildDockUI::OpenStorage() { OpenCategory(BuildCategory::Storage, "Storage"); }
+void BuildDockUI::OpenCoreSystems() { OpenCategory(BuildCategory::CoreSystems, "Core Systems"); }
+
+void BuildDockUI::OpenCategory(BuildCategory cat, const std::string& title) {
+    if (buildController) buildController->SetActiveBuildItem(nullptr);
+    _activeCategory = cat;
+    _activeTitle = title;
+    _currentPage = 0;
+    BuildFilteredList();
+    RenderCurrentPage();
+    paletteTitle->text = title;
+    ShowPalette(true);
+}
+
+void BuildDockUI::BuildFilteredList() {
+    _filtered.clear();
+    for (const auto& item : _buildItems)
+        if (item && item->category == _activeCategory) _filtered.push_back(item.get());
+    std::stable_sort(_filtered.begin(), _filtered.end(),
+                     [](const BuildItemSO* a, const BuildItemSO* b) { return LessIgnoringCase(SortName(*a), SortName(*b)); });
+}
+
+std::string BuildDockUI::CostText(const BuildItemSO& item) {
+    const std::pair<const char*, int> costs[] = {
+        {"A", item.costAlloys}, {"E", item.costElectronics}, {"S", item.costSubstrate}, {"F", item.costFuel}};
+    std::string text;
+    for (const auto& [letter, amount] : costs) {
+        if (amount == 0) continue;
+        if (!text.empty()) text += "  ";
+        text += Format("{0} {1}", {letter, amount});
+    }
+    return text.empty() ? "Free" : text;
+}
+
+void BuildDockUI::ClearSpawned() {
+    for (Button* b : _spawned) {
+        _tooltips.Remove(*b);
+        std::erase_if(paletteFlyout.widgets, [b](const std::unique_ptr<Widget>& w) { return w.get() == b; });
+    }
+    _spawned.clear();
+}
+
+Button& BuildDockUI::SpawnItemButton(const BuildItemSO& item, std::size_t index) {
+    auto owned = std::make_unique<Button>();
+    Button& b = *owned;
+    b.id = "item_" + item.id;
+    b.picture = item.icon.empty() ? Pictures::Icon(item.id) : item.icon;
+    b.text = SortName(item) + "\n" + CostText(item);
+    b.tooltip = Format("{0}: costs {1}", {SortName(item), CostText(item)});
+    b.width = 168.0f;
+    b.height = 60.0f;
+    b.sameLine = index > 0;
+    b.onClick.Subscribe([this, &item] { SelectItem(&item); });
+    paletteFlyout.widgets.insert(paletteFlyout.widgets.begin() + static_cast<std::ptrdiff_t>(kFirstItemWidget + index),
+                                 std::move(owned));
+    _spawned.push_back(&b);
+    _tooltips.Bind(b, GetScene());
+    return b;
+}
+
+void BuildDockUI::RenderCurrentPage() {
+    ClearSpawned();
+    int perPage = std::max(1, itemsPerPage);
+    int count = static_cast<int>(_filtered.size());
+    int pages = std::max(1, (count + perPage - 1) / perPage);
+    _currentPage = std::clamp(_currentPage, 0, pages - 1);
+    pageControlsRoot.SetVisible(pages > 1);
+    int first = _currentPage * perPage;
+    int last = std::min(count, first + perPage);
+    for (int i = first; i < last; ++i) SpawnItemButton(*_filtered[static_cast<std::size_t>(i)], static_cast<std::size_t>(i - first));
+    pageText->text = Format("{0}/{1}", {_currentPage + 1, pages});
+    prevPageButton->interactable = _currentPage > 0;
+    nextPageButton->interactable = _currentPage < pages - 1;
+}
+
+void BuildDockUI::PrevPage() {
+    --_currentPage;
+    RenderCurrentPage();
+}
+
+void BuildDockUI::NextPage() {
+    ++_currentPage;
+    RenderCurrentPage();
+}
+
+void BuildDockUI::SelectItem(const BuildItemSO* it) {
+    if (buildController) buildController->SetActiveBuildItem(it);
+    ClosePalette();
+}
+
+void BuildDockUI::ClosePalette() { ShowPalette(false); }
+
+}  // namespace Tolvaran::UI

@@ -1,0 +1,90 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Build/BuildCatalogue.h"
+#include "Build/BuildEnums.h"
+#include "Build/BuildItemSO.h"
+#include "Engine/Component.h"
+#include "Engine/Widgets.h"
+#include "UI/TooltipTriggerUI.h"
+#include "UI/WidgetRow.h"
+
+namespace Tolvaran::Build {
+class BuildController;
+}
+
+namespace Tolvaran::UI {
+
+// The build tab: one button per build category, each opening a paged palette of that
+// category's catalogue items. Picking an item hands it to construction as the item to place.
+class BuildDockUI : public Engine::Component {
+public:
+    Build::BuildController* buildController = nullptr;
+    int itemsPerPage = 6;
+    bool autoLoadBuildItems = true;
+    std::string resourcesBuildPath = "Build";
+
+    Engine::Panel panel;  // the build tab's panel: the category buttons
+    std::array<Engine::Button*, 6> categoryButtons{};
+    Engine::Label* activeItemText = nullptr;
+
+    Engine::Panel paletteFlyout;
+    Engine::Label* paletteTitle = nullptr;
+    Engine::Button* closeButton = nullptr;
+    Engine::Button* prevPageButton = nullptr;
+    Engine::Button* nextPageButton = nullptr;
+    Engine::Label* pageText = nullptr;
+    WidgetRow pageControlsRoot;
+
+    BuildDockUI();
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The items the palettes choose from (loaded on creation when autoLoadBuildItems).
+    void SetBuildItems(std::vector<std::shared_ptr<const Build::BuildItemSO>> items);
+
+    void OpenStructure();
+    void OpenPower();
+    void OpenLifeSupport();
+    void OpenCrew();
+    void OpenStorage();
+    void OpenCoreSystems();
+    void OpenCategory(Build::BuildCategory cat, const std::string& title);
+    void BuildFilteredList();
+    void RenderCurrentPage();
+    void PrevPage();
+    void NextPage();
+    void SelectItem(const Build::BuildItemSO* it);
+    void ClosePalette();
+
+    bool IsPaletteOpen() const { return _paletteOpen; }
+    int CurrentPage() const { return _currentPage; }
+    Build::BuildCategory ActiveCategory() const { return _activeCategory; }
+    const std::vector<const Build::BuildItemSO*>& Filtered() const { return _filtered; }
+    const std::vector<Engine::Button*>& Spawned() const { return _spawned; }
+
+    // "A 2  E 1": the item's non-zero costs, or "Free".
+    static std::string CostText(const Build::BuildItemSO& item);
+
+private:
+    void ClearSpawned();
+    Engine::Button& SpawnItemButton(const Build::BuildItemSO& item, std::size_t index);
+    void ShowPalette(bool shown);
+    void RefreshActiveItemText();
+
+    Build::BuildCatalogue _catalogue;
+    std::vector<std::shared_ptr<const Build::BuildItemSO>> _buildItems;
+    std::vector<Engine::Button*> _spawned;
+    std::vector<const Build::BuildItemSO*> _filtered;
+    Build::BuildCategory _activeCategory = Build::BuildCategory::Structure;
+    std::string _activeTitle;
+    int _currentPage = 0;
+    bool _paletteOpen = false;
+    TooltipTriggerList _tooltips;
+};
+
+}  // namespace Tolvaran::UI

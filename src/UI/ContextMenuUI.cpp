@@ -1,0 +1,150 @@
+#include "UI/ContextMenuUI.h"
+
+#include <algorithm>
+
+#include "Build/BuildController.h"
+#include "Engine/Format.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Jobs/JobManager.h"
+#include "UI/UiCanvas.h"
+
+namespace Tolvaran::UI {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float kMenuWidth = 210.0f;
+
+Button& AddMenuButton(Panel& panel, const char* id, const char* text, const char* tooltip) {
+    Button& b = panel.Add<Button>(id);
+    b.text = text;
+    b.tooltip = tooltip;
+    b.width = kMenuWidth - 16.0f;
+    return b;
+}
+
+}  // namespace
+
+ContextMenuUI::ContextMenuUI() {
+    root.anchor = Anchor::TopLeft;
+    root.size = {kMenuWidth, 0.0f};
+    root.drawOrder = 50;
+    root.backgroundAlpha = 0.95f;
+    root.visible = false;
+    titleText = &root.Add<Label>("title");
+    titleText->color = {0.55f, 0.85f, 1.0f, 1.0f};
+    inspectButton = &AddMenuButton(root, "inspect", "Inspect", "Show this cell in the inspector");
+    cancelBlueprintButton = &AddMenuButton(root, "cancelBlueprint", "Cancel blueprint", "Remove the blueprint; delivered materials are lost");
+    deconstructButton = &AddMenuButton(root, "deconstruct", "Deconstruct", "Order the crew to take this down (refunds its cost)");
+    toggleDoorSealButton = &AddMenuButton(root, "toggleDoor", "Open / close door", "Open or close the door");
+    priorityText = &root.Add<Label>("priority");
+    priorityMinusButton = &root.Add<Button>("priorityMinus");
+    priorityMinusButton->text = "-";
+    priorityMinusButton->width = 36.0f;
+    priorityMinusButton->sameLine = true;
+    priorityMinusButton->tooltip = "Lower priority";
+    priorityPlusButton = &root.Add<Button>("priorityPlus");
+    priorityPlusButton->text = "+";
+    priorityPlusButton->width = 36.0f;
+    priorityPlusButton->sameLine = true;
+    priorityPlusButton->tooltip = "Higher priority: the crew does it sooner";
+    priorityRow.widgets = {priorityText, priorityMinusButton, priorityPlusButton};
+    cancelButton = &AddMenuButton(root, "cancel", "Close", "Close this menu");
+}
+
+void ContextMenuUI::Awake() {
+    GetScene().AddPanel(&root);
+    _tooltips.BindAll(root, GetScene());
+}
+
+void ContextMenuUI::OnDestroy() { GetScene().RemovePanel(&root); }
+
+void ContextMenuUI::Initialise(Build::BuildController* build, Build::IBuildSelection* selection, Jobs::JobManager* jobs) {
+    _build = build;
+    _selection = selection;
+    _jobs = jobs;
+    Hide();
+    WireButtons();
+}
+
+void ContextMenuUI::WireButtons() {
+    // Construction initialises the menu once; a second call must not double the handlers.
+    if (_wired) return;
+    _wired = true;
+    inspectButton->onClick.Subscribe([this] { OnInspect(); });
+    cancelButton->onClick.Subscribe([this] { OnCancel(); });
+    cancelBlueprintButton->onClick.Subscribe([this] { OnCancelBlueprint(); });
+    deconstructButton->onClick.Subscribe([this] { OnDeconstruct(); });
+    toggleDoorSealButton->onClick.Subscribe([this] { OnToggleDoorSeal(); });
+    priorityMinusButton->onClick.Subscribe([this] { ChangePriority(-1); });
+    priorityPlusButton->onClick.Subscribe([this] { ChangePriority(+1); });
+}
+
+void ContextMenuUI::Show(CellCoord cell, Vec2 screenPos) {
+    _cell = cell;
+    _isOpen = true;
+    root.offset = ScreenToCanvas(GetScene(), screenPos);
+    root.visible = true;
+    RefreshForCell();
+}
+
+void ContextMenuUI::Hide() {
+    _isOpen = false;
+    root.visible = false;
+}
+
+void ContextMenuUI::RefreshForCell() {
+    if (!_build || !_build->Grid()) {
+        GetHost().log.Error("ContextMenuUI: BuildController missing.");
+        return;
+    }
+    Grid::CellData cd = _build->Grid()->GetCell(_cell);
+    titleText->text = Format("Cell {0},{1}", {_cell.x, _cell.y});
+    cancelBlueprintButton->visible = cd.HasBlueprint;
+    // Reserved footprint cells carry a blueprint mark with priority -1 but no task of their
+    // own; stepping one would turn it into a build blueprint, so only real ones get a stepper.
+    priorityRow.SetVisible(Build::BuildController::IsRealBlueprint(cd));
+    priorityText->text = Format("Priority {0}", {cd.BlueprintPriority});
+    toggleDoorSealButton->visible = cd.Object == Grid::ObjectType::Door;
+    toggleDoorSealButton->text = cd.DoorSealed ? "Open door" : "Close door";
+    deconstructButton->visible = !cd.HasBlueprint && (cd.Type != Grid::CellType::Void || cd.Object != Grid::ObjectType::None);
+}
+
+void ContextMenuUI::OnInspect() {
+    if (_selection) _selection->SelectCell(_cell);
+    Hide();
+}
+
+void ContextMenuUI::OnCancel() { Hide(); }
+
+void ContextMenuUI::OnCancelBlueprint() {
+    if (_build) _build->CancelBlueprintAt(_cell);
+    Hide();
+}
+
+void ContextMenuUI::OnDeconstruct() {
+    if (_build) _build->RequestDeconstruct(_cell, Build::BuildController::kContextMenuDeconstructPriority);
+    Hide();
+}
+
+void ContextMenuUI::OnToggleDoorSeal() {
+    if (_build && _build->Grid() && _build->Grid()->GetObject(_cell) == Grid::ObjectType::Door) _build->ToggleDoorAt(_cell);
+    Hide();
+}
+
+void ContextMenuUI::ChangePriority(int delta) {
+    Grid::GridData* grid = _build ? _build->Grid() : nullptr;
+    if (grid) {
+        Grid::CellData cd = grid->GetCell(_cell);
+        if (Build::BuildController::IsRealBlueprint(cd)) {
+            cd.BlueprintPriority = std::clamp(cd.BlueprintPriority + delta, minPriority, maxPriority);
+            grid->OverwriteCellData(_cell, cd);
+            if (_jobs) _jobs->SetPriorityAtCell(_cell, cd.BlueprintPriority);
+        }
+    }
+    Hide();
+}
+
+}  // namespace Tolvaran::UI

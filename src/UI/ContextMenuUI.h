@@ -1,0 +1,61 @@
+#pragma once
+#include "Build/BuildControllerSeams.h"
+#include "Engine/CellCoord.h"
+#include "Engine/Component.h"
+#include "Engine/Math.h"
+#include "Engine/Widgets.h"
+#include "UI/TooltipTriggerUI.h"
+#include "UI/WidgetRow.h"
+
+namespace Tolvaran::UI {
+
+// The small menu a right click opens on a cell: inspect, cancel a blueprint, deconstruct,
+// open or close a door, and step a blueprint's priority.
+class ContextMenuUI : public Engine::Component, public Build::IBuildContextMenu {
+public:
+    int minPriority = 1;
+    int maxPriority = 5;
+
+    Engine::Panel root;
+    Engine::Label* titleText = nullptr;
+    Engine::Button* inspectButton = nullptr;
+    Engine::Button* cancelBlueprintButton = nullptr;
+    Engine::Button* deconstructButton = nullptr;
+    Engine::Button* toggleDoorSealButton = nullptr;
+    WidgetRow priorityRow;
+    Engine::Label* priorityText = nullptr;
+    Engine::Button* priorityMinusButton = nullptr;
+    Engine::Button* priorityPlusButton = nullptr;
+    Engine::Button* cancelButton = nullptr;
+
+    ContextMenuUI();
+    void Awake() override;
+    void OnDestroy() override;
+
+    void Initialise(Build::BuildController* build, Build::IBuildSelection* selection, Jobs::JobManager* jobs) override;
+    void Show(Engine::CellCoord cell, Engine::Vec2 screenPos) override;
+    void Hide();
+    void RefreshForCell();
+    bool IsOpen() const { return _isOpen; }
+    Engine::CellCoord Cell() const { return _cell; }
+
+    void OnInspect();
+    void OnCancel();
+    void OnCancelBlueprint();
+    void OnDeconstruct();
+    void OnToggleDoorSeal();
+    void ChangePriority(int delta);
+
+private:
+    void WireButtons();
+
+    Build::BuildController* _build = nullptr;
+    Build::IBuildSelection* _selection = nullptr;
+    Jobs::JobManager* _jobs = nullptr;
+    Engine::CellCoord _cell;
+    bool _isOpen = false;
+    bool _wired = false;
+    TooltipTriggerList _tooltips;
+};
+
+}  // namespace Tolvaran::UI

@@ -1,0 +1,185 @@
+#include "UI/GameScreen.h"
+
+#include "Agents/CrewManager.h"
+#include "Build/BuildController.h"
+#include "Core/ResourceBank.h"
+#include "Core/Resources/ResourceWorld.h"
+#include "Engine/Camera2D.h"
+#include "Engine/GridLayout.h"
+#include "Engine/Scene.h"
+#include "Engine/Sprite.h"
+#include "Engine/TileLayer.h"
+#include "Sim/ShipSimBootstrap.h"
+#include "UI/BuildDockUI.h"
+#include "UI/CameraController2D.h"
+#include "UI/ContextMenuUI.h"
+#include "UI/DockHintPanelUI.h"
+#include "UI/DockTabsUI.h"
+#include "UI/OverlayController.h"
+#include "UI/OverlayPanelUI.h"
+#include "UI/PixelPerfectCamera.h"
+#include "UI/RoomOxygenLabels.h"
+#include "UI/SelectionManager.h"
+#include "UI/TaskListUI.h"
+#include "UI/TimeControlsUI.h"
+#include "UI/TooltipUI.h"
+#include "UI/TopStripUI.h"
+#include "UI/ZonePanelUI.h"
+#include "Zones/ZoneManager.h"
+#include "Zones/ZoneToolController.h"
+
+namespace Tolvaran::UI {
+
+using namespace Engine;
+
+namespace {
+
+// Drawing order of the screen's world layers: above structure, objects, conduits and ghosts,
+// below resource stacks (60) and crew (200).
+constexpr int kZoneLayerOrder = 45;
+constexpr int kOverlayLayerOrder = 55;
+// How far past the ship grid the view may go, in cells, so that the corner of the grid can
+// still be brought to the middle of the screen.
+constexpr float kViewMarginCells = 32.0f;
+
+TileLayer* AddLayer(Scene& scene, const GameScreenSystems& systems, const char* name, int order) {
+    TileLayer& layer = scene.CreateObject(name, systems.layerParent).AddComponent<TileLayer>();
+    layer.layout = systems.gridLayout;
+    layer.sortingOrder = order;
+    return &layer;
+}
+
+Zones::ZoneManager* AddZones(Scene& scene, const GameScreenSystems& systems) {
+    auto& zones = scene.CreateObject("Zones").AddComponent<Zones::ZoneManager>();
+    zones.build = systems.build;
+    TileLayer** layers[] = {&zones.tmCargo, &zones.tmRestricted, &zones.tmFood, &zones.tmDorm,
+                            &zones.tmDining, &zones.tmWork, &zones.tmClean, &zones.tmMuster};
+    for (TileLayer** layer : layers) *layer = AddLayer(scene, systems, "ZoneLayer", kZoneLayerOrder);
+    if (systems.crewManager) systems.crewManager->zoneManager = &zones;
+    return &zones;
+}
+
+void AddCamera(Scene& scene, const GameScreenSystems& systems, GameScreen& screen) {
+    if (!systems.camera) return;
+    systems.camera->Object().AddComponent<PixelPerfectCamera>();
+    auto& controller = scene.CreateObject("CameraController").AddComponent<CameraController2D>();
+    controller.cam = systems.camera;
+    if (systems.build && systems.gridLayout) {
+        systems.build->InitialiseGrids();
+        const Grid::GridData& grid = *systems.build->Grid();
+        Engine::CellCoord origin = grid.OriginCell();
+        Vec2 low = systems.gridLayout->CellToWorld(origin);
+        Vec2 high = systems.gridLayout->CellToWorld({origin.x + grid.Size().x, origin.y + grid.Size().y, 0});
+        Vec2 margin{kViewMarginCells * systems.gridLayout->cellSize, kViewMarginCells * systems.gridLayout->cellSize};
+        controller.SetBounds(low - margin, high + margin);
+    }
+    screen.cameraController = &controller;
+}
+
+OverlayController* AddOverlays(Scene& scene, const GameScreenSystems& systems) {
+    auto& labelTemplate = scene.CreateObject("RoomLabelTemplate").AddComponent<TextLabel>();
+    labelTemplate.fontSize = 16.0f;
+    labelTemplate.color = {0.92f, 0.97f, 1.0f, 1.0f};
+    auto& labels = scene.CreateObject("RoomOxygenLabels").AddComponent<RoomOxygenLabels>();
+    labels.labelTemplate = &labelTemplate;
+    auto& overlays = scene.CreateObject("Overlays").AddComponent<OverlayController>();
+    overlays.overlayTileLayer = AddLayer(scene, systems, "OverlayTint", kOverlayLayerOrder);
+    overlays.roomOxygenLabels = &labels;
+    if (systems.build) {
+        overlays.waterTileLayer = systems.build->waterPipeLayer;
+        overlays.wasteTileLayer = systems.build->wastePipeLayer;
+        overlays.powerTileLayer = systems.build->powerWireLayer;
+    }
+    if (systems.shipSim) systems.shipSim->overlayController = &overlays;
+    return &overlays;
+}
+
+DockHintPanelUI* AddHint(Scene& scene, const char* name, const std::string& heading, const std::string& body) {
+    auto& hint = scene.CreateObject(name).AddComponent<DockHintPanelUI>();
+    hint.SetText(heading, body);
+    return &hint;
+}
+
+void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen) {
+    auto& tabs = scene.CreateObject("DockTabs").AddComponent<DockTabsUI>();
+    auto& buildDock = scene.CreateObject("BuildDock").AddComponent<BuildDockUI>();
+    buildDock.buildController = systems.build;
+    auto& zonePanel = scene.CreateObject("ZonePanel").AddComponent<ZonePanelUI>();
+    zonePanel.zoneTool = screen.zoneTool;
+    zonePanel.build = systems.build;
+    auto& overlayPanel = scene.CreateObject("OverlayPanel").AddComponent<OverlayPanelUI>();
+    overlayPanel.overlays = screen.overlays;
+
+    tabs.panelBuild = &buildDock.panel;
+    tabs.panelOrders = &AddHint(scene, "OrdersPanel", "Orders",
+                                "Right-click a cell (or hold a finger on it) for its orders: inspect it, cancel a "
+                                "blueprint, deconstruct what stands there, open or close a door, or change a "
+                                "blueprint's priority.")->panel;
+    tabs.panelZones = &zonePanel.panel;
+    tabs.panelMissions = &AddHint(scene, "MissionsPanel", "Missions",
+                                  "Missions send crew off the ship for materials, fuel or new crew. There is no "
+                                  "mission control on this ship yet.")->panel;
+    tabs.panelOverlays = &overlayPanel.panel;
+    tabs.panelManage = &AddHint(scene, "ManagePanel", "Controls",
+                                "View: WASD or the arrow keys pan, the wheel zooms, the middle button drags.\n"
+                                "Time: Space pauses, + and - change the speed.\n"
+                                "Building: drag to place, Q and E turn, C or a right click puts the item down.\n"
+                                "Overlays: F1 none, F2 rooms, F3 oxygen.   F11: full screen.")->panel;
+    screen.dockTabs = &tabs;
+    screen.buildDock = &buildDock;
+    if (screen.zoneTool) screen.zoneTool->dockTabs = &tabs;
+}
+
+GameScreenSystems WithSceneLookups(Scene& scene, GameScreenSystems systems) {
+    if (!systems.camera) systems.camera = scene.FindComponent<Camera2D>();
+    if (!systems.gridLayout && systems.build) systems.gridLayout = systems.build->gridLayout;
+    if (!systems.layerParent && systems.gridLayout) systems.layerParent = &systems.gridLayout->Object();
+    if (!systems.crewManager) systems.crewManager = scene.FindComponent<Agents::CrewManager>();
+    if (!systems.resourceBank) systems.resourceBank = scene.FindComponent<Core::ResourceBank>();
+    if (!systems.resourceWorld) systems.resourceWorld = scene.FindComponent<Core::Resources::ResourceWorld>();
+    return systems;
+}
+
+}  // namespace
+
+GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& given) {
+    GameScreenSystems systems = WithSceneLookups(scene, given);
+    GameScreen screen;
+    // First, so that every tooltip trigger made below finds it.
+    screen.tooltip = &scene.CreateObject("Tooltip").AddComponent<TooltipUI>();
+
+    screen.zones = AddZones(scene, systems);
+    screen.zoneTool = &scene.CreateObject("ZoneTool").AddComponent<Zones::ZoneToolController>();
+    screen.zoneTool->gridLayout = systems.gridLayout;
+    screen.zoneTool->zones = screen.zones;
+
+    AddCamera(scene, systems, screen);
+    screen.overlays = AddOverlays(scene, systems);
+
+    screen.topStrip = &scene.CreateObject("TopStrip").AddComponent<TopStripUI>();
+    screen.topStrip->build = systems.build;
+    screen.topStrip->phase1 = systems.phase1;
+    screen.topStrip->crewManager = systems.crewManager;
+    screen.topStrip->resourceBank = systems.resourceBank;
+    screen.topStrip->resourceWorld = systems.resourceWorld;
+    screen.timeControls = &scene.CreateObject("TimeControls").AddComponent<TimeControlsUI>();
+    screen.taskList = &scene.CreateObject("TaskList").AddComponent<TaskListUI>();
+    screen.taskList->jobs = systems.jobs;
+
+    AddDock(scene, systems, screen);
+
+    screen.contextMenu = &scene.CreateObject("ContextMenu").AddComponent<ContextMenuUI>();
+    screen.selection = &scene.CreateObject("Selection").AddComponent<SelectionManager>();
+    screen.selection->gridLayout = systems.gridLayout;
+    screen.selection->contextMenu = screen.contextMenu;
+    screen.selection->pawnLayerMask = 1u << (systems.crewManager ? systems.crewManager->pawnTemplate.hitLayer : 8);
+    if (systems.build) {
+        screen.selection->build = systems.build;
+        screen.selection->floorTileLayer = systems.build->floorLayer;
+        systems.build->contextMenu = screen.contextMenu;
+        systems.build->selectionManager = screen.selection;
+    }
+    return screen;
+}
+
+}  // namespace Tolvaran::UI

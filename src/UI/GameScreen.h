@@ -1,0 +1,84 @@
+#pragma once
+namespace Tolvaran::Agents {
+class CrewManager;
+}
+namespace Tolvaran::Build {
+class BuildController;
+}
+namespace Tolvaran::Core {
+class ResourceBank;
+}
+namespace Tolvaran::Core::Resources {
+class ResourceWorld;
+}
+namespace Tolvaran::Engine {
+class Camera2D;
+class GridLayout;
+class Scene;
+class SceneObject;
+}  // namespace Tolvaran::Engine
+namespace Tolvaran::Jobs {
+class JobManager;
+}
+namespace Tolvaran::Sim {
+class Phase1Manager;
+class ShipSimBootstrap;
+}  // namespace Tolvaran::Sim
+namespace Tolvaran::Zones {
+class ZoneManager;
+class ZoneToolController;
+}  // namespace Tolvaran::Zones
+
+namespace Tolvaran::UI {
+
+class BuildDockUI;
+class CameraController2D;
+class ContextMenuUI;
+class DockTabsUI;
+class OverlayController;
+class SelectionManager;
+class TaskListUI;
+class TimeControlsUI;
+class TooltipUI;
+class TopStripUI;
+
+// What the game screen reads and drives. A system left out is looked up in the scene (the
+// camera, the grid layout and layers through construction, bank, stacks and crew); one that
+// does not exist stays missing (nullptr) and the part of the screen that needs it does without.
+struct GameScreenSystems {
+    Engine::Camera2D* camera = nullptr;
+    Engine::GridLayout* gridLayout = nullptr;
+    Engine::SceneObject* layerParent = nullptr;  // zone and overlay layers go under it
+    Build::BuildController* build = nullptr;
+    Jobs::JobManager* jobs = nullptr;
+    Sim::Phase1Manager* phase1 = nullptr;
+    Sim::ShipSimBootstrap* shipSim = nullptr;
+    Agents::CrewManager* crewManager = nullptr;
+    Core::ResourceBank* resourceBank = nullptr;
+    Core::Resources::ResourceWorld* resourceWorld = nullptr;
+};
+
+// The parts of the screen, as made.
+struct GameScreen {
+    Zones::ZoneManager* zones = nullptr;
+    Zones::ZoneToolController* zoneTool = nullptr;
+    TopStripUI* topStrip = nullptr;
+    TimeControlsUI* timeControls = nullptr;
+    TaskListUI* taskList = nullptr;
+    TooltipUI* tooltip = nullptr;
+    DockTabsUI* dockTabs = nullptr;
+    BuildDockUI* buildDock = nullptr;
+    ContextMenuUI* contextMenu = nullptr;
+    SelectionManager* selection = nullptr;
+    CameraController2D* cameraController = nullptr;
+    OverlayController* overlays = nullptr;
+};
+
+// Makes the game screen's objects in the game scene and wires them to the systems: the top
+// strip, time controls, task list, tooltips, the bottom dock with its tab panels, the context
+// menu, selection, the camera controller, overlays with their room labels, and the zones.
+// Also hands the zones to the crew roster, the overlays to the room rebuild, and the context
+// menu and selection to construction.
+GameScreen BuildGameScreen(Engine::Scene& scene, const GameScreenSystems& systems);
+
+}  // namespace Tolvaran::UI

@@ -1,0 +1,75 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "Engine/Component.h"
+#include "Engine/Math.h"
+#include "Grid/GridData.h"
+#include "Grid/RoomData.h"
+#include "Sim/ShipSimBootstrapSeams.h"
+
+namespace Tolvaran::Engine {
+class SceneObject;
+class TileLayer;
+}  // namespace Tolvaran::Engine
+
+namespace Tolvaran::UI {
+
+class RoomOxygenLabels;
+
+using OverlayMode = Sim::OverlayMode;
+
+// Tints the floor by room or by oxygen, or shows one of the utility layers, and keeps the room
+// oxygen labels in step while the oxygen overlay is on.
+class OverlayController : public Engine::Component, public Sim::IOverlayView {
+public:
+    Engine::TileLayer* overlayTileLayer = nullptr;
+    std::string overlayTile = "solid";
+    Engine::TileLayer* waterTileLayer = nullptr;
+    Engine::TileLayer* wasteTileLayer = nullptr;
+    Engine::TileLayer* powerTileLayer = nullptr;
+    RoomOxygenLabels* roomOxygenLabels = nullptr;   // made when not set
+    Engine::SceneObject* roomOxygenLabelsParent = nullptr;
+    float oxygenLabelRefreshSeconds = 0.5f;
+
+    void Awake() override;
+    void Update() override;
+
+    OverlayMode Mode() const { return _mode; }
+
+    void Initialise(Grid::GridData* grid, Grid::RoomMap* rooms) override;
+    void SetMode(OverlayMode mode) override;
+    void Redraw() override;
+
+    void SetNone() { SetMode(OverlayMode::None); }
+    void SetRooms() { SetMode(OverlayMode::Rooms); }
+    void SetOxygen() { SetMode(OverlayMode::Oxygen); }
+    void SetWaste() { SetMode(OverlayMode::Waste); }
+    void SetWater() { SetMode(OverlayMode::Water); }
+    void SetPower() { SetMode(OverlayMode::Power); }
+
+    // The tint of one floor cell in the current mode.
+    Engine::Color CellColor(const Grid::CellData& cd) const;
+
+    static constexpr std::array<Engine::Color, 6> kRoomColors{{
+        {0.85f, 0.35f, 0.35f, 0.35f},
+        {0.35f, 0.85f, 0.35f, 0.35f},
+        {0.35f, 0.55f, 0.95f, 0.35f},
+        {0.9f, 0.8f, 0.3f, 0.35f},
+        {0.75f, 0.4f, 0.85f, 0.35f},
+        {0.3f, 0.85f, 0.85f, 0.35f},
+    }};
+
+private:
+    void EnsureLabels();
+    void ShowUtilityLayers();
+    void SetLabelsVisible(bool visible);
+    const Grid::RoomData* FindRoom(int roomId) const;
+
+    OverlayMode _mode = OverlayMode::None;
+    Grid::GridData* _grid = nullptr;
+    Grid::RoomMap* _rooms = nullptr;
+    float _oxygenLabelTimer = 0.0f;
+};
+
+}  // namespace Tolvaran::UI

@@ -1,0 +1,62 @@
+#include "UI/OverlayPanelUI.h"
+
+#include "Engine/Scene.h"
+#include "UI/OverlayController.h"
+
+namespace Tolvaran::UI {
+
+using namespace Engine;
+
+namespace {
+
+struct ModeLook {
+    OverlayMode mode;
+    const char* text;
+    const char* tooltip;
+};
+
+constexpr ModeLook kModes[6] = {
+    {OverlayMode::None, "None", "No overlay (F1)"},
+    {OverlayMode::Rooms, "Rooms", "Tint every room in its own colour (F2)"},
+    {OverlayMode::Oxygen, "Oxygen", "Oxygen per room, red to green (F3)"},
+    {OverlayMode::Waste, "Waste", "Show the waste pipes"},
+    {OverlayMode::Water, "Water", "Show the water pipes"},
+    {OverlayMode::Power, "Power", "Show the power wires"},
+};
+
+}  // namespace
+
+OverlayPanelUI::OverlayPanelUI() {
+    panel.anchor = Anchor::Bottom;
+    panel.offset = {0.0f, 62.0f};
+    panel.drawOrder = 20;
+    for (std::size_t i = 0; i < std::size(kModes); ++i) {
+        Button& b = panel.Add<Button>(std::string("overlay") + kModes[i].text);
+        b.text = kModes[i].text;
+        b.tooltip = kModes[i].tooltip;
+        b.width = 110.0f;
+        b.height = 34.0f;
+        b.sameLine = i > 0;
+        modeButtons[i] = &b;
+    }
+}
+
+void OverlayPanelUI::Awake() {
+    for (std::size_t i = 0; i < std::size(kModes); ++i) {
+        OverlayMode mode = kModes[i].mode;
+        modeButtons[i]->onClick.Subscribe([this, mode] {
+            if (overlays) overlays->SetMode(mode);
+        });
+    }
+    GetScene().AddPanel(&panel);
+    _tooltips.BindAll(panel, GetScene());
+}
+
+void OverlayPanelUI::OnDestroy() { GetScene().RemovePanel(&panel); }
+
+void OverlayPanelUI::Update() {
+    if (!overlays) return;
+    for (std::size_t i = 0; i < std::size(kModes); ++i) modeButtons[i]->selected = overlays->Mode() == kModes[i].mode;
+}
+
+}  // namespace Tolvaran::UI

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "Engine/Component.h"
+#include "Engine/Math.h"
+#include "Engine/Widgets.h"
+
+namespace Tolvaran::UI {
+
+// A box with one line of text that follows the pointer while the pointer rests on a control
+// that has a tooltip trigger.
+class TooltipUI : public Engine::Component {
+public:
+    Engine::Vec2 offset{12.0f, -12.0f};  // from the pointer, in canvas units (y up)
+
+    Engine::Panel root;  // the box
+    Engine::Label* label = nullptr;
+
+    TooltipUI();
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Show(const std::string& text);
+    void Hide();
+    bool IsShown() const { return root.visible; }
+
+private:
+    Engine::Vec2 PointerPosition() const;
+    void FollowPointer();
+};
+
+}  // namespace Tolvaran::UI

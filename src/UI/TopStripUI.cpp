@@ -1,0 +1,146 @@
+#include "UI/TopStripUI.h"
+
+#include <algorithm>
+
+#include "Agents/CrewManager.h"
+#include "Build/BuildController.h"
+#include "Core/ResourceBank.h"
+#include "Core/Resources/ResourceWorld.h"
+#include "Engine/Format.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Grid/ShipEnclosureChecker.h"
+#include "Sim/Phase1Manager.h"
+#include "UI/OxygenReadout.h"
+#include "UI/Percent.h"
+
+namespace Tolvaran::UI {
+
+using namespace Engine;
+using Core::ResourceType;
+
+namespace {
+
+Image& AddIcon(Panel& panel, const std::string& id, const std::string& picture, const std::string& tooltip) {
+    Image& icon = panel.Add<Image>(id);
+    icon.picture = picture;
+    icon.size = {22.0f, 22.0f};
+    icon.tooltip = tooltip;
+    icon.sameLine = panel.widgets.size() > 1;
+    return icon;
+}
+
+Label& AddValue(Panel& panel, const std::string& id, const std::string& tooltip, float width) {
+    Label& label = panel.Add<Label>(id);
+    label.tooltip = tooltip;
+    label.width = width;
+    label.sameLine = panel.widgets.size() > 1;
+    return label;
+}
+
+}  // namespace
+
+TopStripUI::TopStripUI() {
+    panel.anchor = Anchor::TopLeft;
+    panel.offset = {8.0f, 8.0f};
+    panel.drawOrder = 10;
+    txtDay = &AddValue(panel, "day", "Day of the run / the day the launch is forced", 96.0f);
+    txtDay->color = {0.55f, 0.85f, 1.0f, 1.0f};
+    iconAlloys = &AddIcon(panel, "iconAlloys", alloysSprite, "Alloys");
+    txtAlloys = &AddValue(panel, "alloys", "Alloys on board", 40.0f);
+    iconElectronics = &AddIcon(panel, "iconElectronics", electronicsSprite, "Electronics");
+    txtElectronics = &AddValue(panel, "electronics", "Electronics on board", 40.0f);
+    iconSubstrate = &AddIcon(panel, "iconSubstrate", substrateSprite, "Substrate");
+    txtSubstrate = &AddValue(panel, "substrate", "Substrate on board", 40.0f);
+    iconFuel = &AddIcon(panel, "iconFuel", fuelSprite, "Fuel");
+    txtFuel = &AddValue(panel, "fuel", "Fuel on board", 40.0f);
+    AddIcon(panel, "iconFood", "resource/RawFood", "Raw food");
+    txtFood = &AddValue(panel, "food", "Raw food on board", 40.0f);
+    AddIcon(panel, "iconOxygen", "ui/oxygen", "Ship oxygen");
+    txtOxygen = &AddValue(panel, "oxygen", "Average oxygen of the ship's rooms", 44.0f);
+    AddIcon(panel, "iconSuit", "ui/warning", "Suit oxygen");
+    txtOxygenSuit = &AddValue(panel, "oxygenSuit", "Lowest suit oxygen of the crew", 44.0f);
+    AddIcon(panel, "iconCrew", "ui/crew", "Crew");
+    txtCrew = &AddValue(panel, "crew", "Crew members alive", 24.0f);
+    txtCollapse = &AddValue(panel, "collapse", "How far Earth's collapse has gone", 110.0f);
+    txtHull = &AddValue(panel, "hull", "SEALED: no floor is open to space", 70.0f);
+    txtOxygen->text = "--";
+    txtOxygenSuit->text = "--";
+}
+
+void TopStripUI::Awake() {
+    Scene& scene = GetScene();
+    if (!resourceBank) resourceBank = scene.FindComponent<Core::ResourceBank>();
+    if (!oxygenSim) oxygenSim = scene.FindComponent<IOxygenReadout>();
+    if (!crewManager) crewManager = scene.FindComponent<Agents::CrewManager>();
+    if (!resourceWorld) resourceWorld = scene.FindComponent<Core::Resources::ResourceWorld>();
+    if (resourceWorld) RefreshResources();
+    scene.AddPanel(&panel);
+}
+
+void TopStripUI::OnDestroy() { GetScene().RemovePanel(&panel); }
+
+void TopStripUI::Update() {
+    _t += GetHost().time.deltaTime;
+    if (_t < refreshSeconds) return;
+    _t = 0.0f;
+    Refresh();
+}
+
+void TopStripUI::Refresh() {
+    if (phase1) txtDay->text = Format("Day {0}/{1}", {phase1->Day(), phase1->ForcedLaunchDay()});
+    if (resourceWorld) RefreshResources();
+    if (oxygenSim) RefreshOxygen();
+    if (crewManager) txtCrew->text = Format("{0}", {crewManager->AliveCount()});
+    if (phase1)
+        txtCollapse->text = Format("Collapse {0}%", {RoundedPercent(phase1->CollapseLevel())});
+    RefreshHull();
+}
+
+void TopStripUI::RefreshResources() {
+    const std::pair<Label*, ResourceType> counts[] = {
+        {txtAlloys, ResourceType::Alloys}, {txtElectronics, ResourceType::Electronics},
+        {txtSubstrate, ResourceType::Substrate}, {txtFuel, ResourceType::Fuel}, {txtFood, ResourceType::RawFood},
+    };
+    for (const auto& [label, type] : counts) label->text = std::to_string(resourceWorld->GetTotal(type));
+}
+
+Color TopStripUI::OxygenColor(float value) const {
+    if (value < o2BadThreshold) return o2Bad;
+    if (value < o2WarnThreshold) return o2Warn;
+    return o2Good;
+}
+
+void TopStripUI::ShowOxygen(Label& label, float value) const {
+    // The colour compares the unrounded value, so 0.405 shows 40% and is still good.
+    float clamped = std::clamp(value, 0.0f, 1.0f);
+    label.text = Format("{0}%", {RoundedPercent(clamped)});
+    label.color = OxygenColor(clamped);
+}
+
+float TopStripUI::LowestSuitOxygen() const {
+    float lowest = 1.0f;
+    bool any = false;
+    if (crewManager) {
+        for (const auto& member : crewManager->Crew()) {
+            if (!member || !member->IsAlive) continue;
+            lowest = any ? std::min(lowest, member->SuitOxygen) : member->SuitOxygen;
+            any = true;
+        }
+    }
+    return any ? lowest : 1.0f;
+}
+
+void TopStripUI::RefreshOxygen() {
+    ShowOxygen(*txtOxygen, oxygenSim->AverageOxygenPerTile());
+    ShowOxygen(*txtOxygenSuit, LowestSuitOxygen());
+}
+
+void TopStripUI::RefreshHull() {
+    if (!build || !build->Grid()) return;
+    bool sealed = Grid::ShipEnclosureChecker::IsFullyEnclosed(*build->Grid());
+    txtHull->text = sealed ? "SEALED" : "LEAKING";
+    txtHull->color = sealed ? hullSealedCol : hullLeakingCol;
+}
+
+}  // namespace Tolvaran::UI

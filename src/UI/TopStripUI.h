@@ -1,0 +1,89 @@
+#pragma once
+#include <string>
+
+#include "Engine/Component.h"
+#include "Engine/Math.h"
+#include "Engine/Widgets.h"
+
+namespace Tolvaran::Agents {
+class CrewManager;
+}
+namespace Tolvaran::Build {
+class BuildController;
+}
+namespace Tolvaran::Core {
+class ResourceBank;
+}
+namespace Tolvaran::Core::Resources {
+class ResourceWorld;
+}
+namespace Tolvaran::Sim {
+class Phase1Manager;
+}
+
+namespace Tolvaran::UI {
+
+class IOxygenReadout;
+
+// The strip along the top of the game screen: day, materials, food, ship and suit oxygen with
+// warning colours, crew count, collapse level and whether the hull is sealed.
+class TopStripUI : public Engine::Component {
+public:
+    Build::BuildController* build = nullptr;
+    Core::ResourceBank* resourceBank = nullptr;
+    const IOxygenReadout* oxygenSim = nullptr;
+    Agents::CrewManager* crewManager = nullptr;
+    Sim::Phase1Manager* phase1 = nullptr;
+    Core::Resources::ResourceWorld* resourceWorld = nullptr;
+
+    Engine::Panel panel;
+    Engine::Label* txtDay = nullptr;
+    Engine::Label* txtAlloys = nullptr;
+    Engine::Label* txtElectronics = nullptr;
+    Engine::Label* txtSubstrate = nullptr;
+    Engine::Label* txtFuel = nullptr;
+    Engine::Label* txtOxygen = nullptr;
+    Engine::Label* txtOxygenSuit = nullptr;
+    Engine::Label* txtFood = nullptr;
+    Engine::Label* txtCrew = nullptr;
+    Engine::Label* txtCollapse = nullptr;
+    Engine::Label* txtHull = nullptr;
+    Engine::Image* iconAlloys = nullptr;
+    Engine::Image* iconElectronics = nullptr;
+    Engine::Image* iconSubstrate = nullptr;
+    Engine::Image* iconFuel = nullptr;
+    std::string alloysSprite = "resource/Alloys";
+    std::string electronicsSprite = "resource/Electronics";
+    std::string substrateSprite = "resource/Substrate";
+    std::string fuelSprite = "resource/Fuel";
+
+    Engine::Color hullSealedCol{0.7f, 1.0f, 0.7f, 1.0f};
+    Engine::Color hullLeakingCol{1.0f, 0.75f, 0.2f, 1.0f};
+    Engine::Color hullBreachCol{1.0f, 0.25f, 0.25f, 1.0f};
+    Engine::Color o2Good{1.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Color o2Warn{1.0f, 0.75f, 0.2f, 1.0f};
+    Engine::Color o2Bad{1.0f, 0.25f, 0.25f, 1.0f};
+    float o2WarnThreshold = 0.4f;
+    float o2BadThreshold = 0.1f;
+    float refreshSeconds = 0.25f;
+
+    TopStripUI();
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Refresh();
+    // A fraction in [0, 1] as a whole percentage (halves to even) with its warning colour.
+    void ShowOxygen(Engine::Label& label, float value) const;
+    Engine::Color OxygenColor(float value) const;
+
+private:
+    void RefreshResources();
+    void RefreshOxygen();
+    void RefreshHull();
+    float LowestSuitOxygen() const;
+
+    float _t = 0.0f;
+};
+
+}  // namespace Tolvaran::UI

@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+
+#include "Engine/Component.h"
+#include "Engine/Widgets.h"
+#include "UI/TooltipTriggerUI.h"
+
+namespace Tolvaran::Build {
+class BuildController;
+}
+namespace Tolvaran::Zones {
+class ZoneToolController;
+}
+
+namespace Tolvaran::UI {
+
+// The zone tab's panel: one button per zone type and an erase switch for the zone tool.
+class ZonePanelUI : public Engine::Component {
+public:
+    Zones::ZoneToolController* zoneTool = nullptr;
+    Build::BuildController* build = nullptr;  // its item to place is put down while zoning
+
+    Engine::Panel panel;
+    std::array<Engine::Button*, 8> zoneButtons{};
+    Engine::Button* eraseButton = nullptr;
+    Engine::Label* hintText = nullptr;
+
+    ZonePanelUI();
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool _wasVisible = false;
+    TooltipTriggerList _tooltips;
+};
+
+}  // namespace Tolvaran::UI

@@ -1,0 +1,9 @@
+#include "Zones/GridDataSource.h"
+
+#include "Build/BuildController.h"
+
+namespace Tolvaran::Zones {
+
+ShipGrid* GridDataSource::Grid() const { return build ? build->Grid() : nullptr; }
+
+}  // namespace Tolvaran::Zones

@@ -1,0 +1,130 @@
+#include "Zones/ZoneManager.h"
+
+#include "Build/BuildController.h"
+#include "Engine/TileLayer.h"
+#include "Grid/GridData.h"
+
+namespace Tolvaran::Zones {
+
+void ZoneManager::Awake() { ApplyLayerTints(); }
+
+void ZoneManager::ApplyLayerTints() {
+    const std::pair<Engine::TileLayer*, Engine::Color> tints[] = {
+        {tmCargo, cargoColor}, {tmRestricted, restrictedColor}, {tmFood, foodColor},   {tmDorm, dormColor},
+        {tmDining, diningColor}, {tmWork, workColor},           {tmClean, cleanColor}, {tmMuster, musterColor},
+    };
+    for (const auto& [layer, color] : tints)
+        if (layer) layer->color = color;
+}
+
+ShipGrid* ZoneManager::Grid() const { return build ? build->Grid() : nullptr; }
+
+Engine::TileLayer* ZoneManager::LayerFor(ZoneType z) const {
+    switch (z) {
+        case ZoneType::Cargo: return tmCargo;
+        case ZoneType::RestrictedAccess: return tmRestricted;
+        case ZoneType::FoodStorage: return tmFood;
+        case ZoneType::Dormitory: return tmDorm;
+        case ZoneType::DiningArea: return tmDining;
+        case ZoneType::WorkPriority: return tmWork;
+        case ZoneType::Clean: return tmClean;
+        case ZoneType::Muster: return tmMuster;
+        case ZoneType::None: break;
+    }
+    return nullptr;
+}
+
+std::uint32_t ZoneManager::GetMask(CellCoord cell) const {
+    std::uint32_t mask = 0;
+    return _maskAt.TryGet(cell, mask) ? mask : 0u;
+}
+
+bool ZoneManager::HasZone(CellCoord cell, ZoneType z) const { return (GetMask(cell) & ZoneBit(z)) != 0; }
+
+void ZoneManager::SetZone(CellCoord cell, ZoneType z, bool enabled) {
+    const ShipGrid* grid = Grid();
+    if (!grid || !grid->IsInsideBounds(cell)) return;
+    using Tolvaran::Grid::CellType;
+    CellType type = grid->PeekCell(cell).Type;
+    if (type != CellType::Floor && type != CellType::Scaffold) return;
+
+    std::uint32_t mask = GetMask(cell);
+    mask = enabled ? (mask | ZoneBit(z)) : (mask & ~ZoneBit(z));
+    if (mask == 0) _maskAt.Remove(cell);
+    else _maskAt.Set(cell, mask);
+    // A restriction painted again starts with nobody allowed.
+    if (!enabled && z == ZoneType::RestrictedAccess) _restrictedAllowed.Remove(cell);
+    SetZoneVisual(cell, z, enabled);
+}
+
+void ZoneManager::SetZoneVisual(CellCoord cell, ZoneType z, bool enabled) {
+    Engine::TileLayer* layer = LayerFor(z);
+    if (!layer) return;
+    if (enabled) layer->SetTile(cell, zoneTile);
+    else layer->ClearTile(cell);
+}
+
+void ZoneManager::ClearAllZonesAt(CellCoord cell) {
+    std::uint32_t mask = 0;
+    if (!_maskAt.TryGet(cell, mask)) return;
+    for (int z = kFirstZoneType; z <= kLastZoneType; ++z)
+        if (mask & ZoneBit(static_cast<ZoneType>(z))) SetZoneVisual(cell, static_cast<ZoneType>(z), false);
+    _maskAt.Remove(cell);
+    _restrictedAllowed.Remove(cell);
+}
+
+std::vector<CellCoord> ZoneManager::GetCellsWithZone(ZoneType z) const {
+    std::vector<CellCoord> cells;
+    for (const auto& [cell, mask] : _maskAt.Entries())
+        if (mask & ZoneBit(z)) cells.push_back(cell);
+    return cells;
+}
+
+bool ZoneManager::IsCellAllowedForCrew(CellCoord cell, int crewId) const {
+    if (!HasZone(cell, ZoneType::RestrictedAccess)) return true;
+    std::set<int> allowed;
+    return _restrictedAllowed.TryGet(cell, allowed) && allowed.count(crewId) > 0;
+}
+
+void ZoneManager::SetRestrictedAllowed(CellCoord cell, int crewId, bool allowed) {
+    std::set<int> ids;
+    _restrictedAllowed.TryGet(cell, ids);
+    if (allowed) ids.insert(crewId);
+    else ids.erase(crewId);
+    if (ids.empty()) _restrictedAllowed.Remove(cell);
+    else _restrictedAllowed.Set(cell, std::move(ids));
+}
+
+void ZoneManager::ClearRestrictedAt(CellCoord cell) { _restrictedAllowed.Remove(cell); }
+
+void ZoneManager::CaptureSaveState(std::vector<SavedZoneCell>& outZones) const {
+    outZones.clear();
+    for (const auto& [cell, mask] : _maskAt.Entries()) {
+        SavedZoneCell saved;
+        saved.cell = cell;
+        saved.mask = static_cast<std::int32_t>(mask);
+        std::set<int> allowed;
+        if (_restrictedAllowed.TryGet(cell, allowed))
+            saved.restrictedAllowedCrewIds.assign(allowed.begin(), allowed.end());
+        outZones.push_back(std::move(saved));
+    }
+}
+
+void ZoneManager::ApplySaveState(const std::vector<SavedZoneCell>& zones) {
+    _maskAt.Clear();
+    _restrictedAllowed.Clear();
+    for (int z = kFirstZoneType; z <= kLastZoneType; ++z)
+        if (Engine::TileLayer* layer = LayerFor(static_cast<ZoneType>(z))) layer->ClearAllTiles();
+    for (const SavedZoneCell& saved : zones) {
+        auto mask = static_cast<std::uint32_t>(saved.mask);
+        if (mask == 0) continue;
+        _maskAt.Set(saved.cell, mask);
+        if (!saved.restrictedAllowedCrewIds.empty())
+            _restrictedAllowed.Set(saved.cell, std::set<int>(saved.restrictedAllowedCrewIds.begin(),
+                                                             saved.restrictedAllowedCrewIds.end()));
+        for (int z = kFirstZoneType; z <= kLastZoneType; ++z)
+            if (mask & ZoneBit(static_cast<ZoneType>(z))) SetZoneVisual(saved.cell, static_cast<ZoneType>(z), true);
+    }
+}
+
+}  // namespace Tolvaran::Zones

@@ -1,0 +1,50 @@
+#pragma once
+#include "Engine/CellCoord.h"
+#include "Engine/Component.h"
+#include "Engine/Math.h"
+#include "Zones/ZoneType.h"
+
+namespace Tolvaran::Engine {
+class Camera2D;
+class GridLayout;
+struct Touch;
+}  // namespace Tolvaran::Engine
+namespace Tolvaran::UI {
+class DockTabsUI;
+}
+
+namespace Tolvaran::Zones {
+
+class ZoneManager;
+
+// While the dock's zone tab is open, pointer drags over the map paint (or erase) the active
+// zone, once per cell per stroke.
+class ZoneToolController : public Engine::Component {
+public:
+    Engine::GridLayout* gridLayout = nullptr;
+    ZoneManager* zones = nullptr;
+    UI::DockTabsUI* dockTabs = nullptr;
+    ZoneType activeZone = ZoneType::Cargo;
+    bool eraseMode = false;
+
+    void Awake() override;
+    void Update() override;
+
+    void PaintAtScreen(Engine::Vec2 screenPos);
+    void SetActiveZone(int zoneEnumValue);
+    void SetErase(bool on);
+
+private:
+    bool ToolIsOpen() const;
+    // True when a touch was handled (the frame's work is then done).
+    bool HandleTouch();
+    void HandleMouse();
+    void StopTouchPainting();
+
+    Engine::Camera2D* _camera = nullptr;
+    Engine::CellCoord _lastCell = Engine::CellCoord::None();
+    bool _touchPainting = false;
+    int _touchFingerId = -1;
+};
+
+}  // namespace Tolvaran::Zones

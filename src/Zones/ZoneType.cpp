@@ -1,0 +1,20 @@
+#include "Zones/ZoneType.h"
+
+namespace Tolvaran::Zones {
+
+const char* ZoneTypeName(ZoneType z) {
+    switch (z) {
+        case ZoneType::None: return "None";
+        case ZoneType::Cargo: return "Cargo";
+        case ZoneType::RestrictedAccess: return "RestrictedAccess";
+        case ZoneType::FoodStorage: return "FoodStorage";
+        case ZoneType::Dormitory: return "Dormitory";
+        case ZoneType::DiningArea: return "DiningArea";
+        case ZoneType::WorkPriority: return "WorkPriority";
+        case ZoneType::Clean: return "Clean";
+        case ZoneType::Muster: return "Muster";
+    }
+    return "None";
+}
+
+}  // namespace Tolvaran::Zones

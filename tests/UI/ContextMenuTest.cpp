@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "UI/ContextMenuUI.h"
+#include "UI/UiFixture.h"
+
+using namespace Tolvaran;
+using Engine::CellCoord;
+using UI::Testing::ScreenScene;
+
+namespace {
+
+struct RecordingSelection : Build::IBuildSelection {
+    std::vector<CellCoord> selected;
+    void SelectCell(CellCoord cell) override { selected.push_back(cell); }
+};
+
+// x: 0 floor, 1 wall, 2 void, 3 open door, 4 floor, 5 floor.
+struct MenuScene : ScreenScene {
+    UI::ContextMenuUI* menu = nullptr;
+    RecordingSelection selection;
+
+    MenuScene() {
+        Load({"...", ".# D.."}, [this](Engine::Scene& s, ScreenScene& screen) {
+            menu = &s.CreateObject("ContextMenu").AddComponent<UI::ContextMenuUI>();
+            screen.build->contextMenu = menu;
+            screen.build->selectionManager = &selection;
+        });
+        Step();
+    }
+
+    struct Shown {
+        bool cancelBlueprint, priority, door, deconstruct;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown ShowAt(CellCoord cell) {
+        menu->Show(cell, {300.0f, 200.0f});
+        return {menu->cancelBlueprintButton->visible, menu->priorityRow.Visible(), menu->toggleDoorSealButton->visible,
+                menu->deconstructButton->visible};
+    }
+    void Blueprint(CellCoord cell, int priority = 2) { build->MarkBlueprint(cell, Jobs::TaskType::BuildWall, priority, nullptr, nullptr); }
+};
+
+}  // namespace
+
+TEST(ContextMenu, ShowsTheActionsThatFitTheCell) {
+    MenuScene scene;
+    scene.Blueprint({4, 0, 0});
+    scene.Blueprint({4, 1, 0});  // a wall ordered on a void cell
+    Grid::CellData reserved = scene.Grid().GetCell({5, 0, 0});
+    reserved.HasBlueprint = true;
+    reserved.BlueprintPriority = -1;  // a reserved footprint cell of a larger object
+    scene.Grid().OverwriteCellData({5, 0, 0}, reserved);
+
+    using Shown = MenuScene::Shown;
+    struct Case {
+        CellCoord cell;
+        Shown shown;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {false, false, false, true}},  // floor
+        {{1, 0, 0}, {false, false, false, true}},  // wall
+        {{2, 0, 0}, {false, false, false, false}}, // void: nothing to take down
+        {{3, 0, 0}, {false, false, true, true}},   // door
+        {{4, 0, 0}, {true, true, false, false}},   // blueprint on floor
+        {{4, 1, 0}, {true, true, false, false}},   // blueprint on void
+        {{5, 0, 0}, {true, false, false, false}},  // reserved footprint: no stepper of its own
+    };
+    for (const Case& c : cases) EXPECT_EQ(scene.ShowAt(c.cell), c.shown) << "cell " << c.cell.x << "," << c.cell.y;
+    EXPECT_TRUE(scene.menu->IsOpen());
+    EXPECT_TRUE(scene.menu->root.visible);
+    EXPECT_TRUE(scene.menu->inspectButton->visible);
+    EXPECT_TRUE(scene.menu->cancelButton->visible);
+}
+
+TEST(ContextMenu, PriorityStepsStopAtTheMenuLimits) {
+    MenuScene scene;
+    const CellCoord cell{4, 0, 0};
+    scene.Blueprint(cell);
+    for (int i = 0; i < 6; ++i) {
+        scene.ShowAt(cell);
+        scene.menu->priorityPlusButton->Click();
+        EXPECT_FALSE(scene.menu->IsOpen()) << "a step closes the menu";
+    }
+    EXPECT_EQ(scene.Grid().GetCell(cell).BlueprintPriority, 5);
+    for (const auto& task : scene.jobs->Tasks())
+        if (task->Cell == cell) {
+            EXPECT_EQ(task->Priority, 5);
+        }
+    for (int i = 0; i < 7; ++i) {
+        scene.ShowAt(cell);
+        scene.menu->priorityMinusButton->Click();
+    }
+    EXPECT_EQ(scene.Grid().GetCell(cell).BlueprintPriority, 1);
+
+    // A reserved footprint cell is left as it is.
+    Grid::CellData reserved = scene.Grid().GetCell({5, 0, 0});
+    reserved.HasBlueprint = true;
+    reserved.BlueprintPriority = -1;
+    scene.Grid().OverwriteCellData({5, 0, 0}, reserved);
+    scene.ShowAt({5, 0, 0});
+    scene.menu->ChangePriority(+1);
+    EXPECT_EQ(scene.Grid().GetCell({5, 0, 0}).BlueprintPriority, -1);
+}
+
+TEST(ContextMenu, EachActionReachesConstructionAndClosesTheMenu) {
+    MenuScene scene;
+    const CellCoord floor{0, 0, 0}, door{3, 0, 0}, bp{4, 0, 0};
+    scene.Blueprint(bp);
+    Grid::CellData before = scene.Grid().GetCell(floor);
+    std::size_t tasksBefore = scene.jobs->Tasks().size();
+
+    scene.ShowAt(floor);
+    scene.menu->cancelButton->Click();
+    EXPECT_FALSE(scene.menu->IsOpen());
+    EXPECT_EQ(scene.Grid().GetCell(floor), before) << "cancel changes nothing";
+    EXPECT_EQ(scene.jobs->Tasks().size(), tasksBefore);
+
+    scene.ShowAt(floor);
+    scene.menu->inspectButton->Click();
+    EXPECT_EQ(scene.selection.selected, (std::vector<CellCoord>{floor}));
+    EXPECT_FALSE(scene.menu->root.visible);
+
+    scene.ShowAt(floor);
+    scene.menu->deconstructButton->Click();
+    Grid::CellData ordered = scene.Grid().GetCell(floor);
+    EXPECT_TRUE(ordered.HasBlueprint);
+    EXPECT_EQ(ordered.BlueprintType, Jobs::TaskType::Deconstruct);
+    EXPECT_EQ(ordered.BlueprintPriority, 5);
+
+    scene.ShowAt(door);
+    scene.menu->toggleDoorSealButton->Click();
+    EXPECT_TRUE(scene.Grid().GetCell(door).DoorSealed);
+
+    scene.ShowAt(bp);
+    scene.menu->cancelBlueprintButton->Click();
+    EXPECT_FALSE(scene.Grid().GetCell(bp).HasBlueprint);
+    EXPECT_FALSE(scene.menu->IsOpen());
+}
+
+TEST(ContextMenu, WithoutConstructionItSaysSo) {
+    Engine::Host host(UI::Testing::QuietHost());
+    auto log = std::make_shared<Engine::CapturingSink>();
+    host.log.AddSink(log);
+    UI::ContextMenuUI* menu = nullptr;
+    host.scenes.Register("T", [&menu](Engine::Scene& s) { menu = &s.CreateObject("Menu").AddComponent<UI::ContextMenuUI>(); });
+    host.scenes.LoadScene("T");
+    menu->Show({0, 0, 0}, {10.0f, 10.0f});
+    EXPECT_TRUE(log->Contains("ContextMenuUI: BuildController missing."));
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Agents/CrewManagerFixture.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Jobs/JobManager.h"
+#include "Sim/GameTimeController.h"
+#include "Sim/Phase1Manager.h"
+#include "UI/OxygenReadout.h"
+#include "UI/TaskListUI.h"
+#include "UI/TimeControlsUI.h"
+#include "UI/TopStripUI.h"
+
+using namespace Tolvaran;
+using Engine::Color;
+
+namespace {
+
+Engine::HostSettings Quiet() {
+    Engine::HostSettings s;
+    s.seed = 1;
+    s.consoleLog = false;
+    return s;
+}
+
+// The ship average the strip reads, set by the test.
+struct FakeOxygenReadout : Engine::Component, UI::IOxygenReadout {
+    float value = 0.0f;
+    float AverageOxygenPerTile() const override { return value; }
+};
+
+// The crew roster's small walled ship with the strip, a day clock and an oxygen figure.
+struct TopStripFixture : Agents::Testing::CrewManagerFixture {
+    UI::TopStripUI* strip = nullptr;
+    FakeOxygenReadout* oxygenFigure = nullptr;
+    Sim::Phase1Manager* phase1 = nullptr;
+
+    void LoadStrip() {
+        configure = [this](Agents::CrewManager& crewManager) {
+            Engine::Scene& s = crewManager.Object().GetScene();
+            oxygenFigure = &s.CreateObject("Oxygen").AddComponent<FakeOxygenReadout>();
+            phase1 = &s.CreateObject("Phase1").AddComponent<Sim::Phase1Manager>();
+            strip = &s.CreateObject("Strip").AddComponent<UI::TopStripUI>();
+            strip->build = build;
+            strip->phase1 = phase1;
+        };
+        Load();
+    }
+};
+
+}  // namespace
+
+TEST_F(TopStripFixture, OxygenShowsRoundedPercentagesColouredByTheUnroundedValue) {
+    LoadStrip();
+    ASSERT_EQ(strip->oxygenSim, oxygenFigure) << "found in the scene on creation";
+    ASSERT_EQ(strip->crewManager, crew);
+    struct Case {
+        float value;
+        const char* text;
+        Color color;
+    };
+    const Case cases[] = {
+        {0.405f, "40%", strip->o2Good},  // 40.5 rounds to the even 40, but it is not below 0.4
+        {0.4f, "40%", strip->o2Good},    // exactly the threshold is not below it
+        {0.399f, "40%", strip->o2Warn},
+        {0.125f, "12%", strip->o2Warn},
+        {0.0999f, "10%", strip->o2Bad},
+        {1.7f, "100%", strip->o2Good},
+        {-0.3f, "0%", strip->o2Bad},
+    };
+    for (const Case& c : cases) {
+        oxygenFigure->value = c.value;
+        strip->Refresh();
+        EXPECT_EQ(strip->txtOxygen->text, c.text) << c.value;
+        EXPECT_EQ(strip->txtOxygen->color, c.color) << c.value;
+    }
+}
+
+TEST_F(TopStripFixture, SuitOxygenIsTheLowestAmongTheLivingAndFullWhenNobodyLives) {
+    LoadStrip();
+    ASSERT_GE(crew->Crew().size(), 2u);
+    Member(0).SuitOxygen = 0.35f;
+    Member(1).SuitOxygen = 0.05f;
+    strip->Refresh();
+    EXPECT_EQ(strip->txtOxygenSuit->text, "5%");
+    EXPECT_EQ(strip->txtOxygenSuit->color, strip->o2Bad);
+
+    crew->KillCrewMember(&Member(1), "test");
+    strip->Refresh();
+    EXPECT_EQ(strip->txtOxygenSuit->text, "35%");
+    EXPECT_EQ(strip->txtOxygenSuit->color, strip->o2Warn);
+
+    for (const auto& m : crew->Crew()) crew->KillCrewMember(m.get(), "test");
+    strip->Refresh();
+    EXPECT_EQ(strip->txtOxygenSuit->text, "100%");
+    EXPECT_EQ(strip->txtCrew->text, "0");
+}
+
+TEST_F(TopStripFixture, DayCollapseAndHullFollowTheirSystemsOnGameTime) {
+    LoadStrip();
+    phase1->ApplySaveState(12, 0.125f);
+    host.Step(0.3f);
+    EXPECT_EQ(strip->txtDay->text, "Day 12/300");
+    EXPECT_EQ(strip->txtCollapse->text, "Collapse 12%");  // 12.5 to the even 12
+    EXPECT_EQ(strip->txtHull->text, "SEALED");
+    EXPECT_EQ(strip->txtHull->color, strip->hullSealedCol);
+
+    Grid().SetCell({0, 1, 0}, Grid::CellType::Void);  // a hole in the west wall
+    host.time.timeScale = 0.0f;
+    host.Step(0.3f);
+    EXPECT_EQ(strip->txtHull->text, "SEALED") << "no refresh while paused";
+    host.time.timeScale = 1.0f;
+    host.Step(0.3f);
+    EXPECT_EQ(strip->txtHull->text, "LEAKING");
+    EXPECT_EQ(strip->txtHull->color, strip->hullLeakingCol);
+}
+
+TEST(TimeControls, SlowerAndFasterResumeFromPauseBeforeStepping) {
+    Engine::Host host(Quiet());
+    UI::TimeControlsUI* controls = nullptr;
+    host.scenes.Register("T", [&controls](Engine::Scene& s) {
+        s.CreateObject("GameTime").AddComponent<Sim::GameTimeController>();
+        controls = &s.CreateObject("Controls").AddComponent<UI::TimeControlsUI>();
+    });
+    host.scenes.LoadScene("T");
+    host.Step(1.0f / 60);
+    EXPECT_EQ(controls->txtSpeed->text, "x1");
+
+    controls->btnPause->Click();
+    host.Step(1.0f / 60);
+    EXPECT_EQ(controls->txtSpeed->text, "Paused");
+    controls->btnFaster->Click();
+    EXPECT_FLOAT_EQ(host.time.timeScale, 2.0f);
+    controls->btnPause->Click();
+    controls->btnSlower->Click();
+    EXPECT_FLOAT_EQ(host.time.timeScale, 1.0f);
+    controls->btnPause->Click();
+    controls->btnPause->Click();
+    EXPECT_FLOAT_EQ(host.time.timeScale, 1.0f) << "pause toggles";
+}
+
+TEST(TaskList, RowsGrowWithTheBoardAndAreHiddenNotRemovedWhenItShrinks) {
+    Engine::Host host(Quiet());
+    Jobs::JobManager* jobs = nullptr;
+    UI::TaskListUI* list = nullptr;
+    host.scenes.Register("T", [&](Engine::Scene& s) {
+        jobs = &s.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
+        list = &s.CreateObject("Tasks").AddComponent<UI::TaskListUI>();
+        list->jobs = jobs;
+    });
+    host.scenes.LoadScene("T");
+    std::vector<Jobs::JobTaskPtr> tasks;
+    for (int i = 0; i < 30; ++i) {
+        tasks.push_back(std::make_shared<Jobs::JobTask>(Jobs::TaskType::BuildWall, Engine::CellCoord{i, 0, 0}, nullptr, 2, 1.0f));
+        jobs->AddTask(tasks.back());
+    }
+    host.Step(0.3f);
+    EXPECT_EQ(list->titleText->text, "Tasks (30)");
+    ASSERT_EQ(list->contentRoot->rows.size(), 30u);
+
+    for (int i = 5; i < 30; ++i) jobs->RemoveTask(tasks[i]);
+    host.Step(0.3f);
+    EXPECT_EQ(list->titleText->text, "Tasks (5)");
+    ASSERT_EQ(list->contentRoot->rows.size(), 30u);
+    int shown = 0;
+    for (const auto& row : list->contentRoot->rows) shown += row->visible ? 1 : 0;
+    EXPECT_EQ(shown, 5);
+    auto now = static_cast<float>(host.time.time);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(list->Rows()[i]->text, jobs->Tasks()[i]->DebugString(now)) << i;
+}
