@@ -206,6 +206,9 @@ public:
 
     // --- completion and deconstruction (BuildControllerCompletion.cpp, BuildControllerDeconstruct.cpp) ---
     bool TryBuildNowFromBlueprint(Engine::CellCoord cell);
+    // True when finishing the item here would close over a living crew member or leave one
+    // standing beside it with no walkable neighbour.
+    bool WouldBlockAPawn(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot) const;
     void PlaceUtilityNow(Engine::CellCoord cell, const BuildItemSO& item);
     void RequestDeconstruct(Engine::CellCoord cell, int priority);
     void DeconstructNow(Engine::CellCoord cell);

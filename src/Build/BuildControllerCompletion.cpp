@@ -1,5 +1,11 @@
 // Turning a finished blueprint into structure, an object or a utility.
 #include "Build/BuildController.h"
+
+#include <algorithm>
+
+#include "Agents/CrewManager.h"
+#include "Agents/CrewMember.h"
+#include "Agents/PawnAgent.h"
 #include "Build/BuildRotation.h"
 #include "Build/CellText.h"
 #include "Build/TileDrawing.h"
@@ -36,6 +42,9 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
     }
     const int rotStep = RotationStepFromDegrees(cd.BlueprintRot);
     const Rot4 rot = Rot4FromDegrees(cd.BlueprintRot);
+    // A wall or a blocking object never closes over a crew member: the build waits until the
+    // cell is free, as a trapped pawn could reach nothing and would cool down every task it tried.
+    if (WouldBlockAPawn(cell, *item, rot)) return false;
 
     if (item->isUtility) {
         PlaceUtilityNow(cell, *item);
@@ -143,6 +152,31 @@ void BuildController::PlaceUtilityNow(CellCoord cell, const BuildItemSO& item) {
     }
     _utilityGridData->SetCell(cell, uc);
     RefreshUtilityAndNeighbours(cell);
+}
+
+bool BuildController::WouldBlockAPawn(CellCoord anchor, const BuildItemSO& item, Rot4 rot) const {
+    if (!crewManager || !_gridData) return false;
+    bool blocks = item.placementKind == BuildPlacementKind::Tile ? item.placeCellType == Grid::CellType::Wall
+                                                                 : item.blocksWalkability;
+    if (!blocks) return false;
+    std::vector<CellCoord> cells{anchor};
+    if (item.placementKind != BuildPlacementKind::Tile) cells = GetFootprintCells(anchor, item, rot);
+    auto isNew = [&](CellCoord c) { return std::find(cells.begin(), cells.end(), c) != cells.end(); };
+    static const CellCoord kSides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    for (const auto& entry : crewManager->CrewRuntime()) {
+        if (!entry.Pawn || !entry.Data || !entry.Data->IsAlive || !entry.Pawn->IsActiveAndEnabled()) continue;
+        CellCoord at = entry.Pawn->Cell();
+        if (isNew(at) || isNew(entry.Pawn->TargetCell())) return true;
+        // A pawn beside the new block must keep a way out.
+        bool beside = false, wayOut = false;
+        for (CellCoord d : kSides) {
+            CellCoord n = at + d;
+            if (isNew(n)) beside = true;
+            else if (_gridData->IsInsideBounds(n) && _gridData->PeekCell(n).IsWalkable()) wayOut = true;
+        }
+        if (beside && !wayOut) return true;
+    }
+    return false;
 }
 
 }  // namespace Tolvaran::Build

@@ -1,7 +1,7 @@
 #include <string>
 
+#include "Agents/CrewManager.h"
 #include "Build/BuildController.h"
-#include "Build/BuildItemPicker.h"
 #include "Core/ResourceBank.h"
 #include "Core/Resources/ResourceDefLoader.h"
 #include "Core/Resources/ResourceStackTemplate.h"
@@ -13,11 +13,13 @@
 #include "Engine/Scene.h"
 #include "Engine/TileLayer.h"
 #include "Jobs/JobManager.h"
+#include "Scenes/GameSceneCrew.h"
 #include "Scenes/Scenes.h"
 #include "Sim/GameTimeController.h"
 #include "Sim/Phase1Bootstrapper.h"
 #include "Sim/Phase1Manager.h"
 #include "Sim/ShipSimBootstrap.h"
+#include "UI/GameScreen.h"
 
 namespace Tolvaran::Scenes {
 
@@ -86,8 +88,6 @@ Build::BuildController& BuildConstruction(Engine::Scene& scene, Jobs::JobManager
     spawner->fuel = Core::Resources::FindDefOfType(defs, Core::ResourceType::Fuel);
     spawner->food = Core::Resources::FindDefOfType(defs, Core::ResourceType::RawFood);
 
-    // Until the build dock is in the scene: a plain list of the catalogue's items.
-    scene.CreateObject("BuildItemPicker").AddComponent<Build::BuildItemPicker>().build = &build;
     return build;
 }
 
@@ -107,10 +107,14 @@ void BuildMainScene(Engine::Scene& scene) {
     Core::Resources::StartingResourcesSpawner* startingResources = nullptr;
     Build::BuildController& build = BuildConstruction(scene, jobs, startingResources);
 
+    // The crew roster: one pawn and one worker per crew member, placed 0.1 s after the start.
+    Agents::CrewManager& crew = AddCrew(scene, build, jobs, *build.resourceWorld, *build.gridLayout, *build.floorLayer);
+
     // The day clock. Daily systems, in the order it calls them:
     //   powerSystem, waterSystem, wasteSystem, hydroponicsManager, foodSim, crewManager,
-    //   collapseEvents, hullBreachEvent, fireSim, missionManager  (none exist yet)
-    scene.CreateObject("Phase1").AddComponent<Sim::Phase1Manager>();
+    //   collapseEvents, hullBreachEvent, fireSim, missionManager  (only the crew exists yet)
+    auto& phase1 = scene.CreateObject("Phase1").AddComponent<Sim::Phase1Manager>();
+    phase1.crewManager = &crew;
 
     // Scene start: Phase1, then the pending save or a new ship.
     //   saveLoader        the save service's pending load (not yet)
@@ -120,10 +124,23 @@ void BuildMainScene(Engine::Scene& scene) {
 
     // Rooms, oxygen and overlays follow the grid, rebuilt after a quiet interval.
     //   oxygenSim          oxygen model (not yet)
-    //   overlayController  overlays (not yet)
+    //   overlayController  the game screen's overlays (below)
     auto& shipSim = scene.CreateObject("ShipSim").AddComponent<Sim::ShipSimBootstrap>();
     shipSim.grid = build.Grid();
     shipSim.gridChanged = &build.OnGridChanged;
+
+    // The game screen: top strip, time controls, task list, dock, context menu, selection,
+    // camera control, overlays and the zones. It hands construction its context menu and
+    // selection, the room rebuild its overlays and the crew roster its zones.
+    UI::GameScreenSystems screen;
+    screen.build = &build;
+    screen.jobs = &jobs;
+    screen.phase1 = &phase1;
+    screen.shipSim = &shipSim;
+    screen.crewManager = &crew;
+    screen.resourceBank = build.resourceBank;
+    screen.resourceWorld = build.resourceWorld;
+    UI::BuildGameScreen(scene, screen);
 }
 
 }  // namespace Tolvaran::Scenes

@@ -28,6 +28,28 @@ TEST_F(BuildCompletion, WallReplacesTheFloorAndClearsTheBlueprint) {
     EXPECT_EQ(build->FindSupply({2, 2, 0}), nullptr) << "dropped by the next validation";
 }
 
+// A wall never closes over a crew member, nor shuts one into a dead end beside it; the build
+// goes ahead once the way is clear.
+TEST_F(BuildCompletion, WallWaitsRatherThanTrapACrewMember) {
+    withCrew = true;
+    Load();
+    FloorRect(0, 0, 6, 6);
+    PlaceCrew({{2, 2, 0}});
+    ASSERT_TRUE(Designate("wall", {2, 2, 0}));
+    EXPECT_FALSE(build->TryBuildNowFromBlueprint({2, 2, 0})) << "the pawn stands on the cell";
+    EXPECT_TRUE(G().GetCell({2, 2, 0}).HasBlueprint);
+
+    // A pawn in the corner with one wall already beside it: the second wall would shut it in.
+    crew->CrewRuntime()[0].Pawn->TeleportTo({0, 0, 0});
+    G().SetCell({1, 0, 0}, CellType::Wall);
+    ASSERT_TRUE(Designate("wall", {0, 1, 0}));
+    EXPECT_FALSE(build->TryBuildNowFromBlueprint({0, 1, 0}));
+    crew->CrewRuntime()[0].Pawn->TeleportTo({3, 3, 0});
+    EXPECT_TRUE(build->TryBuildNowFromBlueprint({0, 1, 0}));
+    EXPECT_TRUE(build->TryBuildNowFromBlueprint({2, 2, 0}));
+    EXPECT_EQ(G().GetCell({2, 2, 0}).Type, CellType::Wall);
+}
+
 TEST_F(BuildCompletion, MultiCellObjectCoversItsFootprintWithOneTile) {
     Load();
     FloorRect(0, 0, 6, 6);

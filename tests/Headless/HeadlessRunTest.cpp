@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Engine/Files.h"
+#include "Engine/Json.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+    std::string report;
+};
+
+std::string ScenarioPath(const std::string& name) {
+    return (fs::path(__FILE__).parent_path() / "Scenarios" / name).string();
+}
+
+// Runs the real program on a scenario, as a player or a tool would.
+ProgramRun RunScenario(const std::string& scenario, const std::string& extra = "") {
+    static int counter = 0;
+    fs::path reportPath = fs::temp_directory_path() /
+                          ("skyvane_report_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".json");
+    std::string command = std::string(SKYVANE_PROGRAM_PATH) + " --headless --scenario " + ScenarioPath(scenario) +
+                          " --report " + reportPath.string() + " --data-dir " +
+                          (fs::temp_directory_path() / "skyvane_headless_test").string() + " " + extra + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) run.output += buffer;
+    int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::string reason;
+    Tolvaran::Engine::ReadTextFile(reportPath.string(), run.report, reason);
+    fs::remove(reportPath);
+    return run;
+}
+
+}  // namespace
+
+TEST(HeadlessRun, OneWallIsBuiltAndPaidFor) {
+    ProgramRun run = RunScenario("one_wall.json");
+    ASSERT_EQ(run.status, 0) << run.output;
+    Tolvaran::Engine::Json report;
+    std::string reason;
+    ASSERT_TRUE(Tolvaran::Engine::ParseJson(run.report, report, reason)) << reason;
+    for (const char* key : {"day", "collapse", "hull", "rooms", "cells", "objects", "blueprintsPending", "crew",
+                            "resources", "bank", "tasks", "stateHash"})
+        EXPECT_TRUE(report.contains(key)) << key;
+    EXPECT_EQ(report["day"], 2);
+    EXPECT_EQ(report["cells"].value("Wall", 0), 1);
+    EXPECT_EQ(report["blueprintsPending"], 0);
+    EXPECT_EQ(report["hull"], "LEAKING");
+    EXPECT_EQ(report["crew"]["alive"].get<int>(), static_cast<int>(report["crew"]["members"].size()));
+    EXPECT_GT(report["crew"]["alive"].get<int>(), 0);
+
+    // The same start without any action: the wall's cost is the only difference in alloys.
+    ProgramRun idle = RunScenario("no_actions.json");
+    Tolvaran::Engine::Json start;
+    ASSERT_TRUE(Tolvaran::Engine::ParseJson(idle.report, start, reason)) << reason;
+    int wallCost = 2;
+    EXPECT_EQ(report["resources"]["Alloys"].get<int>(), start["resources"]["Alloys"].get<int>() - wallCost);
+}
+
+TEST(HeadlessRun, SameScenarioSameReportAndOneChangedActionChangesTheHash) {
+    ProgramRun first = RunScenario("one_wall.json");
+    ProgramRun second = RunScenario("one_wall.json");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_FALSE(first.report.empty());
+    EXPECT_EQ(first.report, second.report);  // byte for byte
+    ProgramRun moved = RunScenario("one_wall_elsewhere.json");
+    ASSERT_EQ(moved.status, 0) << moved.output;
+    Tolvaran::Engine::Json a, b;
+    std::string reason;
+    ASSERT_TRUE(Tolvaran::Engine::ParseJson(first.report, a, reason));
+    ASSERT_TRUE(Tolvaran::Engine::ParseJson(moved.report, b, reason));
+    EXPECT_NE(a["stateHash"], b["stateHash"]);
+    ProgramRun reseeded = RunScenario("one_wall.json", "--seed 12");
+    Tolvaran::Engine::Json c;
+    ASSERT_TRUE(Tolvaran::Engine::ParseJson(reseeded.report, c, reason));
+    EXPECT_NE(a["stateHash"], c["stateHash"]);
+}
+
+TEST(HeadlessRun, ABadScenarioIsRefusedBeforeTheRunStarts) {
+    ProgramRun run = RunScenario("bad_item.json");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("bad_item.json: action 1: unknown item id \"tower\""), std::string::npos) << run.output;
+    EXPECT_TRUE(run.report.empty());
+    ProgramRun missing = RunScenario("no_such_file.json");
+    EXPECT_EQ(missing.status, 2);
+}
