@@ -42,13 +42,13 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 
 const std::string& SortName(const BuildItemSO& item) { return item.displayName.empty() ? item.id : item.displayName; }
 
-constexpr std::size_t kFirstItemWidget = 2;  // after the title and the close button
+constexpr std::size_t kFirstItemWidget = 2;  // after the close button and the title
 
 }  // namespace
 
 BuildDockUI::BuildDockUI() {
     panel.anchor = Anchor::Bottom;
-    panel.offset = {0.0f, 62.0f};
+    panel.offset = {0.0f, 80.0f};
     panel.drawOrder = 20;
     for (std::size_t i = 0; i < std::size(kCategories); ++i) {
         Button& b = panel.Add<Button>(kCategories[i].id);
@@ -63,17 +63,16 @@ BuildDockUI::BuildDockUI() {
     activeItemText->color = {0.75f, 0.8f, 0.9f, 1.0f};
 
     paletteFlyout.anchor = Anchor::Bottom;
-    paletteFlyout.offset = {0.0f, 150.0f};
+    paletteFlyout.offset = {0.0f, 170.0f};
     paletteFlyout.drawOrder = 21;
     paletteFlyout.visible = false;
-    paletteTitle = &paletteFlyout.Add<Label>("title");
-    paletteTitle->scale = 1.2f;
-    paletteTitle->width = 240.0f;
-    paletteTitle->color = {0.55f, 0.85f, 1.0f, 1.0f};
     closeButton = &paletteFlyout.Add<Button>("close");
     closeButton->picture = "ui/close";
     closeButton->tooltip = "Close the palette";
-    closeButton->sameLine = true;
+    paletteTitle = &paletteFlyout.Add<Label>("title");
+    paletteTitle->scale = 1.2f;
+    paletteTitle->sameLine = true;
+    paletteTitle->color = {0.55f, 0.85f, 1.0f, 1.0f};
     prevPageButton = &paletteFlyout.Add<Button>("prevPage");
     prevPageButton->text = "<";
     prevPageButton->width = 40.0f;
@@ -176,6 +175,20 @@ std::string BuildDockUI::CostText(const BuildItemSO& item) {
     return text.empty() ? "Free" : text;
 }
 
+std::string BuildDockUI::CostDescription(const BuildItemSO& item) {
+    const std::pair<const char*, int> costs[] = {{"alloys", item.costAlloys},
+                                                 {"electronics", item.costElectronics},
+                                                 {"substrate", item.costSubstrate},
+                                                 {"fuel", item.costFuel}};
+    std::string text;
+    for (const auto& [name, amount] : costs) {
+        if (amount == 0) continue;
+        if (!text.empty()) text += ", ";
+        text += Format("{0} {1}", {amount, name});
+    }
+    return text.empty() ? "free" : text;
+}
+
 void BuildDockUI::ClearSpawned() {
     for (Button* b : _spawned) {
         _tooltips.Remove(*b);
@@ -190,7 +203,7 @@ Button& BuildDockUI::SpawnItemButton(const BuildItemSO& item, std::size_t index)
     b.id = "item_" + item.id;
     b.picture = item.icon.empty() ? Pictures::Icon(item.id) : item.icon;
     b.text = SortName(item) + "\n" + CostText(item);
-    b.tooltip = Format("{0}: costs {1}", {SortName(item), CostText(item)});
+    b.tooltip = SortName(item) + ": " + CostDescription(item);
     b.width = 168.0f;
     b.height = 60.0f;
     b.sameLine = index > 0;

@@ -69,6 +69,8 @@ public:
 
     // "A 2  E 1": the item's non-zero costs, or "Free".
     static std::string CostText(const Build::BuildItemSO& item);
+    // "2 alloys, 1 electronics", or "free".
+    static std::string CostDescription(const Build::BuildItemSO& item);
 
 private:
     void ClearSpawned();

@@ -8,7 +8,7 @@ using namespace Engine;
 
 DockHintPanelUI::DockHintPanelUI() {
     panel.anchor = Anchor::Bottom;
-    panel.offset = {0.0f, 62.0f};
+    panel.offset = {0.0f, 80.0f};
     panel.size = {640.0f, 0.0f};
     panel.drawOrder = 20;
     heading = &panel.Add<Label>("heading");

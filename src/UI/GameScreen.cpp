@@ -78,7 +78,7 @@ void AddCamera(Scene& scene, const GameScreenSystems& systems, GameScreen& scree
 
 OverlayController* AddOverlays(Scene& scene, const GameScreenSystems& systems) {
     auto& labelTemplate = scene.CreateObject("RoomLabelTemplate").AddComponent<TextLabel>();
-    labelTemplate.fontSize = 16.0f;
+    labelTemplate.fontSize = 18.0f;
     labelTemplate.color = {0.92f, 0.97f, 1.0f, 1.0f};
     auto& labels = scene.CreateObject("RoomOxygenLabels").AddComponent<RoomOxygenLabels>();
     labels.labelTemplate = &labelTemplate;

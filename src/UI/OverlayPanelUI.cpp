@@ -28,7 +28,7 @@ constexpr ModeLook kModes[6] = {
 
 OverlayPanelUI::OverlayPanelUI() {
     panel.anchor = Anchor::Bottom;
-    panel.offset = {0.0f, 62.0f};
+    panel.offset = {0.0f, 80.0f};
     panel.drawOrder = 20;
     for (std::size_t i = 0; i < std::size(kModes); ++i) {
         Button& b = panel.Add<Button>(std::string("overlay") + kModes[i].text);

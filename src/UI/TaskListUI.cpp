@@ -13,7 +13,7 @@ using namespace Engine;
 
 TaskListUI::TaskListUI() {
     panel.anchor = Anchor::TopRight;
-    panel.offset = {8.0f, 64.0f};
+    panel.offset = {8.0f, 78.0f};
     panel.size = {420.0f, 0.0f};
     panel.drawOrder = 10;
     titleText = &panel.Add<Label>("title");

@@ -51,8 +51,10 @@ void TooltipUI::FollowPointer() {
     if (camera && root.screenRect.w > 0.0f) {
         float scale = CanvasScale(scene);
         Vec2 screen = ScreenToCanvas(scene, camera->viewportSize);
-        place.x = std::max(0.0f, std::min(place.x, screen.x - root.screenRect.w / scale));
-        place.y = std::max(0.0f, std::min(place.y, screen.y - root.screenRect.h / scale));
+        // A little room to spare: the scale is only known to a pixel.
+        constexpr float kSpare = 4.0f;
+        place.x = std::max(0.0f, std::min(place.x, screen.x - root.screenRect.w / scale - kSpare));
+        place.y = std::max(0.0f, std::min(place.y, screen.y - root.screenRect.h / scale - kSpare));
     }
     root.offset = place;
 }

@@ -8,6 +8,7 @@
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
+#include "Engine/PictureNames.h"
 #include "Engine/Scene.h"
 #include "Grid/ShipEnclosureChecker.h"
 #include "Sim/Phase1Manager.h"
@@ -58,7 +59,7 @@ TopStripUI::TopStripUI() {
     txtFood = &AddValue(panel, "food", "Raw food on board", 40.0f);
     AddIcon(panel, "iconOxygen", "ui/oxygen", "Ship oxygen");
     txtOxygen = &AddValue(panel, "oxygen", "Average oxygen of the ship's rooms", 44.0f);
-    AddIcon(panel, "iconSuit", "ui/warning", "Suit oxygen");
+    AddIcon(panel, "iconSuit", Pictures::Pawn(0, true), "Suit oxygen");
     txtOxygenSuit = &AddValue(panel, "oxygenSuit", "Lowest suit oxygen of the crew", 44.0f);
     AddIcon(panel, "iconCrew", "ui/crew", "Crew");
     txtCrew = &AddValue(panel, "crew", "Crew members alive", 24.0f);
@@ -138,7 +139,7 @@ void TopStripUI::RefreshOxygen() {
 
 void TopStripUI::RefreshHull() {
     if (!build || !build->Grid()) return;
-    bool sealed = Grid::ShipEnclosureChecker::IsFullyEnclosed(*build->Grid());
+    bool sealed = _hull.IsFullyEnclosed(*build->Grid());
     txtHull->text = sealed ? "SEALED" : "LEAKING";
     txtHull->color = sealed ? hullSealedCol : hullLeakingCol;
 }

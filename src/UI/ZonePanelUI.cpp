@@ -32,7 +32,7 @@ constexpr ZoneLook kZones[8] = {
 
 ZonePanelUI::ZonePanelUI() {
     panel.anchor = Anchor::Bottom;
-    panel.offset = {0.0f, 62.0f};
+    panel.offset = {0.0f, 80.0f};
     panel.drawOrder = 20;
     for (std::size_t i = 0; i < std::size(kZones); ++i) {
         Button& b = panel.Add<Button>(std::string("zone") + kZones[i].text);

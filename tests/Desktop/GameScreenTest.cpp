@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Desktop/DesktopTestSupport.h"
+#include "Engine/Camera2D.h"
+#include "Engine/GridLayout.h"
+#include "Engine/Scene.h"
+#include "Run/GameRunContext.h"
+#include "Scenes/Scenes.h"
+#include "UI/BuildDockUI.h"
+#include "UI/DockTabsUI.h"
+#include "UI/TaskListUI.h"
+#include "UI/TimeControlsUI.h"
+#include "UI/TooltipUI.h"
+#include "UI/TopStripUI.h"
+
+using namespace Tolvaran;
+using namespace Tolvaran::Engine;
+using namespace DesktopTest;
+
+namespace {
+
+struct WindowSize {
+    int width, height;
+};
+
+class GameScreen : public testing::TestWithParam<WindowSize> {
+protected:
+    void SetUp() override {
+        UseHeadlessSdlDrivers();
+        host = std::make_unique<Host>(QuietHost());
+        DesktopSettings settings;
+        settings.width = GetParam().width;
+        settings.height = GetParam().height;
+        backend = std::make_unique<DesktopBackend>(settings);  // the interface scale follows the height
+        std::string reason;
+        ASSERT_TRUE(backend->Init(*host, reason)) << reason;
+        Scenes::RegisterAllScenes(host->scenes);
+        host->scenes.Register("Ctx", [](Scene& s) { GameRunContext::Ensure(s); });
+        host->scenes.LoadScene("Ctx");
+        ASSERT_TRUE(host->scenes.LoadScene("Main"));
+        scene = host->scenes.ActiveScene();
+    }
+    void TearDown() override {
+        if (backend) backend->Shutdown();
+    }
+
+    void RunFrames(int frames) {
+        FrameLoopOptions loop;
+        loop.maxFrames = frames;
+        RunFrameLoop(*host, *backend, loop);
+    }
+    template <typename T>
+    T& Find() {
+        T* found = scene->FindComponent<T>();
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+
+    std::unique_ptr<Host> host;
+    std::unique_ptr<DesktopBackend> backend;
+    Scene* scene = nullptr;
+};
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Average brightness of a rectangle of the frame.
+float Brightness(const FrameImage& frame, Rect r) {
+    long sum = 0, count = 0;
+    for (int y = static_cast<int>(r.y); y < r.y + r.h; ++y)
+        for (int x = static_cast<int>(r.x); x < r.x + r.w; ++x) {
+            Rgb p = PixelAt(frame, x, y);
+            sum += p.r + p.g + p.b;
+            ++count;
+        }
+    return count ? static_cast<float>(sum) / (3.0f * count) : 0.0f;
+}
+
+}  // namespace
+
+TEST_P(GameScreen, StripDockAndShipAreDrawnAndTheScreenPartsDoNotOverlap) {
+    RunFrames(30);  // past the strip's first refresh
+    const FrameImage& frame = backend->LastFrame();
+    ASSERT_EQ(frame.width, GetParam().width);
+    Rect screenRect{0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)};
+
+    const Rect strip = Find<UI::TopStripUI>().panel.screenRect;
+    const Rect time = Find<UI::TimeControlsUI>().panel.screenRect;
+    const Rect tasks = Find<UI::TaskListUI>().panel.screenRect;
+    const Rect dock = Find<UI::DockTabsUI>().panel.screenRect;
+    const std::vector<Rect> parts{strip, time, tasks, dock};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Rect& r = parts[i];
+        ASSERT_GT(r.w, 0) << "part " << i << " was not drawn";
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= frame.width && r.y + r.h <= frame.height) << "part " << i;
+        for (std::size_t j = i + 1; j < parts.size(); ++j) EXPECT_FALSE(Overlaps(r, parts[j])) << i << " and " << j;
+    }
+    EXPECT_LT(strip.y, frame.height * 0.05f) << "the strip runs along the top";
+    EXPECT_GT(dock.y + dock.h, frame.height * 0.95f) << "the dock sits on the bottom";
+    EXPECT_LT(strip.h + dock.h, frame.height * 0.25f) << "the map keeps most of the screen";
+
+    // The strip and the dock are panels with text on them, unlike the space around them.
+    Rect space{screenRect.w * 0.3f, screenRect.h * 0.12f, 40.0f, 40.0f};
+    float background = Brightness(frame, space);
+    EXPECT_GT(Brightness(frame, strip), background + 4.0f);
+    UI::TopStripUI& hud = Find<UI::TopStripUI>();
+    EXPECT_EQ(hud.txtDay->text, "Day 0/300");
+    EXPECT_EQ(hud.txtHull->text, "LEAKING");
+    for (const Button* tab : Find<UI::DockTabsUI>().tabButtons) {
+        ASSERT_GT(tab->screenRect.w, 60) << tab->text;
+        EXPECT_GT(Brightness(frame, tab->screenRect), background + 10.0f) << tab->text;
+    }
+
+    // The starting floor is drawn where the camera looks, clear of every panel.
+    auto& camera = Find<Camera2D>();
+    auto* layout = scene->FindComponent<GridLayout>();
+    ASSERT_NE(layout, nullptr);
+    Vec2 low = camera.WorldToScreen(layout->CellToWorld({0, 7, 0}));
+    Vec2 high = camera.WorldToScreen(layout->CellToWorld({7, 0, 0}));
+    Rect ship{low.x, low.y, high.x - low.x, high.y - low.y};
+    EXPECT_GT(ship.w, frame.width * 0.08f) << "the ship is big enough to work on";
+    for (const Rect& r : parts) EXPECT_FALSE(Overlaps(r, ship));
+    EXPECT_GT(Brightness(frame, ship), background + 30.0f) << "floor tiles are drawn";
+}
+
+TEST_P(GameScreen, ThePointerOpensTheBuildTabAndShowsTooltips) {
+    RunFrames(3);
+    UI::DockTabsUI& tabs = Find<UI::DockTabsUI>();
+    const Rect buildTab = tabs.tabButtons[0]->screenRect;
+    Vec2 centre{buildTab.x + buildTab.w * 0.5f, buildTab.y + buildTab.h * 0.5f};
+    host->input.SetMousePosition(centre);
+    RunFrames(3);
+    UI::TooltipUI& tooltip = Find<UI::TooltipUI>();
+    EXPECT_TRUE(tooltip.IsShown());
+    EXPECT_EQ(tooltip.label->text, "Build structure, machines and conduits");
+    RunFrames(2);
+    const Rect box = tooltip.root.screenRect;
+    ASSERT_GT(box.w, 0);
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= GetParam().width && box.y + box.h <= GetParam().height);
+    EXPECT_FALSE(box.Contains(centre)) << "the box stays off the pointer";
+
+    host->input.PressMouse(MouseButton::Left);
+    RunFrames(1);
+    host->input.ReleaseMouse(MouseButton::Left);
+    RunFrames(3);
+    EXPECT_EQ(tabs.Current(), 0);
+    UI::BuildDockUI& dock = Find<UI::BuildDockUI>();
+    EXPECT_GT(dock.panel.screenRect.w, 0) << "the build tab's category buttons are drawn";
+    EXPECT_FALSE(Overlaps(dock.panel.screenRect, tabs.panel.screenRect));
+
+    host->input.SetMousePosition({5.0f, GetParam().height * 0.5f});
+    RunFrames(3);
+    EXPECT_FALSE(tooltip.IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GameScreen,
+                         testing::Values(WindowSize{1280, 720}, WindowSize{1600, 900}, WindowSize{3840, 2160}),
+                         [](const testing::TestParamInfo<WindowSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
