@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "Build/BlueprintSupply.h"
@@ -307,6 +308,9 @@ private:
 
     const BuildItemSO* _activeBuildItem = nullptr;
     Rot4 _placementRot = Rot4::R0;
+    const std::vector<Engine::CellCoord>& DoorCells();
+    std::vector<Engine::CellCoord> _doorCells;           // see DoorCells()
+    std::uint64_t _doorCellsVersion = ~std::uint64_t{0};
     Engine::CellCoord _previewCell = Engine::CellCoord::None();
     Engine::CellCoord _lastCell = Engine::CellCoord::None();
     Rot4 _previewRot = Rot4::R0;

@@ -57,10 +57,24 @@ void BuildController::TickDoorPowerState() {
     EnforcePoweredDoorSeals();
 }
 
+// The door cells in the grid's order, found again only when the grid has changed: the seal check
+// runs several times a second and doors are few.
+const std::vector<CellCoord>& BuildController::DoorCells() {
+    if (_doorCellsVersion != _gridData->Version()) {
+        _doorCells.clear();
+        for (CellCoord cell : _gridData->AllCellsInBounds())
+            if (_gridData->PeekCell(cell).Object == Grid::ObjectType::Door) _doorCells.push_back(cell);
+        _doorCellsVersion = _gridData->Version();
+    }
+    return _doorCells;
+}
+
 void BuildController::EnforcePoweredDoorSeals() {
     if (!_gridData) return;
     bool anyClosed = false;
-    for (CellCoord cell : _gridData->AllCellsInBounds()) {
+    // A copy: sealing a door writes to the grid and so renews the list.
+    const std::vector<CellCoord> doors = DoorCells();
+    for (CellCoord cell : doors) {
         if (!IsOpenDoor(_gridData->PeekCell(cell))) continue;
         CellData cd = _gridData->GetCell(cell);
         if (IsDoorPoweredNow(cell, cd, false)) continue;

@@ -25,6 +25,7 @@ bool GridData::HasEntry(CellCoord cell) const {
 }
 
 void GridData::Store(int index, const CellData& data) {
+    ++_version;
     if (!_present[index]) {
         _present[index] = 1;
         ++_entryCount;
@@ -34,6 +35,7 @@ void GridData::Store(int index, const CellData& data) {
 
 void GridData::Remove(int index) {
     if (!_present[index]) return;
+    ++_version;
     _present[index] = 0;
     _cells[index] = kZeroCell;
     --_entryCount;
@@ -74,6 +76,7 @@ void GridData::SetRoomId(CellCoord cell, int roomId) {
         return;
     }
     _cells[index].RoomId = roomId;
+    ++_version;
     if (_cells[index].IsEmpty()) Remove(index);
 }
 
@@ -99,6 +102,7 @@ void GridData::ClearAll() {
     }
     _present.assign(_present.size(), 0);
     _entryCount = 0;
+    ++_version;
 }
 
 }  // namespace Tolvaran::Grid

@@ -59,6 +59,8 @@ public:
 
     bool HasEntry(CellCoord cell) const;
     int EntryCount() const { return _entryCount; }
+    // Grows with every write, so readers can keep results until the grid changes.
+    std::uint64_t Version() const { return _version; }
 
 private:
     // The dense index of a cell on the grid's plane; false outside the grid or off z = 0.
@@ -76,6 +78,7 @@ private:
     std::vector<CellData> _cells;
     std::vector<std::uint8_t> _present;
     int _entryCount = 0;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace Tolvaran::Grid

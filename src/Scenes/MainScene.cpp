@@ -34,7 +34,8 @@ Engine::TileLayer& AddTileLayer(Engine::Scene& scene, Engine::SceneObject& grid,
 
 // The ship's tile layers, the construction controller that owns the grid, and the resources:
 // bank, stack registry and the spawner of the starting stacks.
-Build::BuildController& BuildConstruction(Engine::Scene& scene, Jobs::JobManager& jobs,
+Build::BuildController& BuildConstruction(Engine::Scene& scene, const GameSceneSettings& settings,
+                                          Jobs::JobManager& jobs,
                                           Core::Resources::StartingResourcesSpawner*& spawner) {
     auto& gridObject = scene.CreateObject("Grid");
     auto& layout = gridObject.AddComponent<Engine::GridLayout>();
@@ -67,6 +68,7 @@ Build::BuildController& BuildConstruction(Engine::Scene& scene, Jobs::JobManager
     build.buildCostsId = "default";
     build.jobManager = &jobs;
     build.resourceBank = &bank;
+    build.gridSize = {settings.gridWidth, settings.gridHeight};
     build.InitialiseGrids();  // the grid exists from here on, so the others can be handed it
 
     Engine::Host& host = scene.GetHost();
@@ -93,9 +95,11 @@ Build::BuildController& BuildConstruction(Engine::Scene& scene, Jobs::JobManager
 
 }  // namespace
 
+void BuildMainScene(Engine::Scene& scene) { BuildGameScene(scene, GameSceneSettings{}); }
+
 // The game scene. Every manager is one scene object, wired to its collaborators here; a
 // reference left at nullptr is a system that does not exist yet and is skipped by its user.
-void BuildMainScene(Engine::Scene& scene) {
+void BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings) {
     scene.CreateObject("Camera").AddComponent<Engine::Camera2D>().SetPosition({3.5f, 3.5f});  // the starting floor
 
     // Game speed: the global time scale every other part of the scene runs on.
@@ -105,10 +109,11 @@ void BuildMainScene(Engine::Scene& scene) {
     auto& jobs = scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
 
     Core::Resources::StartingResourcesSpawner* startingResources = nullptr;
-    Build::BuildController& build = BuildConstruction(scene, jobs, startingResources);
+    Build::BuildController& build = BuildConstruction(scene, settings, jobs, startingResources);
 
     // The crew roster: one pawn and one worker per crew member, placed 0.1 s after the start.
     Agents::CrewManager& crew = AddCrew(scene, build, jobs, *build.resourceWorld, *build.gridLayout, *build.floorLayer);
+    if (settings.defaultCrewSize > 0) crew.startingCrew = settings.defaultCrewSize;
 
     // The day clock. Daily systems, in the order it calls them:
     //   powerSystem, waterSystem, wasteSystem, hydroponicsManager, foodSim, crewManager,

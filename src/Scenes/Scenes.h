@@ -9,6 +9,15 @@ inline constexpr const char* kBootScene = "Boot";
 void BuildBootScene(Engine::Scene& scene);
 void BuildMainMenuScene(Engine::Scene& scene);
 void BuildMainScene(Engine::Scene& scene);
+
+// What a game scene may differ in; the defaults make the "Main" scene. Benchmarks and tests
+// use bigger ships and crews with the same wiring.
+struct GameSceneSettings {
+    int gridWidth = 80;
+    int gridHeight = 80;
+    int defaultCrewSize = 0;  // 0: the roster's own default when run setup chose no crew
+};
+void BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings);
 // A debug scene with one of every procedural picture (--scene ArtGallery).
 void BuildArtGalleryScene(Engine::Scene& scene);
 

@@ -4,6 +4,7 @@
 #include "Engine/Component.h"
 #include "Engine/Math.h"
 #include "Engine/Widgets.h"
+#include "Grid/EnclosureCache.h"
 
 namespace Tolvaran::Agents {
 class CrewManager;
@@ -84,6 +85,7 @@ private:
     float LowestSuitOxygen() const;
 
     float _t = 0.0f;
+    Grid::EnclosureCache _hull;
 };
 
 }  // namespace Tolvaran::UI
