@@ -53,7 +53,7 @@ void ZoneManager::SetZone(CellCoord cell, ZoneType z, bool enabled) {
     if (mask == 0) _maskAt.Remove(cell);
     else _maskAt.Set(cell, mask);
     // A restriction painted again starts with nobody allowed.
-    if (!enabled && z == ZoneType::RestrictedAccess) _restrictedAllowed.Remove(cell);
+    if (!enabled && z == ZoneType::RestrictedAccess) _restrictedAllowed.erase(cell);
     SetZoneVisual(cell, z, enabled);
 }
 
@@ -70,7 +70,7 @@ void ZoneManager::ClearAllZonesAt(CellCoord cell) {
     for (int z = kFirstZoneType; z <= kLastZoneType; ++z)
         if (mask & ZoneBit(static_cast<ZoneType>(z))) SetZoneVisual(cell, static_cast<ZoneType>(z), false);
     _maskAt.Remove(cell);
-    _restrictedAllowed.Remove(cell);
+    _restrictedAllowed.erase(cell);
 }
 
 std::vector<CellCoord> ZoneManager::GetCellsWithZone(ZoneType z) const {
@@ -82,20 +82,22 @@ std::vector<CellCoord> ZoneManager::GetCellsWithZone(ZoneType z) const {
 
 bool ZoneManager::IsCellAllowedForCrew(CellCoord cell, int crewId) const {
     if (!HasZone(cell, ZoneType::RestrictedAccess)) return true;
-    std::set<int> allowed;
-    return _restrictedAllowed.TryGet(cell, allowed) && allowed.count(crewId) > 0;
+    auto it = _restrictedAllowed.find(cell);
+    return it != _restrictedAllowed.end() && it->second.count(crewId) > 0;
 }
 
 void ZoneManager::SetRestrictedAllowed(CellCoord cell, int crewId, bool allowed) {
-    std::set<int> ids;
-    _restrictedAllowed.TryGet(cell, ids);
-    if (allowed) ids.insert(crewId);
-    else ids.erase(crewId);
-    if (ids.empty()) _restrictedAllowed.Remove(cell);
-    else _restrictedAllowed.Set(cell, std::move(ids));
+    if (allowed) {
+        _restrictedAllowed[cell].insert(crewId);
+        return;
+    }
+    auto it = _restrictedAllowed.find(cell);
+    if (it == _restrictedAllowed.end()) return;
+    it->second.erase(crewId);
+    if (it->second.empty()) _restrictedAllowed.erase(it);
 }
 
-void ZoneManager::ClearRestrictedAt(CellCoord cell) { _restrictedAllowed.Remove(cell); }
+void ZoneManager::ClearRestrictedAt(CellCoord cell) { _restrictedAllowed.erase(cell); }
 
 void ZoneManager::CaptureSaveState(std::vector<SavedZoneCell>& outZones) const {
     outZones.clear();
@@ -103,16 +105,15 @@ void ZoneManager::CaptureSaveState(std::vector<SavedZoneCell>& outZones) const {
         SavedZoneCell saved;
         saved.cell = cell;
         saved.mask = static_cast<std::int32_t>(mask);
-        std::set<int> allowed;
-        if (_restrictedAllowed.TryGet(cell, allowed))
-            saved.restrictedAllowedCrewIds.assign(allowed.begin(), allowed.end());
+        auto it = _restrictedAllowed.find(cell);
+        if (it != _restrictedAllowed.end()) saved.restrictedAllowedCrewIds.assign(it->second.begin(), it->second.end());
         outZones.push_back(std::move(saved));
     }
 }
 
 void ZoneManager::ApplySaveState(const std::vector<SavedZoneCell>& zones) {
     _maskAt.Clear();
-    _restrictedAllowed.Clear();
+    _restrictedAllowed.clear();
     for (int z = kFirstZoneType; z <= kLastZoneType; ++z)
         if (Engine::TileLayer* layer = LayerFor(static_cast<ZoneType>(z))) layer->ClearAllTiles();
     for (const SavedZoneCell& saved : zones) {
@@ -120,8 +121,7 @@ void ZoneManager::ApplySaveState(const std::vector<SavedZoneCell>& zones) {
         if (mask == 0) continue;
         _maskAt.Set(saved.cell, mask);
         if (!saved.restrictedAllowedCrewIds.empty())
-            _restrictedAllowed.Set(saved.cell, std::set<int>(saved.restrictedAllowedCrewIds.begin(),
-                                                             saved.restrictedAllowedCrewIds.end()));
+            _restrictedAllowed[saved.cell] = std::set<int>(saved.restrictedAllowedCrewIds.begin(), saved.restrictedAllowedCrewIds.end());
         for (int z = kFirstZoneType; z <= kLastZoneType; ++z)
             if (mask & ZoneBit(static_cast<ZoneType>(z))) SetZoneVisual(saved.cell, static_cast<ZoneType>(z), true);
     }

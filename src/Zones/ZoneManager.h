@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Agents/PawnWorkerSeams.h"
@@ -86,7 +87,8 @@ private:
     void ApplyLayerTints();
 
     Core::Resources::CellSlotMap<std::uint32_t> _maskAt;
-    Core::Resources::CellSlotMap<std::set<int>> _restrictedAllowed;
+    // Looked up per cell by path searches, never walked: saves follow the mask map's order.
+    std::unordered_map<CellCoord, std::set<int>> _restrictedAllowed;
 };
 
 }  // namespace Tolvaran::Zones
