@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
     }
     if (!backend->Init(host, error)) {
         if (args.empty()) {
-            std::printf("No display found (%s): running the starter ship headless instead.\n", error.c_str());
+            std::printf("No display found (%s): running the starter ship headless instead.\n",
+                        error == "no display found" ? "nothing to open a window on" : error.c_str());
             std::fflush(stdout);
             return RunStarterInstead(options);
         }

@@ -20,6 +20,20 @@
 
 namespace Tolvaran::Engine {
 
+namespace {
+
+// Without any display SDL falls back to its offscreen driver, where a window shows nobody
+// anything. That counts as no display unless the driver was asked for (tests, screenshots).
+bool FellBackToHeadlessVideo() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
+
 struct DesktopBackend::Impl {
     DesktopSettings settings;
     DesktopWindow window;
@@ -111,6 +125,11 @@ bool DesktopBackend::Init(Host& host, std::string& reason) {
         return false;
     }
     m.sdlStarted = true;
+    if (FellBackToHeadlessVideo()) {
+        reason = "no display found";
+        Shutdown();
+        return false;
+    }
     if (!m.window.Open(m.settings, reason) || !m.StartImGui(reason)) {
         Shutdown();
         return false;
