@@ -25,15 +25,8 @@ TEST(WallVisualSet, OutOfRangeAndEmptyEntriesGiveFallback) {
 }
 
 TEST(ConduitVisualSet, ShapeAndStepForEveryMask) {
-    ConduitVisualSetSO set;
-    set.straightEmpty = "se";
-    set.cornerEmpty = "ce";
-    set.teeEmpty = "te";
-    set.crossEmpty = "xe";
-    set.straightFull = "sf";
-    set.cornerFull = "cf";
-    set.teeFull = "tf";
-    set.crossFull = "xf";
+    // id, then straight, corner, tee and cross, empty and full.
+    const ConduitVisualSetSO set{"", "se", "ce", "te", "xe", "sf", "cf", "tf", "xf"};
     constexpr int N = DirMask4::N, E = DirMask4::E, S = DirMask4::S, W = DirMask4::W;
     struct Case {
         int mask;
