@@ -11,6 +11,7 @@
 #include "Headless/RunReport.h"
 #include "Headless/Scenario.h"
 #include "Headless/ScenarioActions.h"
+#include "Run/CrewGen/CrewGenerator.h"
 #include "Run/GameRunContext.h"
 #include "Build/BuildController.h"
 #include "Sim/GameTimeController.h"
@@ -19,6 +20,8 @@
 namespace Tolvaran::Headless {
 
 namespace {
+
+constexpr std::size_t kChosenCrew = 5;
 
 // The run context a scenario starts from: its difficulty and a seed text naming the scenario.
 void PrepareRunContext(Engine::Host& host, const Scenario& scenario) {
@@ -29,7 +32,13 @@ void PrepareRunContext(Engine::Host& host, const Scenario& scenario) {
     config->SetSeedFromString("scenario:" + std::to_string(scenario.seed));
     config->difficulty = scenario.difficulty;
     ctx->SetConfig(config);
-    ctx->SetStartingCrew(nullptr);  // the roster's default crew
+    auto crew = std::make_shared<GameRunContext::CrewList>();
+    if (scenario.crew == CrewChoice::Generated) {
+        // As the crew screen does with no choice made: the first five of the seed's candidates.
+        auto pool = CrewGenerator::GenerateStartPool(config->seed, config->crewRerollIndex, host.random);
+        for (std::size_t i = 0; i < pool.size() && i < kChosenCrew; ++i) crew->push_back(pool[i]);
+    }
+    ctx->SetStartingCrew(crew);  // empty: the roster's default crew
 }
 
 void ApplyStartSpeed(Engine::Scene& scene, float speed) {

@@ -95,3 +95,20 @@ TEST(HeadlessRun, ABadScenarioIsRefusedBeforeTheRunStarts) {
     ProgramRun missing = RunScenario("no_such_file.json");
     EXPECT_EQ(missing.status, 2);
 }
+
+TEST(HeadlessRun, AGeneratedCrewIsFiveCandidatesOfTheSeedAndRepeats) {
+    ProgramRun first = RunScenario("generated_crew.json");
+    ProgramRun second = RunScenario("generated_crew.json");
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.report, second.report);
+    Tolvaran::Engine::Json report;
+    std::string reason;
+    ASSERT_TRUE(Tolvaran::Engine::ParseJson(first.report, report, reason)) << reason;
+    const auto& members = report["crew"]["members"];
+    ASSERT_EQ(members.size(), 5u);
+    for (const auto& m : members) EXPECT_EQ(m["name"].get<std::string>().rfind("Crew ", 0), std::string::npos);
+    ProgramRun other = RunScenario("generated_crew.json", "--seed 6");
+    Tolvaran::Engine::Json otherReport;
+    ASSERT_TRUE(Tolvaran::Engine::ParseJson(other.report, otherReport, reason)) << reason;
+    EXPECT_NE(otherReport["crew"]["members"][0]["name"], members[0]["name"]);
+}
