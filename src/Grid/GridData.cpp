@@ -6,15 +6,11 @@ namespace {
 
 const CellData kZeroCell{};
 
-GridSize ClampSize(GridSize size) { return {size.x > 0 ? size.x : 0, size.y > 0 ? size.y : 0}; }
-
 }  // namespace
 
-GridData::GridData(GridSize size, CellCoord originCell)
-    : _size(ClampSize(size)), _origin{originCell.x, originCell.y, 0} {
-    const std::size_t count = static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y);
-    _cells.resize(count);
-    _present.assign(count, 0);
+GridData::GridData(GridSize size, CellCoord originCell) : _shape(size, originCell) {
+    _cells.resize(_shape.CellCount());
+    _present.assign(_shape.CellCount(), 0);
 }
 
 const CellData& GridData::ZeroCell() { return kZeroCell; }

@@ -5,6 +5,7 @@
 #include "Grid/CellCoord.h"
 #include "Grid/CellData.h"
 #include "Grid/GridCellRanges.h"
+#include "Grid/DenseGridShape.h"
 #include "Grid/GridSize.h"
 
 namespace Tolvaran::Grid {
@@ -20,22 +21,17 @@ class GridData {
 public:
     GridData(GridSize size, CellCoord originCell);
 
-    GridSize Size() const { return _size; }
-    CellCoord OriginCell() const { return _origin; }
+    GridSize Size() const { return _shape.Size(); }
+    CellCoord OriginCell() const { return _shape.Origin(); }
 
-    bool IsInsideBounds(CellCoord cell) const {
-        // 64-bit differences so far-away cells (such as CellCoord::None()) cannot overflow.
-        const long long dx = static_cast<long long>(cell.x) - _origin.x;
-        const long long dy = static_cast<long long>(cell.y) - _origin.y;
-        return dx >= 0 && dx < _size.x && dy >= 0 && dy < _size.y;
-    }
+    bool IsInsideBounds(CellCoord cell) const { return _shape.IsInsideBounds(cell); }
 
     // A copy of the stored record, or the all-zero record (RoomId 0) without an entry.
     CellData GetCell(CellCoord cell) const { return PeekCell(cell); }
     // The same record without the copy; valid until the next write to the grid.
     const CellData& PeekCell(CellCoord cell) const {
         int index = 0;
-        if (!TryIndex(cell, index) || !_present[index]) return ZeroCell();
+        if (!_shape.TryIndex(cell, index) || !_present[index]) return ZeroCell();
         return _cells[index];
     }
     ObjectType GetObject(CellCoord cell) const { return PeekCell(cell).Object; }
@@ -54,8 +50,8 @@ public:
     void ToggleDoor(CellCoord cell);
     void ClearAll();
 
-    RowOrderCells AllCellsInBounds() const { return {_origin, _size}; }
-    BoundaryCellRange BoundaryCells() const { return {_origin, _size}; }
+    RowOrderCells AllCellsInBounds() const { return {_shape.Origin(), _shape.Size()}; }
+    BoundaryCellRange BoundaryCells() const { return {_shape.Origin(), _shape.Size()}; }
 
     bool HasEntry(CellCoord cell) const;
     int EntryCount() const { return _entryCount; }
@@ -63,18 +59,12 @@ public:
     std::uint64_t Version() const { return _version; }
 
 private:
-    // The dense index of a cell on the grid's plane; false outside the grid or off z = 0.
-    bool TryIndex(CellCoord cell, int& index) const {
-        if (cell.z != 0 || !IsInsideBounds(cell)) return false;
-        index = (cell.y - _origin.y) * _size.x + (cell.x - _origin.x);
-        return true;
-    }
+    bool TryIndex(CellCoord cell, int& index) const { return _shape.TryIndex(cell, index); }
     static const CellData& ZeroCell();
     void Store(int index, const CellData& data);
     void Remove(int index);
 
-    GridSize _size;
-    CellCoord _origin;
+    DenseGridShape _shape;
     std::vector<CellData> _cells;
     std::vector<std::uint8_t> _present;
     int _entryCount = 0;

@@ -6,23 +6,14 @@ namespace {
 
 const UtilityCell kEmptyUtilityCell{};
 
-GridSize ClampSize(GridSize size) { return {size.x > 0 ? size.x : 0, size.y > 0 ? size.y : 0}; }
-
 }  // namespace
 
-UtilityGridData::UtilityGridData(GridSize size, CellCoord origin)
-    : _size(ClampSize(size)), _origin{origin.x, origin.y, 0} {
-    const std::size_t count = static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y);
-    _cells.resize(count);
-    _present.assign(count, 0);
+UtilityGridData::UtilityGridData(GridSize size, CellCoord origin) : _shape(size, origin) {
+    _cells.resize(_shape.CellCount());
+    _present.assign(_shape.CellCount(), 0);
 }
 
 const UtilityCell& UtilityGridData::EmptyCell() { return kEmptyUtilityCell; }
-
-CellCoord UtilityGridData::CellAtIndex(std::size_t index) const {
-    const int width = static_cast<int>(_size.x);
-    return {_origin.x + static_cast<int>(index) % width, _origin.y + static_cast<int>(index) / width, 0};
-}
 
 bool UtilityGridData::TryGetCell(CellCoord c, UtilityCell& cell) const {
     cell = PeekCell(c);

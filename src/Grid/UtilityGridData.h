@@ -7,6 +7,7 @@
 
 #include "Grid/CellCoord.h"
 #include "Grid/GridCellRanges.h"
+#include "Grid/DenseGridShape.h"
 #include "Grid/GridSize.h"
 #include "Grid/UtilityCell.h"
 
@@ -61,14 +62,10 @@ public:
 
     UtilityGridData(GridSize size, CellCoord origin);
 
-    GridSize Size() const { return _size; }
-    CellCoord Origin() const { return _origin; }
+    GridSize Size() const { return _shape.Size(); }
+    CellCoord Origin() const { return _shape.Origin(); }
 
-    bool IsInsideBounds(CellCoord c) const {
-        const long long dx = static_cast<long long>(c.x) - _origin.x;
-        const long long dy = static_cast<long long>(c.y) - _origin.y;
-        return dx >= 0 && dx < _size.x && dy >= 0 && dy < _size.y;
-    }
+    bool IsInsideBounds(CellCoord c) const { return _shape.IsInsideBounds(c); }
 
     // True and the stored record when the cell has an entry; else false and the default record.
     bool TryGetCell(CellCoord c, UtilityCell& cell) const;
@@ -94,23 +91,18 @@ public:
     void ClearDevice(CellCoord c);
     void ClearConduits(CellCoord c);
 
-    RowOrderCells AllCellsInBounds() const { return {_origin, _size}; }
+    RowOrderCells AllCellsInBounds() const { return {_shape.Origin(), _shape.Size()}; }
     OccupiedRange AllOccupiedCells() const { return OccupiedRange(this); }
 
     bool HasEntry(CellCoord c) const;
     int EntryCount() const { return _entryCount; }
 
 private:
-    bool TryIndex(CellCoord c, int& index) const {
-        if (c.z != 0 || !IsInsideBounds(c)) return false;
-        index = (c.y - _origin.y) * _size.x + (c.x - _origin.x);
-        return true;
-    }
+    bool TryIndex(CellCoord c, int& index) const { return _shape.TryIndex(c, index); }
     static const UtilityCell& EmptyCell();
-    CellCoord CellAtIndex(std::size_t index) const;
+    CellCoord CellAtIndex(std::size_t index) const { return _shape.CellAt(index); }
 
-    GridSize _size;
-    CellCoord _origin;
+    DenseGridShape _shape;
     std::vector<UtilityCell> _cells;
     std::vector<std::uint8_t> _present;
     int _entryCount = 0;
