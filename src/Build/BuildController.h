@@ -152,6 +152,9 @@ public:
     // --- pointer input and preview (BuildControllerInput.cpp, BuildControllerPreview.cpp) ---
     static constexpr int kMousePointerId = INT_MIN;
     void PlaceAtScreenPosition(Engine::Vec2 screenPos, int pointerId);
+    // One placement of the active item on a cell, as a pointer stroke makes it: designate, then
+    // announce the change there. Scripted players (headless scenarios) place through this too.
+    void PlaceActiveItemAt(Engine::CellCoord cell);
     void HandleRightClickAt(Engine::Vec2 screenPos, int pointerId);
     bool IsPointerOverUI(int pointerId) const;
     // The cell under a screen position; the no-cell value without a grid layout.

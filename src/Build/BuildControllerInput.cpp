@@ -144,9 +144,13 @@ void BuildController::PlaceAtScreenPosition(Engine::Vec2 screenPos, int pointerI
     const Engine::CellCoord cell = ScreenToCell(screenPos);
     if (cell == _lastCell) return;  // one placement per cell per stroke
     _lastCell = cell;
+    PlaceActiveItemAt(cell);
+}
+
+void BuildController::PlaceActiveItemAt(Engine::CellCoord cell) {
     if (!IsInsideGrid(cell) || !_activeBuildItem) return;
     TryDesignateAtMouseWithActiveItem(cell);
-    NotifyGridChanged(cell);
+    NotifyGridChanged(cell);  // whether or not a blueprint was placed
 }
 
 void BuildController::HandleRightClickAt(Engine::Vec2 screenPos, int pointerId) {

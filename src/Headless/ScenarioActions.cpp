@@ -67,7 +67,7 @@ bool ScenarioActions::Place(const ScenarioAction& action, std::string& reason) {
     }
     build->SetActiveBuildItem(item);
     build->SetPlacementRot(static_cast<Build::Rot4>((action.rotation / 90) % 4));
-    ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { build->TryDesignateAtMouseWithActiveItem(c); });
+    ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { build->PlaceActiveItemAt(c); });
     return true;
 }
 
