@@ -9,6 +9,7 @@
 #include "Build/BuildRotation.h"
 #include "Build/CellText.h"
 #include "Build/TileDrawing.h"
+#include "Grid/GridNeighbours.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Jobs/TaskType.h"
@@ -162,14 +163,13 @@ bool BuildController::WouldBlockAPawn(CellCoord anchor, const BuildItemSO& item,
     std::vector<CellCoord> cells{anchor};
     if (item.placementKind != BuildPlacementKind::Tile) cells = GetFootprintCells(anchor, item, rot);
     auto isNew = [&](CellCoord c) { return std::find(cells.begin(), cells.end(), c) != cells.end(); };
-    static const CellCoord kSides[] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
     for (const auto& entry : crewManager->CrewRuntime()) {
         if (!entry.Pawn || !entry.Data || !entry.Data->IsAlive || !entry.Pawn->IsActiveAndEnabled()) continue;
         CellCoord at = entry.Pawn->Cell();
         if (isNew(at) || isNew(entry.Pawn->TargetCell())) return true;
         // A pawn beside the new block must keep a way out.
         bool beside = false, wayOut = false;
-        for (CellCoord d : kSides) {
+        for (CellCoord d : Grid::kOrthogonalNeighbours) {
             CellCoord n = at + d;
             if (isNew(n)) beside = true;
             else if (_gridData->IsInsideBounds(n) && _gridData->PeekCell(n).IsWalkable()) wayOut = true;

@@ -1,11 +1,11 @@
 #include "Headless/RunReport.h"
 
-#include <cstdio>
 #include <map>
 
 #include "Agents/CrewManager.h"
 #include "Agents/CrewMember.h"
 #include "Agents/PawnAgent.h"
+#include "Build/BuildController.h"
 #include "Core/ResourceBank.h"
 #include "Core/Resources/ResourceStack.h"
 #include "Core/Resources/ResourceWorld.h"
@@ -24,17 +24,12 @@ namespace Tolvaran::Headless {
 
 using Engine::Json;
 
-std::string StateHasher::Hex() const {
-    char buffer[17];
-    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(_h));
-    return buffer;
-}
-
 namespace {
 
+// The ship grid, from the construction controller that owns it.
 Grid::GridData* FindGrid(Engine::Scene& scene) {
-    auto* sim = scene.FindComponent<Sim::ShipSimBootstrap>();
-    return sim ? sim->grid : nullptr;
+    auto* build = scene.FindComponent<Build::BuildController>();
+    return build ? build->Grid() : nullptr;
 }
 
 Json CellCounts(const Grid::GridData& grid, int& blueprints) {

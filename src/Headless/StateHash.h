@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -26,7 +27,11 @@ public:
         AddInt(static_cast<std::int64_t>(bits));
     }
     std::uint64_t Value() const { return _h; }
-    std::string Hex() const;
+    std::string Hex() const {
+        char buffer[17];
+        std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(_h));
+        return buffer;
+    }
 
 private:
     void Byte(unsigned char c) {
