@@ -1,0 +1,32 @@
+#pragma once
+#include <string_view>
+
+namespace Tolvaran::Sim::Alerts {
+
+// What an alert is about. An alert's key spells the type by these names.
+enum class AlertType {
+    CollapseEvent = 0,
+    Fire = 1,
+    HullBreach = 2,
+    LowFood = 3,
+    LowOxygen = 4,
+    MissionComplete = 5,
+    MissionDelayed = 6,
+    CrewCritical = 7,
+};
+
+inline std::string_view AlertTypeName(AlertType type) {
+    switch (type) {
+        case AlertType::CollapseEvent: return "CollapseEvent";
+        case AlertType::Fire: return "Fire";
+        case AlertType::HullBreach: return "HullBreach";
+        case AlertType::LowFood: return "LowFood";
+        case AlertType::LowOxygen: return "LowOxygen";
+        case AlertType::MissionComplete: return "MissionComplete";
+        case AlertType::MissionDelayed: return "MissionDelayed";
+        case AlertType::CrewCritical: return "CrewCritical";
+    }
+    return "Unknown";
+}
+
+}  // namespace Tolvaran::Sim::Alerts
