@@ -51,6 +51,33 @@ FieldReader<T> FloatField(std::string name, float T::*member) {
     return {std::move(name),
             [member](const Engine::Json& v, T& o, std::string& r) { return ReadFloat(v, o.*member, r); }};
 }
+// Rates, capacities and fuel: a negative value would make a device create what it consumes.
+template <typename T>
+FieldReader<T> NonNegativeIntField(std::string name, int T::*member) {
+    return {std::move(name), [member](const Engine::Json& v, T& o, std::string& r) {
+                int value = 0;
+                if (!ReadInt(v, value, r)) return false;
+                if (value < 0) {
+                    r = "must not be negative";
+                    return false;
+                }
+                o.*member = value;
+                return true;
+            }};
+}
+template <typename T>
+FieldReader<T> NonNegativeFloatField(std::string name, float T::*member) {
+    return {std::move(name), [member](const Engine::Json& v, T& o, std::string& r) {
+                float value = 0.0f;
+                if (!ReadFloat(v, value, r)) return false;
+                if (value < 0.0f) {
+                    r = "must not be negative";
+                    return false;
+                }
+                o.*member = value;
+                return true;
+            }};
+}
 template <typename T>
 FieldReader<T> BoolField(std::string name, bool T::*member) {
     return {std::move(name),

@@ -37,6 +37,7 @@ void UtilityGridData::SetCell(CellCoord c, const UtilityCell& v) {
         ++_entryCount;
     }
     _cells[index] = v;
+    ++_version;
 }
 
 void UtilityGridData::ClearCell(CellCoord c) {
@@ -45,6 +46,7 @@ void UtilityGridData::ClearCell(CellCoord c) {
     _present[index] = 0;
     _cells[index] = kEmptyUtilityCell;
     --_entryCount;
+    ++_version;
 }
 
 void UtilityGridData::ClearAll() {
@@ -53,6 +55,7 @@ void UtilityGridData::ClearAll() {
     }
     _present.assign(_present.size(), 0);
     _entryCount = 0;
+    ++_version;
 }
 
 void UtilityGridData::SetSupplyPipe(CellCoord c, const std::string& itemId) {

@@ -96,6 +96,9 @@ public:
 
     bool HasEntry(CellCoord c) const;
     int EntryCount() const { return _entryCount; }
+    // Rises with every write that changes what the layer holds, so readers that derive a
+    // picture from it (the utility networks) can tell whether it is still current.
+    std::uint64_t Version() const { return _version; }
 
 private:
     bool TryIndex(CellCoord c, int& index) const { return _shape.TryIndex(c, index); }
@@ -106,6 +109,7 @@ private:
     std::vector<UtilityCell> _cells;
     std::vector<std::uint8_t> _present;
     int _entryCount = 0;
+    std::uint64_t _version = 0;
 };
 
 }  // namespace Tolvaran::Grid

@@ -33,6 +33,10 @@ public:
     // probing rows from the bottom and, within a row, x ascending; the centre is not tried
     // first. `key` is (0, 0, 0) when nothing is found.
     bool TryFindComponentKeyNear(Grid::CellCoord cell, int radius, Grid::CellCoord& key) const;
+    // The same search answering the component's index in Components(), or -1.
+    int FindComponentIndexNear(Grid::CellCoord cell, int radius) const;
+    // The index of the component with this key, or -1.
+    int IndexOfKey(Grid::CellCoord key) const;
 
     // Components in key order (the order the rebuild found them).
     const std::vector<Component>& Components() const { return _components; }

@@ -264,3 +264,25 @@ TEST(BuildItemRules, WorkSecondsAndOpenSpaceTags) {
         EXPECT_FALSE(RequiresExternalExposure(item)) << tag;
     }
 }
+
+TEST(CatalogueLoader, NegativeRatesCapacitiesAndFuelAreRefused) {
+    const char* fields[] = {"capacity",       "throughput",     "powerUsePerDay",  "powerGenPerDay",
+                            "waterUsePerDay", "waterGenPerDay", "wasteGenPerDay",  "wasteUsePerDay",
+                            "oxygenUsePerDay", "oxygenGenPerDay", "fuelUsePerDay", "fuelCapacity"};
+    CatalogueFolder folder("negative");
+    folder.Write("Build/a_zero.json", R"({"capacity": 0, "fuelUsePerDay": 0.0, "powerGenPerDay": 0})");
+    for (const char* field : fields)
+        folder.Write(std::string("Build/neg_") + field + ".json", std::string(R"({")") + field + R"(": -1})");
+
+    BuildCatalogue catalogue;
+    CapturingSink sink;
+    CatalogueLoadReport report = folder.Load(catalogue, sink);
+
+    ASSERT_EQ(catalogue.Items().size(), 1u);  // zero is a valid rate
+    EXPECT_EQ(catalogue.Items()[0]->id, "a_zero");
+    for (const char* field : fields)
+        EXPECT_EQ(LinesNaming(sink, std::string("neg_") + field + ".json", field), 1) << field;
+    EXPECT_TRUE(sink.Contains("\"fuelCapacity\" must not be negative; item skipped"));
+    EXPECT_EQ(sink.Count(Tolvaran::Engine::LogLevel::Error), static_cast<int>(std::size(fields)));
+    EXPECT_EQ(report.itemsSkipped, static_cast<int>(std::size(fields)));
+}

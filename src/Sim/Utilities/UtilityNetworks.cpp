@@ -1,0 +1,30 @@
+#include "Sim/Utilities/UtilityNetworks.h"
+
+namespace Tolvaran::Sim::Utilities {
+
+void UtilityNetworks::Refresh(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* items) {
+    const bool unchanged = _built && layer == _layer && items == _items &&
+                           (layer == nullptr || layer->Version() == _layerVersion);
+    if (!unchanged) Rebuild(layer, items);
+}
+
+void UtilityNetworks::Rebuild(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* items) {
+    _map.RebuildComponents(layer, items);
+    _layer = layer;
+    _items = items;
+    _layerVersion = layer ? layer->Version() : 0;
+    _built = true;
+
+    _devices.assign(_map.Components().size(), {});
+    if (!layer || !items) return;
+    for (std::size_t n = 0; n < _map.Components().size(); ++n) {
+        for (Grid::CellCoord cell : _map.Components()[n].cells) {
+            const Grid::UtilityCell& uc = layer->PeekCell(cell);
+            if (!uc.hasDevice || uc.deviceItemId.empty()) continue;
+            const Build::BuildItemSO* item = items->FindBuildItemById(uc.deviceItemId);
+            if (item) _devices[n].push_back({cell, item});
+        }
+    }
+}
+
+}  // namespace Tolvaran::Sim::Utilities

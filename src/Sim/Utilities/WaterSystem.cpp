@@ -1,0 +1,173 @@
+#include "Sim/Utilities/WaterSystem.h"
+
+#include <algorithm>
+
+namespace Tolvaran::Sim::Utilities {
+
+namespace {
+
+using Build::BuildItemSO;
+using Grid::CellCoord;
+
+constexpr float kEpsilon = 0.0001f;
+
+// Any device with a capacity on a water network holds water; filling and the figures count
+// only whole capacities.
+bool IsTank(const BuildItemSO& item) { return item.capacity > 0; }
+bool IsPump(const BuildItemSO& item) { return item.throughput > 0 && item.waterPorts != 0; }
+
+float EntryOr(const WaterSystem::CellMap& map, CellCoord cell, float fallback) {
+    auto it = map.find(cell);
+    return it == map.end() ? fallback : it->second;
+}
+
+}  // namespace
+
+void WaterSystem::Connect(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* catalogue) {
+    _layer = layer;
+    _catalogue = catalogue;
+}
+
+void WaterSystem::TickDay() {
+    if (!_layer) return;
+    _networks.Refresh(_layer, _catalogue);
+    _budgets.assign(_networks.Count(), NetworkBudget{});
+    for (int n = 0; n < _networks.Count(); ++n) {
+        NetworkBudget& budget = _budgets[n];
+        for (const NetworkDevice& device : _networks.Devices(n)) {
+            const BuildItemSO& item = *device.item;
+            if (IsTank(item)) {
+                // A tank the settlement has not seen before starts full.
+                auto [it, created] = _tankWater.try_emplace(device.cell, static_cast<float>(item.capacity));
+                it->second = std::clamp(it->second, 0.0f, static_cast<float>(item.capacity));
+            }
+            if (IsPump(item)) {
+                budget.hasPump = true;
+                budget.deliveredBudget += static_cast<float>(item.throughput);
+            }
+        }
+    }
+}
+
+float WaterSystem::NetworkWater(int network) const {
+    float total = 0.0f;
+    for (const NetworkDevice& device : _networks.Devices(network))
+        if (IsTank(*device.item)) total += std::max(0.0f, EntryOr(_tankWater, device.cell, 0.0f));
+    return total;
+}
+
+bool WaterSystem::TryConsumeWaterNear(CellCoord cell, float amount, int radius) {
+    if (amount <= 0.0f) return true;
+    const int network = _networks.FindNear(cell, ResolveRadius(radius));
+    if (network < 0) return false;
+    NetworkBudget& budget = _budgets[network];
+    if (!budget.hasPump || NetworkWater(network) < amount) return false;
+    if (budget.deliveredSoFar + amount > budget.deliveredBudget) return false;
+
+    float missing = amount;
+    for (const NetworkDevice& device : _networks.Devices(network)) {
+        if (missing <= 0.0f) break;
+        if (!IsTank(*device.item)) continue;
+        auto it = _tankWater.find(device.cell);
+        if (it == _tankWater.end() || it->second <= 0.0f) continue;
+        const float take = std::min(it->second, missing);
+        it->second -= take;
+        missing -= take;
+    }
+    if (missing > kEpsilon) return false;
+    budget.deliveredSoFar += amount;
+    return true;
+}
+
+float WaterSystem::AddWaterNear(CellCoord cell, float amount, int radius) {
+    if (amount <= 0.0f) return 0.0f;
+    const int network = _networks.FindNear(cell, ResolveRadius(radius));
+    if (network < 0) return 0.0f;
+    float left = amount;
+    for (const NetworkDevice& device : _networks.Devices(network)) {
+        if (left <= 0.0f) break;
+        if (device.item->capacity < 1) continue;
+        float& water = _tankWater[device.cell];
+        const float room = std::max(0.0f, static_cast<float>(device.item->capacity) - water);
+        const float put = std::min(room, left);
+        if (put > 0.0f) {
+            water += put;
+            left -= put;
+        }
+    }
+    return amount - left;
+}
+
+bool WaterSystem::HasWaterNear(CellCoord cell, int radius) const {
+    const int network = _networks.FindNear(cell, ResolveRadius(radius));
+    return network >= 0 && _budgets[network].hasPump && NetworkWater(network) > 0.01f;
+}
+
+float WaterSystem::GetComponentWaterAvailable(CellCoord key) const {
+    const int network = _networks.IndexOfKey(key);
+    return network < 0 ? 0.0f : NetworkWater(network);
+}
+
+bool WaterSystem::TryGetWaterStatsNear(CellCoord cell, int radius, WaterStats& stats) const {
+    stats = WaterStats{};
+    const int network = _networks.FindNear(cell, ResolveRadius(radius));
+    if (network < 0) return false;
+    const NetworkBudget& budget = _budgets[network];
+    stats.hasPump = budget.hasPump;
+    stats.deliveredBudget = budget.deliveredBudget;
+    stats.deliveredSoFar = budget.deliveredSoFar;
+    for (const NetworkDevice& device : _networks.Devices(network)) {
+        if (device.item->capacity < 1) continue;
+        stats.storedCapacity += static_cast<float>(device.item->capacity);
+        stats.stored += EntryOr(_tankWater, device.cell, 0.0f);
+    }
+    return true;
+}
+
+GlobalWaterSummary WaterSystem::GetGlobalSummary() const {
+    GlobalWaterSummary summary;
+    for (const auto& [cell, water] : _tankWater)
+        if (water > 0.0f) summary.stored += water;
+    for (const NetworkBudget& budget : _budgets) {
+        summary.deliveredBudget += budget.deliveredBudget;
+        summary.deliveredSoFar += budget.deliveredSoFar;
+    }
+    if (_layer && _catalogue) {
+        for (const auto& [cell, uc] : _layer->AllOccupiedCells()) {
+            if (!uc.hasDevice || uc.deviceItemId.empty()) continue;
+            const BuildItemSO* item = _catalogue->FindBuildItemById(uc.deviceItemId);
+            if (item && item->capacity > 0) summary.storedCapacity += static_cast<float>(item->capacity);
+        }
+    }
+    return summary;
+}
+
+void WaterSystem::CaptureSaveState(WaterSaveState& data) const {
+    data.waterTank.clear();
+    for (const auto& [cell, water] : _tankWater) data.waterTank.push_back({cell, water});
+    data.waterDeliveredBudget.clear();
+    data.waterDeliveredSoFar.clear();
+    data.waterHasPump.clear();
+    for (int n = 0; n < static_cast<int>(_budgets.size()) && n < _networks.Count(); ++n) {
+        const CellCoord key = _networks.Key(n);
+        data.waterDeliveredBudget.push_back({key, _budgets[n].deliveredBudget});
+        data.waterDeliveredSoFar.push_back({key, _budgets[n].deliveredSoFar});
+        data.waterHasPump.push_back({key, _budgets[n].hasPump});
+    }
+}
+
+void WaterSystem::ApplySaveState(const WaterSaveState& data) {
+    _tankWater.clear();
+    for (const SavedScalarCell& entry : data.waterTank) _tankWater[entry.cell] = entry.value;
+    _networks.Rebuild(_layer, _catalogue);
+    // Budgets are kept per network key; a key that no longer starts a network is dropped.
+    _budgets.assign(_networks.Count(), NetworkBudget{});
+    for (const SavedScalarCell& entry : data.waterDeliveredBudget)
+        if (int n = _networks.IndexOfKey(entry.cell); n >= 0) _budgets[n].deliveredBudget = entry.value;
+    for (const SavedScalarCell& entry : data.waterDeliveredSoFar)
+        if (int n = _networks.IndexOfKey(entry.cell); n >= 0) _budgets[n].deliveredSoFar = entry.value;
+    for (const SavedBoolCell& entry : data.waterHasPump)
+        if (int n = _networks.IndexOfKey(entry.cell); n >= 0) _budgets[n].hasPump = entry.value;
+}
+
+}  // namespace Tolvaran::Sim::Utilities
