@@ -24,7 +24,7 @@ constexpr int kSide = 120;
 constexpr int kBlueprints = 1000;
 constexpr int kCrew = 5;
 
-struct PendingSave : Sim::IPendingSaveLoader {
+struct PendingSave : IPendingSaveLoader {
     bool HasPendingSave() const override { return true; }
     bool ApplyPendingSave(std::string&) override { return true; }
 };

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "Agents/CrewManagerPawnTemplate.h"
-#include "Agents/CrewManagerSeams.h"
+#include "Agents/OxygenSeams.h"
 #include "Agents/CrewMember.h"
 #include "Agents/PawnWorkerSeams.h"
+#include "Build/BuildControllerSeams.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
-#include "Sim/DailySystems.h"
-#include "Sim/Phase1BootstrapperSeams.h"
+#include "Run/PendingSaveSeams.h"
 
 struct CrewMemberData;
 
@@ -41,7 +41,7 @@ class PawnAgent;
 // the ship. Builds the roster from the crew chosen at run setup, places the pawns when the
 // game scene starts, settles the crew's needs once a day and kills those whose hunger or
 // breath runs out. Missions move crew off and back onto the ship through it.
-class CrewManager : public Engine::Component, public Sim::IDailyTick {
+class CrewManager : public Engine::Component, public Build::IBuildCrew {
 public:
     using CrewList = std::vector<std::unique_ptr<CrewMember>>;
     using RuntimeList = std::vector<Agents::CrewRuntime>;
@@ -67,7 +67,7 @@ public:
     float breathLossWhenSuitEmpty = 0.35f;
     float breathableThreshold = 0.6f;
     // Absent: a save is never pending and the pawns are always placed.
-    const Sim::IPendingSaveLoader* saveLoader = nullptr;
+    const IPendingSaveLoader* saveLoader = nullptr;
 
     static constexpr float kSpawnDelaySeconds = 0.1f;
 
@@ -78,13 +78,14 @@ public:
     const RuntimeList& CrewRuntime() const { return _runtime; }
     int TotalDeaths() const { return _totalDeaths; }
     int AliveCount() const;
+    std::vector<Build::BuildCrewPosition> ActiveCrewPositions() const override;
 
     void SpawnPawns();
     PawnAgent* GetPawnFor(const CrewMember* crew) const;
     Agents::CrewRuntime* FindRuntime(const CrewMember* crew);
 
     // The daily needs step; the day clock calls it once per day.
-    void TickDay() override;
+    void TickDay();
     bool KillCrewMember(CrewMember* m, const std::string& reason);
 
     CrewMember* GetFirstAvailableCrew() const;

@@ -2,7 +2,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "Agents/CrewManagerSeams.h"
+#include "Agents/OxygenSeams.h"
 #include "Agents/PawnWorkerSeams.h"
 #include "Core/ResourceType.h"
 #include "Engine/CellCoord.h"

@@ -5,7 +5,7 @@
 #include "Agents/Pathing/CrewZoneAccess.h"
 #include "Core/ResourceType.h"
 #include "Engine/CellCoord.h"
-#include "Sim/GrowthStage.h"
+#include "Sim/GrowthStageType.h"
 
 namespace Tolvaran::Jobs {
 class JobTask;

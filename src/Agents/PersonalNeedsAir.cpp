@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Agents/CrewManagerSeams.h"
+#include "Agents/OxygenSeams.h"
 #include "Agents/CrewMember.h"
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnWorker.h"

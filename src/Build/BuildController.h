@@ -22,7 +22,6 @@
 #include "Grid/GridSize.h"
 #include "Grid/UtilityGridData.h"
 #include "Jobs/TaskType.h"
-#include "Sim/Phase1BootstrapperSeams.h"
 
 namespace Tolvaran::Engine {
 class Camera2D;
@@ -35,10 +34,6 @@ class ResourceBank;
 namespace Tolvaran::Core::Resources {
 class ResourceWorld;
 }
-namespace Tolvaran::Agents {
-class CrewManager;
-class PawnAgent;
-}  // namespace Tolvaran::Agents
 namespace Tolvaran::Jobs {
 class JobManager;
 }
@@ -55,7 +50,7 @@ struct WallVisualSetSO;
 // The member functions are spread over several files by concern: lifecycle and catalogue
 // (BuildController.cpp), pointer input and preview, designation tests, blueprint marks, supply
 // and validation, completion, deconstruction, tile drawing, conduits, doors, initial floor.
-class BuildController : public Engine::Component, public IBuildItemLookup, public Sim::IInitialFloorBuilder {
+class BuildController : public Engine::Component, public IBuildItemLookup {
 public:
     // --- references set in the scene ---
     Engine::GridLayout* gridLayout = nullptr;
@@ -77,7 +72,7 @@ public:
     Core::ResourceBank* resourceBank = nullptr;
     const BuildCostsSO* buildCosts = nullptr;
     std::string buildCostsId;   // when buildCosts is not set: this table of the loaded catalogue
-    Agents::CrewManager* crewManager = nullptr;
+    const IBuildCrew* crewManager = nullptr;
     IBuildSelection* selectionManager = nullptr;
     IBuildPowerSystem* powerSystem = nullptr;
     Jobs::JobManager* jobManager = nullptr;
@@ -197,7 +192,8 @@ public:
     void NotifyGridChanged();
     void ValidateBlueprintJobs();
     bool IsBlueprintReachableForHauling(Engine::CellCoord blueprintCell) const;
-    bool CanPawnReachCell(const Agents::PawnAgent& pawn, Engine::CellCoord goal) const;
+    // A walk exists from a crew member's cell to `goal`.
+    bool CanPawnReachCell(Engine::CellCoord pawnCell, Engine::CellCoord goal) const;
     bool CreateHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type, int amountNeeded, int priority);
     bool HasHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type) const;
     bool EnsureHaulTaskToCell(Engine::CellCoord cell, Core::ResourceType type, int amountNeeded, int priority);
@@ -245,7 +241,7 @@ public:
     void EnforcePoweredDoorSeals();
 
     // --- the starting floor (BuildControllerInitialFloor.cpp) ---
-    void PlaceInitialFloorRect(Engine::CellCoord bottomLeft, int width, int height) override;
+    void PlaceInitialFloorRect(Engine::CellCoord bottomLeft, int width, int height);
 
 private:
     // lifecycle

@@ -3,9 +3,6 @@
 
 #include <algorithm>
 
-#include "Agents/CrewManager.h"
-#include "Agents/CrewMember.h"
-#include "Agents/PawnAgent.h"
 #include "Build/BuildRotation.h"
 #include "Build/CellText.h"
 #include "Build/TileDrawing.h"
@@ -163,10 +160,9 @@ bool BuildController::WouldBlockAPawn(CellCoord anchor, const BuildItemSO& item,
     std::vector<CellCoord> cells{anchor};
     if (item.placementKind != BuildPlacementKind::Tile) cells = GetFootprintCells(anchor, item, rot);
     auto isNew = [&](CellCoord c) { return std::find(cells.begin(), cells.end(), c) != cells.end(); };
-    for (const auto& entry : crewManager->CrewRuntime()) {
-        if (!entry.Pawn || !entry.Data || !entry.Data->IsAlive || !entry.Pawn->IsActiveAndEnabled()) continue;
-        CellCoord at = entry.Pawn->Cell();
-        if (isNew(at) || isNew(entry.Pawn->TargetCell())) return true;
+    for (const BuildCrewPosition& crew : crewManager->ActiveCrewPositions()) {
+        CellCoord at = crew.cell;
+        if (isNew(at) || isNew(crew.targetCell)) return true;
         // A pawn beside the new block must keep a way out.
         bool beside = false, wayOut = false;
         for (CellCoord d : Grid::kOrthogonalNeighbours) {

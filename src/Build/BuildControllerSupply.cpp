@@ -4,9 +4,6 @@
 #include <array>
 #include <memory>
 
-#include "Agents/CrewManager.h"
-#include "Agents/PawnAgent.h"
-#include "Agents/Pathing/Pathfinder.h"
 #include "Build/BuildController.h"
 #include "Build/CellText.h"
 #include "Engine/Format.h"
@@ -28,11 +25,6 @@ Jobs::JobTaskPtr FindTaskAt(const Jobs::JobManager& jobs, CellCoord cell, TaskTy
     for (const Jobs::JobTaskPtr& task : jobs.Tasks())
         if (task && task->Cell == cell && task->Type == type) return task;
     return nullptr;
-}
-
-// Living crew members whose pawns are on the ship and active.
-bool CanHaul(const Agents::CrewRuntime& entry) {
-    return entry.Data && entry.Data->IsAlive && entry.Pawn && entry.Pawn->IsActiveAndEnabled();
 }
 
 }  // namespace
@@ -62,8 +54,7 @@ void BuildController::RebuildCrewReach() {
     _crewReachActive = false;
     if (!crewManager) return;
     std::vector<CellCoord> starts;
-    for (const Agents::CrewRuntime& entry : crewManager->CrewRuntime())
-        if (CanHaul(entry)) starts.push_back(entry.Pawn->Cell());
+    for (const BuildCrewPosition& crew : crewManager->ActiveCrewPositions()) starts.push_back(crew.cell);
     _crewReach.Rebuild(*_gridData, starts);
     _crewReachActive = true;
 }
@@ -127,18 +118,18 @@ bool BuildController::IsBlueprintReachableForHauling(CellCoord blueprintCell) co
             if (_crewReach.CanReach(workCell)) return true;
         return false;
     }
-    for (const Agents::CrewRuntime& entry : crewManager->CrewRuntime()) {
-        if (!CanHaul(entry)) continue;
+    for (const BuildCrewPosition& crew : crewManager->ActiveCrewPositions()) {
         for (CellCoord workCell : workCells)
-            if (CanPawnReachCell(*entry.Pawn, workCell)) return true;
+            if (CanPawnReachCell(crew.cell, workCell)) return true;
     }
     return false;
 }
 
-bool BuildController::CanPawnReachCell(const Agents::PawnAgent& pawn, CellCoord goal) const {
+bool BuildController::CanPawnReachCell(CellCoord pawnCell, CellCoord goal) const {
     if (!_gridData) return false;
-    std::vector<CellCoord> path;
-    return Agents::Pathing::Pathfinder::TryFindPath(*_gridData, pawn.Cell(), goal, path);
+    CrewReachability reach;
+    reach.Rebuild(*_gridData, {pawnCell});
+    return reach.CanReach(goal);
 }
 
 const BlueprintSupply* BuildController::FindSupply(CellCoord cell) const {

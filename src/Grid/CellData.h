@@ -4,7 +4,7 @@
 #include "Engine/Json.h"
 #include "Grid/CellType.h"
 #include "Jobs/TaskType.h"
-#include "Sim/GrowthStage.h"
+#include "Sim/GrowthStageType.h"
 
 namespace Tolvaran::Grid {
 

@@ -6,7 +6,7 @@
 #include "Core/ResourceType.h"
 #include "Engine/CellCoord.h"
 #include "Jobs/TaskType.h"
-#include "Sim/MissionFocus.h"
+#include "Sim/MissionFocusType.h"
 
 namespace Tolvaran::Jobs {
 

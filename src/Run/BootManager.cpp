@@ -1,6 +1,5 @@
 #include "Run/BootManager.h"
 
-#include "Audio/AudioManager.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Run/GameRunContext.h"
@@ -13,7 +12,6 @@ void BootManager::Awake() {
 }
 
 void BootManager::Start() {
-    if (auto* audio = Tolvaran::Audio::AudioManager::I(GetHost())) audio->SyncToRunContext();
     if (mainMenuSceneName.empty()) {
         GetHost().log.Error("BootManager: mainMenuSceneName is empty.");
         return;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Build/BuildController.h"
+#include "Core/Resources/StartingResourcesSpawner.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Run/GameRunContext.h"
@@ -44,7 +46,7 @@ void Phase1Bootstrapper::ApplyPendingSave() {
 void Phase1Bootstrapper::LayNewShip() {
     if (!build) return;
     build->PlaceInitialFloorRect(bottomLeft, width, height);
-    if (startingResources) startingResources->SpawnStartingResources();
+    if (startingResources) startingResources->Spawn();
 }
 
 }  // namespace Tolvaran::Sim

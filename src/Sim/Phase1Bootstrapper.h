@@ -1,7 +1,14 @@
 #pragma once
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
-#include "Sim/Phase1BootstrapperSeams.h"
+#include "Run/PendingSaveSeams.h"
+
+namespace Tolvaran::Build {
+class BuildController;
+}
+namespace Tolvaran::Core::Resources {
+class StartingResourcesSpawner;
+}
 
 namespace Tolvaran::Sim {
 
@@ -9,9 +16,9 @@ namespace Tolvaran::Sim {
 // frame later or lays the starting floor rectangle and the starting resources.
 class Phase1Bootstrapper : public Engine::Component {
 public:
-    IInitialFloorBuilder* build = nullptr;              // the construction controller
-    IStartingResources* startingResources = nullptr;
-    IPendingSaveLoader* saveLoader = nullptr;           // absent: there is never a pending save
+    Build::BuildController* build = nullptr;
+    Core::Resources::StartingResourcesSpawner* startingResources = nullptr;
+    IPendingSaveLoader* saveLoader = nullptr;  // absent: there is never a pending save
     Engine::CellCoord bottomLeft{0, 0, 0};
     int width = 7;
     int height = 7;

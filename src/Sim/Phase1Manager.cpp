@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Agents/CrewManager.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Run/GameRunContext.h"

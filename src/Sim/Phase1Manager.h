@@ -4,6 +4,10 @@
 #include "Run/RunDifficulty.h"
 #include "Sim/DailySystems.h"
 
+namespace Tolvaran::Agents {
+class CrewManager;
+}
+
 namespace Tolvaran::Sim {
 
 // The day clock: turns game time into days, raises the collapse level every day and calls the
@@ -18,7 +22,7 @@ public:
     float escalatedCollapsePerDay = 0.01f;
 
     // Daily systems, set in the scene; absent ones are skipped.
-    IDailyTick* crewManager = nullptr;
+    Agents::CrewManager* crewManager = nullptr;
     INewDayListener* collapseEvents = nullptr;
     IDailyTick* foodSim = nullptr;
     ICollapseDayListener* fireSim = nullptr;

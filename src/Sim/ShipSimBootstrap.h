@@ -3,6 +3,7 @@
 #include "Engine/Event.h"
 #include "Grid/GridData.h"
 #include "Grid/RoomData.h"
+#include "Agents/OxygenSeams.h"
 #include "Sim/ShipSimBootstrapSeams.h"
 
 namespace Tolvaran::Sim {
@@ -14,7 +15,7 @@ class ShipSimBootstrap : public Engine::Component {
 public:
     Grid::GridData* grid = nullptr;             // the construction controller's grid
     Engine::Event<>* gridChanged = nullptr;     // the construction controller's OnGridChanged
-    IRoomOxygenModel* oxygenSim = nullptr;
+    Agents::IRoomOxygen* oxygenSim = nullptr;
     IOverlayView* overlayController = nullptr;
     float rebuildDelay = 0.2f;
 

@@ -11,13 +11,6 @@ namespace Tolvaran::Sim {
 // The overlay views: None 0, Rooms 1, Oxygen 2, Waste 3, Water 4, Power 5.
 enum class OverlayMode : int { None = 0, Rooms = 1, Oxygen = 2, Waste = 3, Water = 4, Power = 5 };
 
-// The oxygen model.
-class IRoomOxygenModel {
-public:
-    virtual ~IRoomOxygenModel() = default;
-    virtual void Initialise(Grid::GridData* grid, Grid::RoomMap* rooms) = 0;
-};
-
 // The overlay controller.
 class IOverlayView {
 public:

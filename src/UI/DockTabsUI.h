@@ -5,12 +5,13 @@
 #include "Engine/Widgets.h"
 #include "UI/TooltipTriggerUI.h"
 #include "UI/DockTab.h"
+#include "Zones/ZoneToolControllerSeams.h"
 
 namespace Tolvaran::UI {
 
 // The tab bar of the bottom dock: six tabs, each showing its own panel, at most one open.
 // Pressing the open tab closes it.
-class DockTabsUI : public Engine::Component {
+class DockTabsUI : public Engine::Component, public Zones::IZoneToolDock {
 public:
     // The panels the tabs open; a missing one (nullptr) only records the tab.
     Engine::Panel* panelBuild = nullptr;
@@ -30,6 +31,7 @@ public:
 
     void SetTab(int tabInt);
     int Current() const { return _current; }
+    bool IsZoneTabOpen() const override { return _current == static_cast<int>(DockTab::Zones); }
 
 private:
     std::array<Engine::Panel*, kDockTabCount> Panels() const;

@@ -12,7 +12,7 @@
 #include "Engine/Scene.h"
 #include "Grid/ShipEnclosureChecker.h"
 #include "Sim/Phase1Manager.h"
-#include "UI/OxygenReadout.h"
+#include "Agents/OxygenSeams.h"
 #include "UI/Percent.h"
 
 namespace Tolvaran::UI {
@@ -72,7 +72,7 @@ TopStripUI::TopStripUI() {
 void TopStripUI::Awake() {
     Scene& scene = GetScene();
     if (!resourceBank) resourceBank = scene.FindComponent<Core::ResourceBank>();
-    if (!oxygenSim) oxygenSim = scene.FindComponent<IOxygenReadout>();
+    if (!oxygenSim) oxygenSim = scene.FindComponent<Agents::IRoomOxygen>();
     if (!crewManager) crewManager = scene.FindComponent<Agents::CrewManager>();
     if (!resourceWorld) resourceWorld = scene.FindComponent<Core::Resources::ResourceWorld>();
     if (resourceWorld) RefreshResources();

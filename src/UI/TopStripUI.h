@@ -8,6 +8,7 @@
 
 namespace Tolvaran::Agents {
 class CrewManager;
+class IRoomOxygen;
 }
 namespace Tolvaran::Build {
 class BuildController;
@@ -24,15 +25,13 @@ class Phase1Manager;
 
 namespace Tolvaran::UI {
 
-class IOxygenReadout;
-
 // The strip along the top of the game screen: day, materials, food, ship and suit oxygen with
 // warning colours, crew count, collapse level and whether the hull is sealed.
 class TopStripUI : public Engine::Component {
 public:
     Build::BuildController* build = nullptr;
     Core::ResourceBank* resourceBank = nullptr;
-    const IOxygenReadout* oxygenSim = nullptr;
+    const Agents::IRoomOxygen* oxygenSim = nullptr;
     Agents::CrewManager* crewManager = nullptr;
     Sim::Phase1Manager* phase1 = nullptr;
     Core::Resources::ResourceWorld* resourceWorld = nullptr;

@@ -4,8 +4,6 @@
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
-#include "UI/DockTab.h"
-#include "UI/DockTabsUI.h"
 #include "Zones/ZoneManager.h"
 
 namespace Tolvaran::Zones {
@@ -15,7 +13,7 @@ using namespace Engine;
 void ZoneToolController::Awake() { _camera = GetScene().FindComponent<Camera2D>(); }
 
 bool ZoneToolController::ToolIsOpen() const {
-    return dockTabs && dockTabs->Current() == static_cast<int>(UI::DockTab::Zones) && zones && gridLayout;
+    return dockTabs && dockTabs->IsZoneTabOpen() && zones && gridLayout;
 }
 
 void ZoneToolController::Update() {

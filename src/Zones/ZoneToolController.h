@@ -2,6 +2,7 @@
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 #include "Engine/Math.h"
+#include "Zones/ZoneToolControllerSeams.h"
 #include "Zones/ZoneType.h"
 
 namespace Tolvaran::Engine {
@@ -9,9 +10,6 @@ class Camera2D;
 class GridLayout;
 struct Touch;
 }  // namespace Tolvaran::Engine
-namespace Tolvaran::UI {
-class DockTabsUI;
-}
 
 namespace Tolvaran::Zones {
 
@@ -23,7 +21,7 @@ class ZoneToolController : public Engine::Component {
 public:
     Engine::GridLayout* gridLayout = nullptr;
     ZoneManager* zones = nullptr;
-    UI::DockTabsUI* dockTabs = nullptr;
+    const IZoneToolDock* dockTabs = nullptr;
     ZoneType activeZone = ZoneType::Cargo;
     bool eraseMode = false;
 

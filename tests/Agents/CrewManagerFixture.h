@@ -25,10 +25,12 @@ namespace Tolvaran::Agents::Testing {
 class FixedRoomOxygen : public IRoomOxygen {
 public:
     float perTile = 1.0f;
+    void Initialise(Grid::GridData*, Grid::RoomMap*) override {}
     float OxygenPerTileForRoom(int) const override { return perTile; }
+    float AverageOxygenPerTile() const override { return perTile; }
 };
 
-class FixedPendingSave : public Sim::IPendingSaveLoader {
+class FixedPendingSave : public IPendingSaveLoader {
 public:
     bool pending = false;
     bool HasPendingSave() const override { return pending; }

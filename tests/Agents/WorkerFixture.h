@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Agents/CrewManagerSeams.h"
+#include "Agents/OxygenSeams.h"
 #include "Agents/CrewMember.h"
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnFloatLabel.h"
@@ -42,6 +42,8 @@ class RoomOxygenTable : public IRoomOxygen {
 public:
     std::map<int, float> perRoom;
     float otherRooms = 1.0f;
+    void Initialise(Grid::GridData*, Grid::RoomMap*) override {}
+    float AverageOxygenPerTile() const override { return otherRooms; }
     float OxygenPerTileForRoom(int roomId) const override {
         auto it = perRoom.find(roomId);
         return it == perRoom.end() ? otherRooms : it->second;

@@ -31,7 +31,7 @@ using Grid::ObjectType;
 using Jobs::TaskType;
 
 // A save that is always pending, so the crew roster leaves pawn placement to the test.
-struct AlwaysPendingSave : Sim::IPendingSaveLoader {
+struct AlwaysPendingSave : IPendingSaveLoader {
     bool HasPendingSave() const override { return true; }
     bool ApplyPendingSave(std::string&) override { return true; }
 };

@@ -38,7 +38,7 @@ TEST(StartingResources, PilesSplitTheRemainderEvenly) {
     WorldScene w;
     auto& spawner = AddSpawner(w);
     OnlyOneKind(spawner, w.electronics, 250);
-    spawner.SpawnStartingResources();
+    spawner.Spawn();
     // 250/6 = 41, 209/5 = 41, 168/4 = 42, 126/3 = 42, 84/2 = 42, the last pile the rest.
     EXPECT_EQ(Amounts(w), (std::vector<int>{41, 41, 42, 42, 42, 42}));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Agents/CrewManagerFixture.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Run/GameRunContext.h"
@@ -138,7 +139,7 @@ TEST(DayClock, DailySystemsInFixedOrder) {
     DayClockScene scene(nullptr);
     std::vector<std::string> calls;
     RecordingSystem power(calls, "power"), water(calls, "water"), waste(calls, "waste"), hydro(calls, "hydro"),
-        food(calls, "food"), crew(calls, "crew"), collapse(calls, "collapse"), hull(calls, "hull"), fire(calls, "fire"),
+        food(calls, "food"), collapse(calls, "collapse"), hull(calls, "hull"), fire(calls, "fire"),
         missions(calls, "missions");
     Phase1Manager& clock = *scene.clock;
     clock.ApplySaveState(0, 0.5f);
@@ -147,20 +148,18 @@ TEST(DayClock, DailySystemsInFixedOrder) {
     clock.wasteSystem = &waste;
     clock.hydroponicsManager = &hydro;
     clock.foodSim = &food;
-    clock.crewManager = &crew;
     clock.collapseEvents = &collapse;
     clock.hullBreachEvent = &hull;
     clock.fireSim = &fire;
     clock.missionManager = &missions;
     scene.StepDay();
     const std::string level = std::to_string(clock.CollapseLevel());  // the level after today's rise
-    EXPECT_EQ(calls, (std::vector<std::string>{"power", "water", "waste", "hydro", "food", "crew", "collapse",
+    EXPECT_EQ(calls, (std::vector<std::string>{"power", "water", "waste", "hydro", "food", "collapse",
                                                "hull(" + level + ")", "fire(" + level + ")", "missions(1)"}));
 
     // Absent systems are skipped; the rest keep their order.
     calls.clear();
     clock.waterSystem = nullptr;
-    clock.crewManager = nullptr;
     clock.hullBreachEvent = nullptr;
     scene.StepDay();
     EXPECT_EQ(calls, (std::vector<std::string>{"power", "waste", "hydro", "food", "collapse",
@@ -187,4 +186,45 @@ TEST(DayClock, ApplySaveStateClampsAndRestartsTheDay) {
     scene.clock->ApplySaveState(42, -0.5f);
     EXPECT_EQ(scene.clock->Day(), 42);
     EXPECT_EQ(scene.clock->CollapseLevel(), 0.0f);
+}
+
+namespace {
+
+// Reads the first crew member's hunger when the day clock calls it.
+class HungerProbe : public Sim::IDailyTick, public Sim::INewDayListener {
+public:
+    HungerProbe(std::vector<float>& seen, const Agents::CrewMember*& member) : _seen(seen), _member(member) {}
+    void TickDay() override { _seen.push_back(_member->Hunger); }
+    void OnNewDay() override { _seen.push_back(_member->Hunger); }
+
+private:
+    std::vector<float>& _seen;
+    const Agents::CrewMember*& _member;
+};
+
+struct DayClockWithCrew : Agents::Testing::CrewManagerFixture {};
+
+}  // namespace
+
+// The crew roster is called directly rather than as a daily system; its place in the order
+// shows in the hunger that the systems before and after it read.
+TEST_F(DayClockWithCrew, CrewSettlesAfterFoodAndBeforeCollapseEvents) {
+    std::vector<float> seen;
+    const Agents::CrewMember* member = nullptr;
+    HungerProbe food(seen, member), collapse(seen, member);
+    Phase1Manager* clock = nullptr;
+    configure = [&](Agents::CrewManager& roster) {
+        clock = &roster.Object().GetScene().CreateObject("Phase1").AddComponent<Phase1Manager>();
+        clock->applyDifficultyFromRunContext = false;
+        clock->crewManager = &roster;
+        clock->foodSim = &food;
+        clock->collapseEvents = &collapse;
+    };
+    LoadAndSpawn();
+    member = &Member(0);
+    const float before = member->Hunger;
+    clock->AdvanceDay();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FLOAT_EQ(seen[0], before);
+    EXPECT_FLOAT_EQ(seen[1], before - crew->hungerDecayPerDay);
 }

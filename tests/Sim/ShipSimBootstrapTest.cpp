@@ -22,12 +22,14 @@ Engine::HostSettings QuietHost() {
 
 constexpr float kFrame = 1.0f / 64.0f;  // exact in binary, so frame times add up exactly
 
-struct FakeOxygen : Sim::IRoomOxygenModel {
+struct FakeOxygen : Agents::IRoomOxygen {
     void Initialise(Grid::GridData* g, Grid::RoomMap* r) override {
         grid = g;
         rooms = r;
         times.push_back(host->time.time);
     }
+    float OxygenPerTileForRoom(int) const override { return 1.0f; }
+    float AverageOxygenPerTile() const override { return 1.0f; }
     Engine::Host* host = nullptr;
     Grid::GridData* grid = nullptr;
     Grid::RoomMap* rooms = nullptr;

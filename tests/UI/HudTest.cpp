@@ -8,7 +8,7 @@
 #include "Jobs/JobManager.h"
 #include "Sim/GameTimeController.h"
 #include "Sim/Phase1Manager.h"
-#include "UI/OxygenReadout.h"
+#include "Agents/OxygenSeams.h"
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
 #include "UI/TopStripUI.h"
@@ -26,8 +26,10 @@ Engine::HostSettings Quiet() {
 }
 
 // The ship average the strip reads, set by the test.
-struct FakeOxygenReadout : Engine::Component, UI::IOxygenReadout {
+struct FakeOxygenReadout : Engine::Component, Agents::IRoomOxygen {
     float value = 0.0f;
+    void Initialise(Grid::GridData*, Grid::RoomMap*) override {}
+    float OxygenPerTileForRoom(int) const override { return value; }
     float AverageOxygenPerTile() const override { return value; }
 };
 

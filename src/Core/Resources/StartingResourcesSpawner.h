@@ -5,7 +5,6 @@
 #include "Core/Resources/ResourceDefSO.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
-#include "Sim/Phase1BootstrapperSeams.h"
 
 namespace Tolvaran::Grid {
 class GridData;
@@ -16,7 +15,7 @@ namespace Tolvaran::Core::Resources {
 class ResourceWorld;
 
 // Scatters the starting resource stacks of a new run over the floor, in piles.
-class StartingResourcesSpawner : public Engine::Component, public Sim::IStartingResources {
+class StartingResourcesSpawner : public Engine::Component {
 public:
     Grid::GridData* grid = nullptr;  // the construction controller's ship grid (its initial floor)
     ResourceWorld* resourceWorld = nullptr;
@@ -33,7 +32,6 @@ public:
     int pilesPerResource = 6;
 
     void Spawn();
-    void SpawnStartingResources() override { Spawn(); }
 
 private:
     void Scatter(const std::shared_ptr<const ResourceDefSO>& def, int total,
