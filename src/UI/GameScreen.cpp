@@ -89,6 +89,8 @@ OverlayController* AddOverlays(Scene& scene, const GameScreenSystems& systems) {
         overlays.waterTileLayer = systems.build->waterPipeLayer;
         overlays.wasteTileLayer = systems.build->wastePipeLayer;
         overlays.powerTileLayer = systems.build->powerWireLayer;
+        overlays.utilityGrid = systems.build->UtilityGrid();
+        overlays.catalogue = systems.build;
     }
     if (systems.shipSim) systems.shipSim->overlayController = &overlays;
     return &overlays;

@@ -85,12 +85,26 @@ void OverlayController::Redraw() {
         if (cd.Type != Grid::CellType::Floor) continue;
         overlayTileLayer->SetTile(cell, Tile{overlayTile, CellColor(cd), 0});
     }
+    DrawUtilityNetworks();
     if (_mode == OverlayMode::Oxygen && roomOxygenLabels) {
         roomOxygenLabels->Initialise(_grid, _rooms);
         roomOxygenLabels->RefreshAll();
     } else {
         SetLabelsVisible(false);
     }
+}
+
+// In the water, waste and power modes each network of the kind gets its own tint over its
+// conduits and devices.
+void OverlayController::DrawUtilityNetworks() {
+    if (!utilityGrid) return;
+    UtilityOverlayTint* tint = _mode == OverlayMode::Water   ? &_waterTint
+                               : _mode == OverlayMode::Waste ? &_wasteTint
+                               : _mode == OverlayMode::Power ? &_powerTint
+                                                             : nullptr;
+    if (!tint) return;
+    for (const UtilityOverlayTint::CellTint& t : tint->Compute(*utilityGrid, catalogue))
+        overlayTileLayer->SetTile(t.cell, Tile{overlayTile, t.color, 0});
 }
 
 void OverlayController::Update() {

@@ -2,11 +2,14 @@
 #include <array>
 #include <string>
 
+#include "Build/BuildItemLookup.h"
 #include "Engine/Component.h"
 #include "Engine/Math.h"
 #include "Grid/GridData.h"
 #include "Grid/RoomData.h"
+#include "Grid/UtilityGridData.h"
 #include "Sim/ShipSimBootstrapSeams.h"
+#include "UI/UtilityOverlayTint.h"
 
 namespace Tolvaran::Engine {
 class SceneObject;
@@ -28,6 +31,9 @@ public:
     Engine::TileLayer* waterTileLayer = nullptr;
     Engine::TileLayer* wasteTileLayer = nullptr;
     Engine::TileLayer* powerTileLayer = nullptr;
+    // The utility layer and catalogue whose networks the water, waste and power modes tint.
+    const Grid::UtilityGridData* utilityGrid = nullptr;
+    const Build::IBuildItemLookup* catalogue = nullptr;
     RoomOxygenLabels* roomOxygenLabels = nullptr;   // made when not set
     Engine::SceneObject* roomOxygenLabelsParent = nullptr;
     float oxygenLabelRefreshSeconds = 0.5f;
@@ -64,12 +70,16 @@ private:
     void EnsureLabels();
     void ShowUtilityLayers();
     void SetLabelsVisible(bool visible);
+    void DrawUtilityNetworks();
     const Grid::RoomData* FindRoom(int roomId) const;
 
     OverlayMode _mode = OverlayMode::None;
     Grid::GridData* _grid = nullptr;
     Grid::RoomMap* _rooms = nullptr;
     float _oxygenLabelTimer = 0.0f;
+    UtilityOverlayTint _waterTint{Sim::UtilityNetworkUtil::NetKind::WaterSupply};
+    UtilityOverlayTint _wasteTint{Sim::UtilityNetworkUtil::NetKind::WaterWaste};
+    UtilityOverlayTint _powerTint{Sim::UtilityNetworkUtil::NetKind::Power};
 };
 
 }  // namespace Tolvaran::UI

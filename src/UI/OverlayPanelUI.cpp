@@ -19,9 +19,9 @@ constexpr ModeLook kModes[6] = {
     {OverlayMode::None, "None", "No overlay (F1)"},
     {OverlayMode::Rooms, "Rooms", "Tint every room in its own colour (F2)"},
     {OverlayMode::Oxygen, "Oxygen", "Oxygen per room, red to green (F3)"},
-    {OverlayMode::Waste, "Waste", "Show the waste pipes"},
-    {OverlayMode::Water, "Water", "Show the water pipes"},
-    {OverlayMode::Power, "Power", "Show the power wires"},
+    {OverlayMode::Waste, "Waste", "Waste pipes: each network in its own colour, its devices brighter; red: connects nothing"},
+    {OverlayMode::Water, "Water", "Water pipes: each network in its own colour, its devices brighter; red: connects nothing"},
+    {OverlayMode::Power, "Power", "Power wires: each network in its own colour, its devices brighter; red: connects nothing"},
 };
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "Engine/Scene.h"
 #include "Grid/ShipEnclosureChecker.h"
 #include "Sim/Phase1Manager.h"
+#include "Sim/Utilities/PowerSystem.h"
+#include "Sim/Utilities/WasteSystem.h"
+#include "Sim/Utilities/WaterSystem.h"
 #include "Agents/OxygenSeams.h"
 #include "UI/Percent.h"
 
@@ -65,6 +68,14 @@ TopStripUI::TopStripUI() {
     txtCrew = &AddValue(panel, "crew", "Crew members alive", 24.0f);
     txtCollapse = &AddValue(panel, "collapse", "How far Earth's collapse has gone", 110.0f);
     txtHull = &AddValue(panel, "hull", "SEALED: no floor is open to space", 70.0f);
+    AddIcon(panel, "iconPower", "ui/power", "Power");
+    txtPower = &AddValue(panel, "power", "Power the ship can still draw today / power produced today", 64.0f);
+    AddIcon(panel, "iconWater", "ui/water", "Water");
+    txtWater = &AddValue(panel, "water", "Clean water in the tanks", 40.0f);
+    txtWaste = &AddValue(panel, "waste", "Waste water in the waste tanks", 84.0f);
+    txtPower->text = "--";
+    txtWater->text = "--";
+    txtWaste->text = "--";
     txtOxygen->text = "--";
     txtOxygenSuit->text = "--";
 }
@@ -96,6 +107,22 @@ void TopStripUI::Refresh() {
     if (phase1)
         txtCollapse->text = Format("Collapse {0}%", {RoundedPercent(phase1->CollapseLevel())});
     RefreshHull();
+    RefreshUtilities();
+}
+
+void TopStripUI::RefreshUtilities() {
+    if (powerSystem) {
+        const Sim::Utilities::GlobalPowerSummary p = powerSystem->GetGlobalSummary();
+        const float left = p.producedRemaining + std::min(p.stored, p.dischargeRemaining);
+        txtPower->text = Format("{0:0}/{1:0}", {left, p.producedInitial});
+        txtPower->color = left > 0.01f ? utilityGood : utilityOut;
+    }
+    if (waterSystem) {
+        const float stored = waterSystem->GetGlobalSummary().stored;
+        txtWater->text = Format("{0:0}", {stored});
+        txtWater->color = stored > 0.01f ? utilityGood : utilityOut;
+    }
+    if (wasteSystem) txtWaste->text = Format("Waste {0:0}", {wasteSystem->GetGlobalSummary().stored});
 }
 
 void TopStripUI::RefreshResources() {

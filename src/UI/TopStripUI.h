@@ -23,6 +23,12 @@ namespace Tolvaran::Sim {
 class Phase1Manager;
 }
 
+namespace Tolvaran::Sim::Utilities {
+class PowerSystem;
+class WaterSystem;
+class WasteSystem;
+}  // namespace Tolvaran::Sim::Utilities
+
 namespace Tolvaran::UI {
 
 // The strip along the top of the game screen: day, materials, food, ship and suit oxygen with
@@ -35,6 +41,9 @@ public:
     Agents::CrewManager* crewManager = nullptr;
     Sim::Phase1Manager* phase1 = nullptr;
     Core::Resources::ResourceWorld* resourceWorld = nullptr;
+    const Sim::Utilities::PowerSystem* powerSystem = nullptr;
+    const Sim::Utilities::WaterSystem* waterSystem = nullptr;
+    const Sim::Utilities::WasteSystem* wasteSystem = nullptr;
 
     Engine::Panel panel;
     Engine::Label* txtDay = nullptr;
@@ -48,6 +57,9 @@ public:
     Engine::Label* txtCrew = nullptr;
     Engine::Label* txtCollapse = nullptr;
     Engine::Label* txtHull = nullptr;
+    Engine::Label* txtPower = nullptr;  // power still to draw today / produced today
+    Engine::Label* txtWater = nullptr;  // clean water in the tanks
+    Engine::Label* txtWaste = nullptr;  // waste water in the waste tanks
     Engine::Image* iconAlloys = nullptr;
     Engine::Image* iconElectronics = nullptr;
     Engine::Image* iconSubstrate = nullptr;
@@ -63,6 +75,8 @@ public:
     Engine::Color o2Good{1.0f, 1.0f, 1.0f, 1.0f};
     Engine::Color o2Warn{1.0f, 0.75f, 0.2f, 1.0f};
     Engine::Color o2Bad{1.0f, 0.25f, 0.25f, 1.0f};
+    Engine::Color utilityGood{1.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Color utilityOut{1.0f, 0.25f, 0.25f, 1.0f};  // no power left today, or dry tanks
     float o2WarnThreshold = 0.4f;
     float o2BadThreshold = 0.1f;
     float refreshSeconds = 0.25f;
@@ -81,6 +95,7 @@ private:
     void RefreshResources();
     void RefreshOxygen();
     void RefreshHull();
+    void RefreshUtilities();
     float LowestSuitOxygen() const;
 
     float _t = 0.0f;

@@ -8,6 +8,9 @@
 #include "Jobs/JobManager.h"
 #include "Sim/GameTimeController.h"
 #include "Sim/Phase1Manager.h"
+#include "Sim/Utilities/PowerSystem.h"
+#include "Sim/Utilities/WasteSystem.h"
+#include "Sim/Utilities/WaterSystem.h"
 #include "Agents/OxygenSeams.h"
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
@@ -117,6 +120,54 @@ TEST_F(TopStripFixture, DayCollapseAndHullFollowTheirSystemsOnGameTime) {
     host.Step(0.3f);
     EXPECT_EQ(strip->txtHull->text, "LEAKING");
     EXPECT_EQ(strip->txtHull->color, strip->hullLeakingCol);
+}
+
+TEST_F(TopStripFixture, PowerWaterAndWasteShowTheDaysFigures) {
+    LoadStrip();
+    Build::BuildItemSO gen, battery, tank, wasteTank;
+    gen.id = "gen";
+    gen.powerPorts = 15;
+    gen.powerGenPerDay = 10.0f;
+    battery.id = "battery";
+    battery.powerPorts = 15;
+    battery.capacity = 50;
+    battery.throughput = 20;
+    tank.id = "tank";
+    tank.waterPorts = 15;
+    tank.capacity = 80;
+    wasteTank.id = "waste_tank";
+    wasteTank.wastePorts = 15;
+    wasteTank.capacity = 40;
+    for (const auto& item : {gen, battery, tank, wasteTank}) build->Catalogue().AddItem(item);
+    Grid::UtilityGridData& layer = *build->UtilityGrid();
+    layer.SetDevice({1, 1, 0}, "gen", 0);
+    layer.SetDevice({2, 1, 0}, "battery", 0);
+    layer.SetDevice({1, 3, 0}, "tank", 0);
+    layer.SetDevice({3, 3, 0}, "waste_tank", 0);
+
+    Sim::Utilities::PowerSystem power;
+    Sim::Utilities::WaterSystem water;
+    Sim::Utilities::WasteSystem waste;
+    power.Connect(&layer, build, nullptr);
+    water.Connect(&layer, build);
+    waste.Connect(&layer, build, &power, &water);
+    strip->powerSystem = &power;
+    strip->waterSystem = &water;
+    strip->wasteSystem = &waste;
+    strip->Refresh();
+    EXPECT_EQ(strip->txtPower->text, "0/0");  // before the first day nothing is settled
+    EXPECT_EQ(strip->txtPower->color, strip->utilityOut);
+
+    power.TickDay();
+    water.TickDay();
+    waste.TickDay();
+    waste.AddWasteNear({3, 3, 0}, 7.4f, 0);
+    ASSERT_TRUE(power.TryConsumePowerNear({1, 1, 0}, 4.0f, 0));
+    strip->Refresh();
+    EXPECT_EQ(strip->txtPower->text, "26/10");  // 6 left in the pool + 20 the battery may give
+    EXPECT_EQ(strip->txtPower->color, strip->utilityGood);
+    EXPECT_EQ(strip->txtWater->text, "80");
+    EXPECT_EQ(strip->txtWaste->text, "Waste 7");
 }
 
 TEST(TimeControls, SlowerAndFasterResumeFromPauseBeforeStepping) {

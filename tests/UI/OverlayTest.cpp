@@ -174,3 +174,55 @@ TEST(Overlay, AScreenSpaceLabelTemplateIsReportedOnceAndTheLabelsComponentIsMade
     ASSERT_NE(overlay->roomOxygenLabels, nullptr);
     EXPECT_FALSE(overlay->roomOxygenLabels->Visible());
 }
+
+namespace {
+
+// A catalogue of one powered device.
+struct LampCatalogue : Build::IBuildItemLookup {
+    Build::BuildItemSO lamp;
+    LampCatalogue() {
+        lamp.id = "lamp";
+        lamp.isDevice = true;
+        lamp.powerPorts = 15;
+    }
+    const Build::BuildItemSO* FindBuildItemById(const std::string& id) const override {
+        return id == lamp.id ? &lamp : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST(Overlay, UtilityModesTintEachNetworkMarkItsDevicesAndShowLooseConduitsInRed) {
+    OverlayScene scene;
+    scene.SetRooms({0, 0, 0, 0}, {});
+    LampCatalogue catalogue;
+    Grid::UtilityGridData layer({8, 8}, {0, 0, 0});
+    layer.SetWire({0, 2, 0}, "wire");  // network 1: a wire and a lamp
+    layer.SetDevice({1, 2, 0}, "lamp", 0);
+    layer.SetWire({4, 2, 0}, "wire");  // network 2: the same, further along
+    layer.SetDevice({5, 2, 0}, "lamp", 0);
+    layer.SetWire({0, 5, 0}, "wire");  // a loose wire piece
+    layer.SetDevice({4, 5, 0}, "lamp", 0);  // a lamp on nothing
+    layer.SetSupplyPipe({2, 6, 0}, "pipe");  // another kind: not in the power overlay
+    scene.overlay->utilityGrid = &layer;
+    scene.overlay->catalogue = &catalogue;
+
+    scene.overlay->SetPower();
+    auto at = [&](int x, int y) { return scene.tint->GetTile({x, y, 0})->color; };
+    const Color first = at(0, 2), firstDevice = at(1, 2), second = at(4, 2);
+    EXPECT_NE((Color{first.r, first.g, first.b, 0}), (Color{second.r, second.g, second.b, 0}))
+        << "two networks, two tints";
+    EXPECT_EQ((Color{first.r, first.g, first.b, 0}), (Color{firstDevice.r, firstDevice.g, firstDevice.b, 0}));
+    EXPECT_GT(firstDevice.a, first.a) << "devices are marked more strongly than wires";
+    for (CellCoord loose : {CellCoord{0, 5, 0}, CellCoord{4, 5, 0}}) {
+        const Color c = at(loose.x, loose.y);
+        EXPECT_EQ((Color{c.r, c.g, c.b, 0}), (Color{1.0f, 0.2f, 0.2f, 0})) << loose.x;
+    }
+    EXPECT_FALSE(scene.tint->HasTile({2, 6, 0}));
+
+    scene.overlay->SetWater();
+    EXPECT_TRUE(scene.tint->HasTile({2, 6, 0}));
+    EXPECT_FALSE(scene.tint->HasTile({0, 2, 0}));
+    scene.overlay->SetRooms();
+    EXPECT_FALSE(scene.tint->HasTile({2, 6, 0})) << "other modes tint only floors";
+}

@@ -1,0 +1,41 @@
+#include "UI/UtilityOverlayTint.h"
+
+namespace Tolvaran::UI {
+
+namespace {
+
+using Grid::CellCoord;
+using Sim::UtilityNetworkUtil;
+
+// A cell that joins the network through its device's ports rather than a conduit.
+bool IsDeviceNode(const Grid::UtilityCell& uc, const Build::IBuildItemLookup* catalogue,
+                  UtilityNetworkUtil::NetKind kind) {
+    if (!uc.hasDevice || uc.deviceItemId.empty() || !catalogue) return false;
+    return UtilityNetworkUtil::GetDevicePorts(catalogue->FindBuildItemById(uc.deviceItemId), kind) != 0;
+}
+
+Engine::Color WithAlpha(Engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
+
+}  // namespace
+
+const std::vector<UtilityOverlayTint::CellTint>& UtilityOverlayTint::Compute(const Grid::UtilityGridData& layer,
+                                                                             const Build::IBuildItemLookup* catalogue) {
+    _tints.clear();
+    _networks.RebuildComponents(&layer, catalogue);
+    const UtilityNetworkUtil::NetKind kind = _networks.Kind();
+    for (std::size_t n = 0; n < _networks.Components().size(); ++n) {
+        const std::vector<CellCoord>& cells = _networks.Components()[n].cells;
+        int devices = 0;
+        for (CellCoord c : cells) devices += IsDeviceNode(layer.PeekCell(c), catalogue, kind);
+        // A network links something only when it has a device and reaches beyond that one cell.
+        const bool connected = devices > 0 && cells.size() > 1;
+        const Engine::Color base = connected ? kNetworkColors[n % kNetworkColors.size()] : kUnconnected;
+        for (CellCoord c : cells) {
+            const bool device = IsDeviceNode(layer.PeekCell(c), catalogue, kind);
+            _tints.push_back({c, WithAlpha(base, device ? kDeviceAlpha : kConduitAlpha)});
+        }
+    }
+    return _tints;
+}
+
+}  // namespace Tolvaran::UI

@@ -1,0 +1,48 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "Build/BuildItemLookup.h"
+#include "Engine/Math.h"
+#include "Grid/CellCoord.h"
+#include "Grid/UtilityGridData.h"
+#include "Sim/UtilityComponentMap.h"
+#include "Sim/UtilityNetworkUtil.h"
+
+namespace Tolvaran::UI {
+
+// The tints of the water, waste and power overlays: every network of the kind in its own
+// colour, its devices marked more strongly than its conduits, and pieces that connect nothing
+// (conduits without any device, or a device alone) in one warning colour. Networks are taken
+// from the layer as it is now, so what the player just built shows at once.
+class UtilityOverlayTint {
+public:
+    struct CellTint {
+        Grid::CellCoord cell;
+        Engine::Color color;
+    };
+
+    // Network colours, never red: red is kept for pieces that connect nothing.
+    static constexpr std::array<Engine::Color, 6> kNetworkColors{{
+        {0.25f, 0.85f, 1.0f, 1.0f},
+        {1.0f, 0.85f, 0.2f, 1.0f},
+        {0.45f, 1.0f, 0.45f, 1.0f},
+        {0.85f, 0.5f, 1.0f, 1.0f},
+        {1.0f, 0.6f, 0.25f, 1.0f},
+        {0.95f, 0.95f, 0.95f, 1.0f},
+    }};
+    static constexpr Engine::Color kUnconnected{1.0f, 0.2f, 0.2f, 1.0f};
+    static constexpr float kConduitAlpha = 0.35f;
+    static constexpr float kDeviceAlpha = 0.7f;
+
+    explicit UtilityOverlayTint(Sim::UtilityNetworkUtil::NetKind kind) : _networks(kind) {}
+
+    // The tint of every cell of every network of the kind.
+    const std::vector<CellTint>& Compute(const Grid::UtilityGridData& layer, const Build::IBuildItemLookup* catalogue);
+
+private:
+    Sim::UtilityComponentMap _networks;
+    std::vector<CellTint> _tints;
+};
+
+}  // namespace Tolvaran::UI
