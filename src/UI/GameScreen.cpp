@@ -15,6 +15,7 @@
 #include "UI/ContextMenuUI.h"
 #include "UI/DockHintPanelUI.h"
 #include "UI/DockTabsUI.h"
+#include "UI/InspectorPanel.h"
 #include "UI/OverlayController.h"
 #include "UI/OverlayPanelUI.h"
 #include "UI/PixelPerfectCamera.h"
@@ -170,10 +171,20 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& given) {
 
     AddDock(scene, systems, screen);
 
+    screen.inspector = &scene.CreateObject("Inspector").AddComponent<InspectorPanel>();
+    screen.inspector->build = systems.build;
+    screen.inspector->jobs = systems.jobs;
+    screen.inspector->phase1 = systems.phase1;
+    screen.inspector->crewManager = systems.crewManager;
+    screen.inspector->oxygenSim = systems.oxygenSim;
+    screen.inspector->cropDb = systems.cropDb;
+    screen.inspector->utilities = systems.utilities;
+
     screen.contextMenu = &scene.CreateObject("ContextMenu").AddComponent<ContextMenuUI>();
     screen.selection = &scene.CreateObject("Selection").AddComponent<SelectionManager>();
     screen.selection->gridLayout = systems.gridLayout;
     screen.selection->contextMenu = screen.contextMenu;
+    screen.selection->inspector = screen.inspector;
     screen.selection->pawnLayerMask = 1u << (systems.crewManager ? systems.crewManager->pawnTemplate.hitLayer : 8);
     if (systems.build) {
         screen.selection->build = systems.build;

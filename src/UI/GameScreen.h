@@ -24,6 +24,11 @@ namespace Tolvaran::Sim {
 class Phase1Manager;
 class ShipSimBootstrap;
 }  // namespace Tolvaran::Sim
+namespace Tolvaran::Sim::LifeSupport {
+class CropDatabase;
+class OxygenSim;
+struct LifeSupportUtilities;
+}  // namespace Tolvaran::Sim::LifeSupport
 namespace Tolvaran::Zones {
 class ZoneManager;
 class ZoneToolController;
@@ -35,6 +40,7 @@ class BuildDockUI;
 class CameraController2D;
 class ContextMenuUI;
 class DockTabsUI;
+class InspectorPanel;
 class OverlayController;
 class SelectionManager;
 class TaskListUI;
@@ -56,6 +62,9 @@ struct GameScreenSystems {
     Agents::CrewManager* crewManager = nullptr;
     Core::ResourceBank* resourceBank = nullptr;
     Core::Resources::ResourceWorld* resourceWorld = nullptr;
+    const Sim::LifeSupport::OxygenSim* oxygenSim = nullptr;
+    const Sim::LifeSupport::CropDatabase* cropDb = nullptr;
+    Sim::LifeSupport::LifeSupportUtilities* utilities = nullptr;
 };
 
 // The parts of the screen, as made.
@@ -72,6 +81,7 @@ struct GameScreen {
     SelectionManager* selection = nullptr;
     CameraController2D* cameraController = nullptr;
     OverlayController* overlays = nullptr;
+    InspectorPanel* inspector = nullptr;
 };
 
 // Makes the game screen's objects in the game scene and wires them to the systems: the top

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 #include "Desktop/DesktopTestSupport.h"
+#include "Agents/CrewManager.h"
 #include "Engine/Camera2D.h"
+#include "Engine/Desktop/FrameImage.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Scene.h"
 #include "Run/GameRunContext.h"
 #include "Scenes/Scenes.h"
 #include "UI/BuildDockUI.h"
 #include "UI/DockTabsUI.h"
+#include "UI/InspectorPanel.h"
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
 #include "UI/TooltipUI.h"
@@ -92,7 +96,8 @@ TEST_P(GameScreen, StripDockAndShipAreDrawnAndTheScreenPartsDoNotOverlap) {
     const Rect time = Find<UI::TimeControlsUI>().panel.screenRect;
     const Rect tasks = Find<UI::TaskListUI>().panel.screenRect;
     const Rect dock = Find<UI::DockTabsUI>().panel.screenRect;
-    const std::vector<Rect> parts{strip, time, tasks, dock};
+    const Rect inspector = Find<UI::InspectorPanel>().panel.screenRect;
+    const std::vector<Rect> parts{strip, time, tasks, dock, inspector};
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const Rect& r = parts[i];
         ASSERT_GT(r.w, 0) << "part " << i << " was not drawn";
@@ -155,6 +160,30 @@ TEST_P(GameScreen, ThePointerOpensTheBuildTabAndShowsTooltips) {
     host->input.SetMousePosition({5.0f, GetParam().height * 0.5f});
     RunFrames(3);
     EXPECT_FALSE(tooltip.IsShown());
+}
+
+// The inspector's longest view (a crew member) with the build tab open stays on the screen and
+// clear of the strip, the tabs and the dock's panel.
+TEST_P(GameScreen, TheInspectorsLongestViewKeepsClearOfTheDock) {
+    RunFrames(12);  // past the crew's placement
+    UI::DockTabsUI& tabs = Find<UI::DockTabsUI>();
+    tabs.tabButtons[0]->Click();
+    auto* crew = scene->FindComponent<Agents::CrewManager>();
+    ASSERT_NE(crew, nullptr);
+    ASSERT_FALSE(crew->CrewRuntime().empty());
+    UI::InspectorPanel& inspector = Find<UI::InspectorPanel>();
+    inspector.ShowPawn(crew->CrewRuntime().front().Pawn);
+    RunFrames(3);
+    const Rect box = inspector.panel.screenRect;
+    ASSERT_GT(box.h, 0);
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= GetParam().width && box.y + box.h <= GetParam().height);
+    for (const Rect& other : {Find<UI::TopStripUI>().panel.screenRect, tabs.panel.screenRect,
+                              Find<UI::BuildDockUI>().panel.screenRect})
+        EXPECT_FALSE(Overlaps(box, other));
+    if (const char* dir = std::getenv("SKYVANE_SHOT_DIR")) {
+        std::string reason;
+        WriteFrameImage(backend->LastFrame(), std::string(dir) + "/inspector_" + std::to_string(GetParam().height) + ".png", reason);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, GameScreen,

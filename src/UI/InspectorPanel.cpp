@@ -1,0 +1,225 @@
+#include "UI/InspectorPanel.h"
+
+#include <algorithm>
+
+#include "Agents/CrewManager.h"
+#include "Agents/PawnAgent.h"
+#include "Agents/PawnWorker.h"
+#include "Build/BuildController.h"
+#include "Engine/Format.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneObject.h"
+#include "Jobs/JobManager.h"
+#include "Sim/Phase1Manager.h"
+#include "UI/InspectorText.h"
+
+namespace Tolvaran::UI {
+
+using namespace Engine;
+
+InspectorPanel::InspectorPanel() { BuildWidgets(); }
+
+// The panel runs down the left edge under the top strip, narrow enough to stay clear of the
+// dock's panels in the middle of the bottom edge at every window size.
+void InspectorPanel::BuildWidgets() {
+    panel.anchor = Anchor::TopLeft;
+    panel.offset = {8.0f, 78.0f};
+    panel.size = {kPanelWidth, 0.0f};
+    panel.drawOrder = 10;
+    titleText = &panel.Add<Label>("title");
+    titleText->color = {0.55f, 0.85f, 1.0f, 1.0f};
+    collapseButton = &panel.Add<Button>("collapse");
+    collapseButton->text = "<";
+    collapseButton->tooltip = "Fold the inspector away";
+    collapseButton->sameLine = true;
+    bodyText = &panel.Add<Label>("body");
+    bodyText->wrap = true;
+    bodyText->scale = 0.85f;
+
+    priorityText = &panel.Add<Label>("priority");
+    priorityMinus = &panel.Add<Button>("priorityMinus");
+    priorityMinus->text = "-";
+    priorityMinus->tooltip = "Lower the blueprint's priority";
+    priorityMinus->sameLine = true;
+    priorityPlus = &panel.Add<Button>("priorityPlus");
+    priorityPlus->text = "+";
+    priorityPlus->tooltip = "Raise the blueprint's priority";
+    priorityPlus->sameLine = true;
+
+    hydroCropDropdown = &panel.Add<Dropdown>("hydroCrop");
+    hydroCropDropdown->text = "Crop";
+    hydroSetCropButton = &panel.Add<Button>("hydroSetCrop");
+    hydroSetCropButton->text = "Set crop";
+    hydroSetCropButton->tooltip = "Grow this crop here: the crew plant it";
+    hydroStatusText = &panel.Add<Label>("hydroStatus");
+    hydroStatusText->scale = 0.85f;
+
+    crewDropdown = &panel.Add<Dropdown>("bedCrew");
+    crewDropdown->text = "Crew";
+    assignCrewButton = &panel.Add<Button>("assignCrew");
+    assignCrewButton->text = "Assign";
+    unassignCrewButton = &panel.Add<Button>("unassignCrew");
+    unassignCrewButton->text = "Unassign";
+    unassignCrewButton->sameLine = true;
+    bedStatusText = &panel.Add<Label>("bedStatus");
+    bedStatusText->scale = 0.85f;
+
+    collapsedTab.anchor = Anchor::TopLeft;
+    collapsedTab.offset = {8.0f, 78.0f};
+    collapsedTab.drawOrder = 10;
+    expandButton = &collapsedTab.Add<Button>("expand");
+    expandButton->text = "Inspector >";
+    expandButton->tooltip = "Show the inspector";
+}
+
+void InspectorPanel::Awake() {
+    priorityMinus->onClick.Subscribe([this] { ChangePriority(-1); });
+    priorityPlus->onClick.Subscribe([this] { ChangePriority(+1); });
+    collapseButton->onClick.Subscribe([this] { Collapse(); });
+    expandButton->onClick.Subscribe([this] { Expand(); });
+    hydroSetCropButton->onClick.Subscribe([this] { OnSetHydroCropClicked(); });
+    assignCrewButton->onClick.Subscribe([this] { OnAssignCrewToBedClicked(); });
+    unassignCrewButton->onClick.Subscribe([this] { OnUnassignCrewFromBedClicked(); });
+    GetScene().AddPanel(&panel);
+    GetScene().AddPanel(&collapsedTab);
+    SetCollapsed(false);
+    ShowShipOverview();
+    ApplyAlpha();
+}
+
+void InspectorPanel::OnDestroy() {
+    GetScene().RemovePanel(&panel);
+    GetScene().RemovePanel(&collapsedTab);
+}
+
+void InspectorPanel::Update() {
+    if (GetHost().input.GetKeyDown(Key::C)) ShowShipOverview();
+    _refreshTimer += GetHost().time.unscaledDeltaTime;  // real time: the panel refreshes while paused
+    if (_refreshTimer < std::max(0.05f, autoRefreshSeconds)) return;
+    _refreshTimer = 0.0f;
+    RefreshSelection();
+}
+
+// --- views --------------------------------------------------------------------------------
+
+void InspectorPanel::SetCellSections(bool priority, bool hydro, bool bed) {
+    priorityText->visible = priorityMinus->visible = priorityPlus->visible = priority;
+    hydroCropDropdown->visible = hydroSetCropButton->visible = hydroStatusText->visible = hydro;
+    crewDropdown->visible = assignCrewButton->visible = unassignCrewButton->visible = bedStatusText->visible = bed;
+}
+
+void InspectorPanel::ShowShipOverview() {
+    EnsureVisibleExpanded();
+    _cellSelected = false;
+    _selectedPawn = nullptr;
+    _hydroUiCell = _bedUiCell = CellCoord::None();
+    titleText->text = "Ship Overview";
+    InspectorText::Overview o;
+    if (phase1) {
+        o.day = phase1->Day();
+        o.forcedLaunchDay = phase1->ForcedLaunchDay();
+        o.collapse = phase1->CollapseLevel();
+    }
+    o.crewAlive = crewManager ? crewManager->AliveCount() : 0;
+    if (build && build->Grid()) o.hull = _hull.IsFullyEnclosed(*build->Grid()) ? "SEALED" : "LEAKING";
+    o.hasOxygen = oxygenSim != nullptr;
+    bodyText->visible = true;
+    bodyText->text = InspectorText::ShipOverview(o);
+    SetCellSections(false, false, false);
+}
+
+void InspectorPanel::ShowPawn(Agents::PawnAgent* pawn) {
+    if (!pawn) {
+        ShowShipOverview();
+        return;
+    }
+    EnsureVisibleExpanded();
+    _selectedPawn = pawn;
+    _cellSelected = false;
+    titleText->text = "Crew";
+    SetCellSections(false, false, false);
+    bodyText->visible = true;
+    auto* worker = pawn->Object().GetComponent<Agents::PawnWorker>();
+    if (!worker || !worker->CrewData()) {
+        bodyText->text = "PawnWorker missing.";
+        return;
+    }
+    bodyText->text = InspectorText::CrewMember(*worker->CrewData());
+}
+
+void InspectorPanel::ShowCell(CellCoord cell, const Grid::CellData& cd) {
+    EnsureVisibleExpanded();
+    _selectedCell = cell;
+    _cellSelected = true;
+    _selectedPawn = nullptr;
+    titleText->text = Format("Cell {0},{1}", {cell.x, cell.y});
+    const bool bed = cd.Object == Grid::ObjectType::Bed || cd.IsBed;
+    const bool tray = cd.Object == Grid::ObjectType::Hydroponics;
+    bodyText->visible = !bed && !tray;
+    if (bodyText->visible) bodyText->text = InspectorText::CellBasics(cd) + UtilityStats(cell, cd);
+    // A footprint reserved for a bigger item's anchor is no blueprint of its own: no stepper.
+    const bool blueprint = Build::BuildController::IsRealBlueprint(cd);
+    SetCellSections(blueprint, tray, bed);
+    if (blueprint) priorityText->text = Format("Priority: {0}", {cd.BlueprintPriority});
+    if (tray) {
+        RefreshHydroUI(cd, cell != _hydroUiCell);
+        _hydroUiCell = cell;
+    } else {
+        _hydroUiCell = CellCoord::None();
+    }
+    if (bed) {
+        RefreshBedUI(cd, cell != _bedUiCell);
+        _bedUiCell = cell;
+    } else {
+        _bedUiCell = CellCoord::None();
+    }
+}
+
+void InspectorPanel::RefreshSelection() {
+    if (_collapsed) return;
+    if (_cellSelected && build && build->Grid()) ShowCell(_selectedCell, build->Grid()->GetCell(_selectedCell));
+    else if (_selectedPawn) ShowPawn(_selectedPawn);
+}
+
+Grid::CellData InspectorPanel::SelectedCellData() const {
+    if (!_cellSelected || !build || !build->Grid()) return Grid::CellData{};
+    return build->Grid()->GetCell(_selectedCell);
+}
+
+bool InspectorPanel::SelectedCellIs(Grid::ObjectType type) const {
+    return _cellSelected && build && build->Grid() && build->Grid()->GetCell(_selectedCell).Object == type;
+}
+
+// --- folding ------------------------------------------------------------------------------
+
+void InspectorPanel::SetCollapsed(bool collapsed) {
+    _collapsed = collapsed;
+    panel.visible = !collapsed;
+    collapsedTab.visible = collapsed;
+    ApplyAlpha();
+}
+
+void InspectorPanel::EnsureVisibleExpanded() {
+    if (_collapsed) SetCollapsed(false);
+}
+
+void InspectorPanel::ApplyAlpha() {
+    float alpha = (_collapsed ? collapsedAlpha : expandedAlpha) / 255.0f;
+    (_collapsed ? collapsedTab : panel).backgroundAlpha = alpha;
+}
+
+// --- priority -----------------------------------------------------------------------------
+
+void InspectorPanel::ChangePriority(int delta) {
+    if (!_cellSelected || !build || !build->Grid()) return;
+    Grid::CellData cd = build->Grid()->GetCell(_selectedCell);
+    if (!Build::BuildController::IsRealBlueprint(cd)) return;
+    int priority = std::max(1, std::min(cd.BlueprintPriority + delta, kMaxPriority));
+    cd.BlueprintPriority = priority;
+    build->Grid()->OverwriteCellData(_selectedCell, cd);
+    if (jobs) jobs->SetPriorityAtCell(_selectedCell, priority);
+    priorityText->text = Format("Priority: {0}", {priority});
+}
+
+}  // namespace Tolvaran::UI

@@ -1,0 +1,139 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Engine/CellCoord.h"
+#include "Engine/Component.h"
+#include "Engine/Widgets.h"
+#include "Grid/CellData.h"
+#include "Grid/EnclosureCache.h"
+#include "UI/InspectorView.h"
+
+namespace Tolvaran::Agents {
+class CrewManager;
+class PawnAgent;
+struct CrewMember;
+}  // namespace Tolvaran::Agents
+namespace Tolvaran::Build {
+class BuildController;
+}
+namespace Tolvaran::Jobs {
+class JobManager;
+}
+namespace Tolvaran::Sim {
+class Phase1Manager;
+}
+namespace Tolvaran::Sim::LifeSupport {
+class CropDatabase;
+class OxygenSim;
+struct LifeSupportUtilities;
+}  // namespace Tolvaran::Sim::LifeSupport
+
+namespace Tolvaran::UI {
+
+// The side panel that tells the player what is selected: the ship overview with nothing
+// selected, a crew member's needs, skills and bed, or a cell's structure, object, room,
+// blueprint and utility figures. Blueprints get a priority stepper, trays a crop picker and
+// beds a crew picker. It refreshes itself a few times a second on real time (so also while
+// paused) and folds away to a small tab.
+class InspectorPanel : public Engine::Component, public IInspectorView {
+public:
+    // Collaborators; each is optional and its part of the panel is left out without it.
+    Build::BuildController* build = nullptr;
+    Jobs::JobManager* jobs = nullptr;
+    Sim::Phase1Manager* phase1 = nullptr;
+    Agents::CrewManager* crewManager = nullptr;
+    const Sim::LifeSupport::OxygenSim* oxygenSim = nullptr;
+    const Sim::LifeSupport::CropDatabase* cropDb = nullptr;
+    Sim::LifeSupport::LifeSupportUtilities* utilities = nullptr;
+
+    float expandedAlpha = 120.0f;  // of 255
+    float collapsedAlpha = 0.0f;
+    float autoRefreshSeconds = 0.25f;
+
+    static constexpr float kPanelWidth = 300.0f;
+    static constexpr int kMaxPriority = 10;
+
+    // The body and its collapsed tab.
+    Engine::Panel panel;
+    Engine::Panel collapsedTab;
+    Engine::Button* collapseButton = nullptr;
+    Engine::Button* expandButton = nullptr;
+    Engine::Label* titleText = nullptr;
+    Engine::Label* bodyText = nullptr;
+    Engine::Label* priorityText = nullptr;
+    Engine::Button* priorityMinus = nullptr;
+    Engine::Button* priorityPlus = nullptr;
+    Engine::Dropdown* hydroCropDropdown = nullptr;
+    Engine::Button* hydroSetCropButton = nullptr;
+    Engine::Label* hydroStatusText = nullptr;
+    Engine::Dropdown* crewDropdown = nullptr;
+    Engine::Button* assignCrewButton = nullptr;
+    Engine::Button* unassignCrewButton = nullptr;
+    Engine::Label* bedStatusText = nullptr;
+
+    InspectorPanel();
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // --- the three views ---
+    void ShowShipOverview() override;
+    void Clear() { ShowShipOverview(); }
+    void ShowPawn(Agents::PawnAgent* pawn) override;
+    void ShowCell(Engine::CellCoord cell, const Grid::CellData& cd) override;
+    void RefreshSelection();
+
+    bool HasCellSelected() const { return _cellSelected; }
+    Engine::CellCoord SelectedCell() const { return _selectedCell; }
+    Agents::PawnAgent* SelectedPawn() const { return _selectedPawn; }
+
+    // --- folding ---
+    void Collapse() { SetCollapsed(true); }
+    void Expand() { SetCollapsed(false); }
+    void SetCollapsed(bool collapsed);
+    bool IsCollapsed() const { return _collapsed; }
+    void EnsureVisibleExpanded();
+
+    // --- blueprint priority: clamped to 1..10, written to the cell and the job board ---
+    void ChangePriority(int delta);
+
+    // --- hydroponics (InspectorTrays.cpp) ---
+    void RefreshHydroUI(const Grid::CellData& cd, bool rebuildOptions);
+    void OnSetHydroCropClicked();
+    void EnqueuePlantJobNow(Engine::CellCoord cell);
+
+    // --- beds (InspectorBeds.cpp) ---
+    static Engine::CellCoord GetBedRootCell(const Grid::CellData& cd, Engine::CellCoord fallback);
+    Agents::CrewMember* FindCrewAssignedToBed(Engine::CellCoord bedCell) const;
+    void RefreshBedUI(const Grid::CellData& cd, bool rebuildOptions);
+    void OnAssignCrewToBedClicked();
+    void OnUnassignCrewFromBedClicked();
+    void UnassignBedAtCell(Engine::CellCoord bedCell);
+
+private:
+    void BuildWidgets();
+    void ApplyAlpha();
+    void SetCellSections(bool priority, bool hydro, bool bed);
+    std::string UtilityStats(Engine::CellCoord cell, const Grid::CellData& cd) const;
+    // The figures of the networks the cell belongs to, and of a fuelled device or purifier on
+    // it, from the utility systems (InspectorNetworkStats.cpp).
+    std::string NetworkStats(Engine::CellCoord cell, bool power, bool water, bool waste) const;
+    std::string DeviceStats(Engine::CellCoord cell) const;
+    bool SelectedCellIs(Grid::ObjectType type) const;
+    Grid::CellData SelectedCellData() const;
+    void SetBedOwner(Engine::CellCoord bedCell, int crewId, bool markBed);
+    void ReleaseBedCells(Engine::CellCoord oldBedCell, int crewId);
+
+    std::vector<Agents::CrewMember*> _crewOptions;
+    Engine::CellCoord _selectedCell = Engine::CellCoord::None();
+    bool _cellSelected = false;
+    Agents::PawnAgent* _selectedPawn = nullptr;
+    float _refreshTimer = 0.0f;
+    Engine::CellCoord _hydroUiCell = Engine::CellCoord::None();
+    Engine::CellCoord _bedUiCell = Engine::CellCoord::None();
+    bool _collapsed = false;
+    Grid::EnclosureCache _hull;
+};
+
+}  // namespace Tolvaran::UI

@@ -1,0 +1,83 @@
+#include "Build/BuildController.h"
+#include "Build/CellText.h"
+#include "Engine/Format.h"
+#include "Engine/Host.h"
+#include "Engine/SceneObject.h"
+#include "Jobs/JobManager.h"
+#include "Sim/LifeSupport/CropDatabase.h"
+#include "Sim/LifeSupport/LifeSupportSeams.h"
+#include "Sim/LifeSupport/TrayTasks.h"
+#include "UI/InspectorPanel.h"
+#include "UI/InspectorText.h"
+
+// The crop picker of a hydroponics tray.
+
+namespace Tolvaran::UI {
+
+using namespace Engine;
+namespace LS = Sim::LifeSupport;
+
+namespace {
+
+constexpr const char* kNoCrop = "(None)";
+
+bool Near(const std::function<bool(CellCoord, int)>& has, CellCoord cell) { return has ? has(cell, 1) : false; }
+
+}  // namespace
+
+void InspectorPanel::RefreshHydroUI(const Grid::CellData& cd, bool rebuildOptions) {
+    if (!hydroCropDropdown || !cropDb) return;
+    const LS::CropDefSO* crop = cropDb->Get(cd.HydroCropId);
+    if (rebuildOptions || hydroCropDropdown->options.empty()) {
+        hydroCropDropdown->options = {kNoCrop};
+        int selected = 0;
+        for (const auto& c : cropDb->AllCrops()) {
+            if (!c || c->displayName.empty()) continue;
+            if (c.get() == crop) selected = static_cast<int>(hydroCropDropdown->options.size());
+            hydroCropDropdown->options.push_back(c->displayName);
+        }
+        hydroCropDropdown->SetValueWithoutNotify(selected);
+    }
+    InspectorText::TrayStatus status;
+    status.cropName = crop ? crop->displayName : "";
+    status.planted = cd.HydroPlanted;
+    status.stage = cd.HydroStage;
+    status.needsPlanting = cd.HydroNeedsPlanting;
+    status.hasPower = utilities && Near(utilities->hasPowerNear, _selectedCell);
+    status.hasWater = utilities && Near(utilities->hasWaterNear, _selectedCell);
+    status.blocked = cd.HydroBlocked;
+    hydroStatusText->text = InspectorText::Tray(status);
+}
+
+void InspectorPanel::OnSetHydroCropClicked() {
+    GetHost().log.Info(Format("Inspector build: {0} jobs:{1} cell:{2}",
+                              {build ? Format("{0}", {build->Object().Id()}) : std::string(),
+                               jobs ? Format("{0}", {jobs->Object().Id()}) : std::string(),
+                               Build::CellText(_selectedCell)}));
+    if (!SelectedCellIs(Grid::ObjectType::Hydroponics) || !cropDb || !hydroCropDropdown) return;
+    // The options list the named crops in catalogue order after "(None)".
+    const LS::CropDefSO* chosen = nullptr;
+    int option = hydroCropDropdown->value;
+    for (const auto& c : cropDb->AllCrops()) {
+        if (!c || c->displayName.empty()) continue;
+        if (--option == 0) {
+            chosen = c.get();
+            break;
+        }
+    }
+    LS::AssignCropToTray(*build, jobs, _selectedCell, chosen);
+    if (chosen) {
+        Grid::CellData cd = build->Grid()->GetCell(_selectedCell);
+        GetHost().log.Info(Format("UI SET verify cell:{0} cropId:'{1}' planted:{2}",
+                                  {Build::CellText(_selectedCell), cd.HydroCropId, cd.HydroPlanted}));
+    }
+    RefreshHydroUI(build->Grid()->GetCell(_selectedCell), true);
+}
+
+void InspectorPanel::EnqueuePlantJobNow(CellCoord cell) {
+    if (!jobs || !build) return;
+    if (LS::TrayTasks::Ensure(*jobs, *build, Jobs::TaskType::PlantCrop, cell, LS::TrayTasks::kPlantPriority))
+        jobs->WakeTasksNear(cell, 2);
+}
+
+}  // namespace Tolvaran::UI

@@ -1,0 +1,243 @@
+#include <climits>
+
+#include "Agents/CrewManager.h"
+#include "Agents/PawnAgent.h"
+#include "Build/BuildControllerFixture.h"
+#include "UI/UiFixture.h"
+#include "Sim/LifeSupport/CropDatabase.h"
+#include "Sim/LifeSupport/LifeSupportSeams.h"
+#include "UI/InspectorPanel.h"
+
+namespace Tolvaran::UI::Testing {
+namespace {
+
+using Build::Testing::BuildControllerFixture;
+using Engine::CellCoord;
+using Grid::CellData;
+using Jobs::TaskType;
+namespace LS = Sim::LifeSupport;
+
+// The shipped catalogue on a 20 x 20 floor, three crew with pawns, two crops and the panel.
+struct Inspector : BuildControllerFixture {
+    LS::CropDatabase crops;
+    LS::LifeSupportUtilities utilities;
+    InspectorPanel* panel = nullptr;
+    const CellCoord tray{5, 5, 0};
+    const CellCoord bed{8, 5, 0};     // the bed's root; its second cell is above it
+    const CellCoord bedTop{8, 6, 0};
+
+    void SetUpPanel() {
+        withCrew = true;
+        crewCount = 3;
+        Load();
+        FloorRect(0, 0, 20, 20);
+        crew->SpawnPawns();
+        for (const char* id : {"Lettuce", "Potato"}) {
+            LS::CropDefSO c;
+            c.cropId = std::string(id) + "_id";
+            c.displayName = id;
+            crops.Add(c);
+        }
+        Put(tray, Grid::ObjectType::Hydroponics, "hydroponics_tray");
+        for (CellCoord c : {bed, bedTop}) {
+            CellData cd = Put(c, Grid::ObjectType::Bed, "bed");
+            cd.IsBed = true;
+            cd.BedAssignedCrewId = -1;
+            cd.BedRootX = bed.x;
+            cd.BedRootY = bed.y;
+            G().OverwriteCellData(c, cd);
+        }
+        utilities.hasPowerNear = [](CellCoord, int) { return true; };
+        panel = &build->Object().AddComponent<InspectorPanel>();
+        panel->build = build;
+        panel->jobs = jobs;
+        panel->crewManager = crew;
+        panel->cropDb = &crops;
+        panel->utilities = &utilities;
+    }
+    CellData Put(CellCoord c, Grid::ObjectType type, const std::string& item) {
+        CellData cd = G().GetCell(c);
+        cd.Object = type;
+        cd.ObjectItemId = item;
+        G().OverwriteCellData(c, cd);
+        return cd;
+    }
+    void Select(CellCoord c) { panel->ShowCell(c, G().GetCell(c)); }
+    int PlantingTasks() {
+        int n = 0;
+        for (const auto& t : jobs->Tasks()) n += t->Type == TaskType::PlantCrop && t->Cell == tray && !t->Cancelled;
+        return n;
+    }
+    Agents::CrewMember& Member(int i) { return *crew->Crew().at(i); }
+    void PickCrew(int option) { panel->crewDropdown->SetValueWithoutNotify(option); }
+};
+
+TEST(InspectorOverview, ReadsTheShipWithOrWithoutItsSystems) {
+    ScreenScene scene({"...", "..."}, [](Engine::Scene& s, ScreenScene&) { s.CreateObject("I").AddComponent<InspectorPanel>(); });
+    InspectorPanel* panel = scene.host.scenes.ActiveScene()->FindComponent<InspectorPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->titleText->text, "Ship Overview");
+    EXPECT_EQ(panel->bodyText->text,
+              "Day 0 / 300\nCollapse: 0%\n\nCrew alive: 0\nHull: (unknown)\nO₂: (no oxygen sim ref)\n\n"
+              "(Select a tile/object/crew to inspect)");
+    panel->build = scene.build;
+    panel->ShowShipOverview();
+    EXPECT_NE(panel->bodyText->text.find("Hull: LEAKING \n"), std::string::npos) << panel->bodyText->text;
+    EXPECT_FALSE(panel->priorityText->visible);
+}
+
+TEST_F(Inspector, TraysAndBedsShowOnlyTheirSectionAndOtherCellsTheirStructure) {
+    SetUpPanel();
+    Select(tray);
+    EXPECT_EQ(panel->titleText->text, "Cell 5,5");
+    EXPECT_FALSE(panel->bodyText->visible);
+    EXPECT_TRUE(panel->hydroCropDropdown->visible);
+    EXPECT_FALSE(panel->crewDropdown->visible);
+    EXPECT_EQ(panel->hydroCropDropdown->options, (std::vector<std::string>{"(None)", "Lettuce", "Potato"}));
+    EXPECT_EQ(panel->hydroStatusText->text,
+              "Crop: (None)\nPlanted: False\nStage: Seed\nNeeds planting: False\nHas Power: True\nHas Water: False\n"
+              "Blocked: False");
+
+    Select(bedTop);
+    EXPECT_FALSE(panel->bodyText->visible);
+    EXPECT_FALSE(panel->hydroCropDropdown->visible);
+    EXPECT_TRUE(panel->crewDropdown->visible);
+    EXPECT_EQ(panel->crewDropdown->options.size(), 4u) << "(Unassigned) and three crew";
+
+    Select({2, 2, 0});
+    EXPECT_TRUE(panel->bodyText->visible);
+    EXPECT_EQ(panel->bodyText->text.rfind("Type: Floor\nObject: None\nRoomId: ", 0), 0u) << panel->bodyText->text;
+    EXPECT_FALSE(panel->priorityText->visible) << "no blueprint, no stepper";
+}
+
+TEST_F(Inspector, ThePriorityStepperStaysWithinOneToTen) {
+    SetUpPanel();
+    ASSERT_TRUE(Designate("wall", {3, 3, 0}));
+    jobs->AddTask(std::make_shared<Jobs::JobTask>(TaskType::BuildWall, CellCoord{3, 3, 0}, nullptr, 2, 1.0f));
+    struct Case {
+        int start;
+        int delta;
+        int expected;
+    };
+    for (Case c : {Case{10, +1, 10}, Case{1, -1, 1}, Case{4, +1, 5}, Case{4, -1, 3}}) {
+        CellData cd = G().GetCell({3, 3, 0});
+        cd.BlueprintPriority = c.start;
+        G().OverwriteCellData({3, 3, 0}, cd);
+        Select({3, 3, 0});
+        ASSERT_TRUE(panel->priorityText->visible);
+        (c.delta > 0 ? panel->priorityPlus : panel->priorityMinus)->Click();
+        EXPECT_EQ(G().GetCell({3, 3, 0}).BlueprintPriority, c.expected) << c.start << " " << c.delta;
+        EXPECT_EQ(panel->priorityText->text, "Priority: " + std::to_string(c.expected));
+    }
+    int tasksThere = 0;
+    for (const auto& t : jobs->Tasks()) {
+        if (t->Cell != (CellCoord{3, 3, 0})) continue;
+        ++tasksThere;
+        EXPECT_EQ(t->Priority, 3) << "the board follows the last step";
+    }
+    EXPECT_GT(tasksThere, 0);
+}
+
+TEST_F(Inspector, PickingACropPostsOnePlantingTaskAndNoneClearsTheTray) {
+    SetUpPanel();
+    Select(tray);
+    panel->hydroCropDropdown->SetValueWithoutNotify(2);
+    panel->hydroSetCropButton->Click();
+    EXPECT_EQ(G().GetCell(tray).HydroCropId, "Potato_id");
+    EXPECT_TRUE(G().GetCell(tray).HydroNeedsPlanting);
+    EXPECT_EQ(PlantingTasks(), 1);
+    EXPECT_TRUE(log->Contains("UI SET verify cell:(5, 5, 0) cropId:'Potato_id' planted:False"));
+    EXPECT_EQ(panel->hydroCropDropdown->value, 2) << "the picker shows the tray's crop";
+
+    panel->hydroSetCropButton->Click();
+    EXPECT_EQ(PlantingTasks(), 1) << "a pending planting is not posted twice";
+
+    panel->hydroCropDropdown->SetValueWithoutNotify(0);
+    panel->hydroSetCropButton->Click();
+    EXPECT_EQ(G().GetCell(tray).HydroCropId, "");
+    EXPECT_FALSE(G().GetCell(tray).HydroNeedsPlanting);
+    EXPECT_EQ(PlantingTasks(), 0);
+}
+
+TEST_F(Inspector, BedsAreAssignedMovedAndFreed) {
+    SetUpPanel();
+    const CellCoord otherBed{12, 5, 0};
+    CellData cd = Put(otherBed, Grid::ObjectType::Bed, "bed");
+    cd.BedRootX = cd.BedRootY = INT_MIN;  // a bed cell without a root: it is its own
+    G().OverwriteCellData(otherBed, cd);
+
+    Select(bedTop);
+    PickCrew(1);
+    panel->assignCrewButton->Click();
+    EXPECT_EQ(Member(0).AssignedBedCell, bed) << "the root cell is the bed";
+    EXPECT_EQ(G().GetCell(bed).BedAssignedCrewId, Member(0).NameHash());
+    EXPECT_EQ(G().GetCell(bedTop).BedAssignedCrewId, Member(0).NameHash());
+    EXPECT_EQ(panel->bedStatusText->text, "Crew member assigned: " + Member(0).Name);
+    EXPECT_TRUE(panel->unassignCrewButton->interactable);
+
+    // Someone else takes the bed: the first owner is left without one.
+    PickCrew(2);
+    panel->assignCrewButton->Click();
+    EXPECT_FALSE(Member(0).HasBed());
+    EXPECT_EQ(Member(1).AssignedBedCell, bed);
+
+    // The new owner moves to another bed: the old one is free for everybody again.
+    Select(otherBed);
+    PickCrew(2);
+    panel->assignCrewButton->Click();
+    EXPECT_EQ(Member(1).AssignedBedCell, otherBed);
+    EXPECT_TRUE(G().GetCell(otherBed).IsBed);
+    EXPECT_EQ(G().GetCell(bed).BedAssignedCrewId, -1);
+
+    panel->unassignCrewButton->Click();
+    EXPECT_FALSE(Member(1).HasBed());
+    EXPECT_EQ(G().GetCell(otherBed).BedAssignedCrewId, -1);
+    EXPECT_FALSE(panel->unassignCrewButton->interactable);
+}
+
+TEST_F(Inspector, ACrewMemberShowsNeedsSkillsAndBed) {
+    SetUpPanel();
+    Agents::CrewMember& m = Member(0);
+    m.Hunger = 0.456f;
+    m.SuitOxygen = 0.25f;
+    m.Agriculture = 7;
+    m.AssignedBedCell = bed;
+    panel->ShowPawn(crew->GetPawnFor(&m));
+    EXPECT_EQ(panel->titleText->text, "Crew");
+    const std::string& body = panel->bodyText->text;
+    for (const char* part : {"Hunger: 46%\n", "Suit O2: 25%\n\n", "AGR: 7  MED: 0\n", "Bed: 8,5\n", "\n\nNeeds:\n"})
+        EXPECT_NE(body.find(part), std::string::npos) << part << " in\n" << body;
+
+    // A pawn without a worker has nothing to show.
+    auto& bare = build->Object().AddComponent<Agents::PawnAgent>();
+    panel->ShowPawn(&bare);
+    EXPECT_EQ(panel->bodyText->text, "PawnWorker missing.");
+}
+
+TEST_F(Inspector, TheRefreshFollowsLiveDataOnRealTimeAndStopsWhileFolded) {
+    SetUpPanel();
+    Agents::CrewMember& m = Member(0);
+    panel->ShowPawn(crew->GetPawnFor(&m));
+    host.time.timeScale = 0.0f;  // paused: the inspector still refreshes
+    m.Hunger = 0.1f;
+    for (int i = 0; i < 20; ++i) host.Step(kDt);
+    EXPECT_NE(panel->bodyText->text.find("Hunger: 10%"), std::string::npos);
+
+    panel->collapseButton->Click();
+    EXPECT_TRUE(panel->IsCollapsed());
+    EXPECT_FALSE(panel->panel.visible);
+    EXPECT_TRUE(panel->collapsedTab.visible);
+    m.Hunger = 0.9f;
+    for (int i = 0; i < 20; ++i) host.Step(kDt);
+    EXPECT_NE(panel->bodyText->text.find("Hunger: 10%"), std::string::npos) << "folded: no refresh";
+
+    Select(tray);  // a new selection unfolds the panel
+    EXPECT_FALSE(panel->IsCollapsed());
+    EXPECT_FLOAT_EQ(panel->panel.backgroundAlpha, 120.0f / 255.0f);
+    panel->Collapse();
+    panel->expandButton->Click();
+    EXPECT_FALSE(panel->IsCollapsed());
+}
+
+}  // namespace
+}  // namespace Tolvaran::UI::Testing
