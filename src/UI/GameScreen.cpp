@@ -178,7 +178,9 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& given) {
     screen.inspector->crewManager = systems.crewManager;
     screen.inspector->oxygenSim = systems.oxygenSim;
     screen.inspector->cropDb = systems.cropDb;
-    screen.inspector->utilities = systems.utilities;
+    screen.inspector->powerSystem = systems.powerSystem;
+    screen.inspector->waterSystem = systems.waterSystem;
+    screen.inspector->wasteSystem = systems.wasteSystem;
 
     screen.contextMenu = &scene.CreateObject("ContextMenu").AddComponent<ContextMenuUI>();
     screen.selection = &scene.CreateObject("Selection").AddComponent<SelectionManager>();

@@ -27,8 +27,12 @@ class ShipSimBootstrap;
 namespace Tolvaran::Sim::LifeSupport {
 class CropDatabase;
 class OxygenSim;
-struct LifeSupportUtilities;
 }  // namespace Tolvaran::Sim::LifeSupport
+namespace Tolvaran::Sim::Utilities {
+class PowerSystem;
+class WaterSystem;
+class WasteSystem;
+}  // namespace Tolvaran::Sim::Utilities
 namespace Tolvaran::Zones {
 class ZoneManager;
 class ZoneToolController;
@@ -64,7 +68,9 @@ struct GameScreenSystems {
     Core::Resources::ResourceWorld* resourceWorld = nullptr;
     const Sim::LifeSupport::OxygenSim* oxygenSim = nullptr;
     const Sim::LifeSupport::CropDatabase* cropDb = nullptr;
-    Sim::LifeSupport::LifeSupportUtilities* utilities = nullptr;
+    const Sim::Utilities::PowerSystem* powerSystem = nullptr;
+    const Sim::Utilities::WaterSystem* waterSystem = nullptr;
+    const Sim::Utilities::WasteSystem* wasteSystem = nullptr;
 };
 
 // The parts of the screen, as made.

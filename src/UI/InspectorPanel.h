@@ -26,8 +26,12 @@ class Phase1Manager;
 namespace Tolvaran::Sim::LifeSupport {
 class CropDatabase;
 class OxygenSim;
-struct LifeSupportUtilities;
 }  // namespace Tolvaran::Sim::LifeSupport
+namespace Tolvaran::Sim::Utilities {
+class PowerSystem;
+class WaterSystem;
+class WasteSystem;
+}  // namespace Tolvaran::Sim::Utilities
 
 namespace Tolvaran::UI {
 
@@ -45,7 +49,9 @@ public:
     Agents::CrewManager* crewManager = nullptr;
     const Sim::LifeSupport::OxygenSim* oxygenSim = nullptr;
     const Sim::LifeSupport::CropDatabase* cropDb = nullptr;
-    Sim::LifeSupport::LifeSupportUtilities* utilities = nullptr;
+    const Sim::Utilities::PowerSystem* powerSystem = nullptr;
+    const Sim::Utilities::WaterSystem* waterSystem = nullptr;
+    const Sim::Utilities::WasteSystem* wasteSystem = nullptr;
 
     float expandedAlpha = 120.0f;  // of 255
     float collapsedAlpha = 0.0f;
@@ -117,7 +123,7 @@ private:
     void SetCellSections(bool priority, bool hydro, bool bed);
     std::string UtilityStats(Engine::CellCoord cell, const Grid::CellData& cd) const;
     // The figures of the networks the cell belongs to, and of a fuelled device or purifier on
-    // it, from the utility systems (InspectorNetworkStats.cpp).
+    // it, from the utility systems.
     std::string NetworkStats(Engine::CellCoord cell, bool power, bool water, bool waste) const;
     std::string DeviceStats(Engine::CellCoord cell) const;
     bool SelectedCellIs(Grid::ObjectType type) const;

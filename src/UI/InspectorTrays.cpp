@@ -5,8 +5,9 @@
 #include "Engine/SceneObject.h"
 #include "Jobs/JobManager.h"
 #include "Sim/LifeSupport/CropDatabase.h"
-#include "Sim/LifeSupport/LifeSupportSeams.h"
 #include "Sim/LifeSupport/TrayTasks.h"
+#include "Sim/Utilities/PowerSystem.h"
+#include "Sim/Utilities/WaterSystem.h"
 #include "UI/InspectorPanel.h"
 #include "UI/InspectorText.h"
 
@@ -20,8 +21,6 @@ namespace LS = Sim::LifeSupport;
 namespace {
 
 constexpr const char* kNoCrop = "(None)";
-
-bool Near(const std::function<bool(CellCoord, int)>& has, CellCoord cell) { return has ? has(cell, 1) : false; }
 
 }  // namespace
 
@@ -43,8 +42,8 @@ void InspectorPanel::RefreshHydroUI(const Grid::CellData& cd, bool rebuildOption
     status.planted = cd.HydroPlanted;
     status.stage = cd.HydroStage;
     status.needsPlanting = cd.HydroNeedsPlanting;
-    status.hasPower = utilities && Near(utilities->hasPowerNear, _selectedCell);
-    status.hasWater = utilities && Near(utilities->hasWaterNear, _selectedCell);
+    status.hasPower = powerSystem && powerSystem->HasPowerNear(_selectedCell, 1);
+    status.hasWater = waterSystem && waterSystem->HasWaterNear(_selectedCell, 1);
     status.blocked = cd.HydroBlocked;
     hydroStatusText->text = InspectorText::Tray(status);
 }

@@ -5,7 +5,6 @@
 #include "Build/BuildControllerFixture.h"
 #include "UI/UiFixture.h"
 #include "Sim/LifeSupport/CropDatabase.h"
-#include "Sim/LifeSupport/LifeSupportSeams.h"
 #include "UI/InspectorPanel.h"
 
 namespace Tolvaran::UI::Testing {
@@ -20,7 +19,6 @@ namespace LS = Sim::LifeSupport;
 // The shipped catalogue on a 20 x 20 floor, three crew with pawns, two crops and the panel.
 struct Inspector : BuildControllerFixture {
     LS::CropDatabase crops;
-    LS::LifeSupportUtilities utilities;
     InspectorPanel* panel = nullptr;
     const CellCoord tray{5, 5, 0};
     const CellCoord bed{8, 5, 0};     // the bed's root; its second cell is above it
@@ -47,13 +45,11 @@ struct Inspector : BuildControllerFixture {
             cd.BedRootY = bed.y;
             G().OverwriteCellData(c, cd);
         }
-        utilities.hasPowerNear = [](CellCoord, int) { return true; };
         panel = &build->Object().AddComponent<InspectorPanel>();
         panel->build = build;
         panel->jobs = jobs;
         panel->crewManager = crew;
         panel->cropDb = &crops;
-        panel->utilities = &utilities;
     }
     CellData Put(CellCoord c, Grid::ObjectType type, const std::string& item) {
         CellData cd = G().GetCell(c);
@@ -95,7 +91,7 @@ TEST_F(Inspector, TraysAndBedsShowOnlyTheirSectionAndOtherCellsTheirStructure) {
     EXPECT_FALSE(panel->crewDropdown->visible);
     EXPECT_EQ(panel->hydroCropDropdown->options, (std::vector<std::string>{"(None)", "Lettuce", "Potato"}));
     EXPECT_EQ(panel->hydroStatusText->text,
-              "Crop: (None)\nPlanted: False\nStage: Seed\nNeeds planting: False\nHas Power: True\nHas Water: False\n"
+              "Crop: (None)\nPlanted: False\nStage: Seed\nNeeds planting: False\nHas Power: False\nHas Water: False\n"
               "Blocked: False");
 
     Select(bedTop);

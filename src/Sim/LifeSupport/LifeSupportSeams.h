@@ -16,10 +16,6 @@ struct LifeSupportUtilities {
     std::function<bool(Engine::CellCoord cell, float amount, int radius)> tryConsumeWaterNear;
     // Stores up to `amount` of waste water in the network within `radius`; returns what was stored.
     std::function<float(Engine::CellCoord cell, float amount, int radius)> addWasteNear;
-    // What the inspector reports as "supplied now" near a cell.
-    std::function<bool(Engine::CellCoord cell, int radius)> hasPowerNear;
-    std::function<bool(Engine::CellCoord cell, int radius)> hasWaterNear;
-    std::function<bool(Engine::CellCoord cell, int radius)> hasWasteRoomNear;
 };
 
 // Who breathes the ship's air: one room id per living crew member on board (-1 for one
