@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Core/ResourceType.h"
-#include "Sim/GrowthStage.h"
+#include "Sim/GrowthStageType.h"
 
 namespace Tolvaran::Sim::LifeSupport {
 

@@ -4,7 +4,7 @@
 #include "Grid/CellData.h"
 #include "Jobs/TaskType.h"
 #include "Sim/DailySystems.h"
-#include "Sim/GrowthStage.h"
+#include "Sim/GrowthStageType.h"
 #include "Sim/LifeSupport/LifeSupportSeams.h"
 
 namespace Tolvaran::Build {

@@ -1,14 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "Agents/CrewManagerSeams.h"
+#include "Agents/OxygenSeams.h"
 #include "Build/BuildItemLookup.h"
 #include "Engine/Component.h"
 #include "Grid/GridData.h"
 #include "Grid/RoomData.h"
 #include "Sim/LifeSupport/LifeSupportSeams.h"
 #include "Sim/LifeSupport/OxygenSources.h"
-#include "Sim/ShipSimBootstrapSeams.h"
 
 namespace Tolvaran::Sim::LifeSupport {
 
@@ -17,7 +16,7 @@ class CropDatabase;
 // The ship's air, held per room. Every half second of game time growing plants and oxygen
 // devices add to their rooms, the crew breathe from theirs, open edges leak to space, and rooms
 // joined by open doors even out; then the ship-wide average per cell is published.
-class OxygenSim : public Engine::Component, public IRoomOxygenModel, public Agents::IRoomOxygen {
+class OxygenSim : public Engine::Component, public Agents::IRoomOxygen {
 public:
     float tickIntervalSeconds = 0.5f;
     float o2PerCrewPerTick = 0.03f;  // scaled by the run's difficulty when created
@@ -41,7 +40,7 @@ public:
     float OxygenPerTileForRoom(int roomId) const override;
 
     const Grid::RoomMap* Rooms() const { return _rooms; }
-    float AverageOxygenPerTile() const { return _average; }
+    float AverageOxygenPerTile() const override { return _average; }
     float MaxAverageOxygenPerTile() const { return _maxAverage; }
     float BaseO2PerCrewPerTick() const { return _baseO2PerCrewPerTick; }
     // Leak share of a room with `leakEdges` open sides: compounded per edge, at most 0.75.
