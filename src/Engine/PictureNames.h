@@ -22,7 +22,10 @@ namespace Tolvaran::Engine {
 //   fire                          a burning cell
 //   ui/<name>                     interface icons: pause, play, fast, faster, close, menu, check,
 //                                 warning, info, power, water, oxygen, food, crew, build, zone,
-//                                 demolish, mission, launch, save, settings
+//                                 demolish, mission, launch, save, settings, pin
+//   missionmap                    the mission map of the collapsing world (wide, 320x180)
+//   missionsite/<FocusName>       a mission site's picture (Industrial, Electronics, Bio,
+//                                 PersonnelExtraction, FuelRaid; 64x64)
 namespace Pictures {
 inline std::string Solid() { return "solid"; }
 inline std::string Wall(int mask) { return "wall/" + std::to_string(mask & 15); }
@@ -36,6 +39,8 @@ inline std::string Conduit(const std::string& kind, int mask) { return "conduit/
 inline std::string Object(const std::string& itemId) { return "object/" + itemId; }
 inline std::string Icon(const std::string& itemId) { return "icon/" + itemId; }
 inline std::string Resource(const std::string& typeName) { return "resource/" + typeName; }
+inline std::string MissionMap() { return "missionmap"; }
+inline std::string MissionSite(const std::string& focusName) { return "missionsite/" + focusName; }
 inline std::string Pawn(int variant, bool suit) { return std::string(suit ? "pawn_suit/" : "pawn/") + std::to_string(variant & 15); }
 }  // namespace Pictures
 

@@ -29,6 +29,11 @@ struct Widget {
     float width = 0.0f;       // pixels at UI scale 1; 0 = natural width
     Rect screenRect;          // where the back end last drew it (for hit tests)
     bool hovered = false;     // set by the back end each frame
+    // Drawn over the previous widget that is not an overlay (a pin on a map picture), with
+    // its top-left overlayOffset pixels (UI scale 1) from that widget's top-left; it takes no
+    // room in the layout.
+    bool overlay = false;
+    Vec2 overlayOffset;
 };
 
 struct Label : Widget {
@@ -158,6 +163,7 @@ struct Panel : WidgetGroup {
     float backgroundAlpha = 0.85f;
     int drawOrder = 0;       // higher draws on top
     bool modal = false;      // blocks the world under it
+    bool fillScreen = false; // covers the whole screen (a fade), whatever anchor and size say
     Rect screenRect;         // where the back end last drew it
 };
 

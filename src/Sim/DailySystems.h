@@ -33,4 +33,12 @@ public:
     virtual void OnNewDay(int day) = 0;
 };
 
+// Personnel extractions make the collapse escalate: the day clock scales each day's collapse
+// gain by 1 + this modifier.
+class ICollapseEscalation {
+public:
+    virtual ~ICollapseEscalation() = default;
+    virtual float CollapseEscalationModifier() const = 0;
+};
+
 }  // namespace Tolvaran::Sim

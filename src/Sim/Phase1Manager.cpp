@@ -32,6 +32,7 @@ void Phase1Manager::Update() {
 void Phase1Manager::AdvanceDay() {
     ++_day;
     float rate = _day < escalationDay ? baseCollapsePerDay : escalatedCollapsePerDay;
+    if (collapseEscalation) rate *= 1.0f + std::max(0.0f, collapseEscalation->CollapseEscalationModifier());
     _collapse = std::clamp(_collapse + rate, 0.0f, 1.0f);
     CallDailySystems();
     if (_day >= forcedLaunchDay) OnForcedLaunch.Raise();

@@ -32,6 +32,8 @@ public:
     IDailyTick* powerSystem = nullptr;
     IDailyTick* waterSystem = nullptr;
     IDailyTick* wasteSystem = nullptr;
+    // Absent: the collapse rates are never escalated beyond the difficulty's.
+    const ICollapseEscalation* collapseEscalation = nullptr;
 
     // Raised at the end of every day from the forced-launch day on.
     Engine::Event<> OnForcedLaunch;

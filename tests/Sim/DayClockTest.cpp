@@ -228,3 +228,24 @@ TEST_F(DayClockWithCrew, CrewSettlesAfterFoodAndBeforeCollapseEvents) {
     EXPECT_FLOAT_EQ(seen[0], before);
     EXPECT_FLOAT_EQ(seen[1], before - crew->hungerDecayPerDay);
 }
+
+namespace {
+
+class FixedEscalation : public Sim::ICollapseEscalation {
+public:
+    float modifier = 0.0f;
+    float CollapseEscalationModifier() const override { return modifier; }
+};
+
+TEST(DayClockEscalation, PersonnelExtractionsSpeedUpTheCollapse) {
+    DayClockScene scene(nullptr, false);
+    FixedEscalation escalation;
+    scene.clock->collapseEscalation = &escalation;
+    scene.clock->AdvanceDay();
+    EXPECT_FLOAT_EQ(scene.clock->CollapseLevel(), 0.002f);
+    escalation.modifier = 0.5f;
+    scene.clock->AdvanceDay();
+    EXPECT_FLOAT_EQ(scene.clock->CollapseLevel(), 0.002f + 0.003f);
+}
+
+}  // namespace

@@ -120,6 +120,13 @@ void Gear(PixelCanvas& c) {
             if (std::hypot(x + 0.5f - 16, y + 0.5f - 16) < 3.5f) c.Set(x, y, {0, 0, 0, 0});
 }
 
+// A map pin: a round head over a point.
+void Pin(PixelCanvas& c) {
+    for (int j = 0; j < 12; ++j) c.FillRect(16 - (12 - j) / 2, 16 + j, std::max(1, 12 - j), 1, kLightRed);
+    c.FillCircle(16, 12, 9, kLightRed);
+    c.FillCircle(16, 12, 4, kWhite);
+}
+
 using Painter = void (*)(PixelCanvas&);
 
 }  // namespace
@@ -134,7 +141,7 @@ void PaintUiIcon(PixelCanvas& c, const std::string& name) {
         {"warning", Warning}, {"alert", Warning}, {"info", Info}, {"power", Power}, {"water", Water},
         {"oxygen", Oxygen}, {"food", Food}, {"crew", Crew}, {"build", Build}, {"zone", Zone},
         {"demolish", Demolish}, {"deconstruct", Demolish}, {"erase", Demolish}, {"mission", Rocket},
-        {"launch", Rocket}, {"save", Save}, {"settings", Gear}, {"options", Gear},
+        {"launch", Rocket}, {"save", Save}, {"settings", Gear}, {"options", Gear}, {"pin", Pin},
     };
     std::string lower = ToLower(name);
     for (const auto& icon : kIcons)

@@ -45,6 +45,29 @@ std::unordered_set<const Widget*> LiveWidgets(Host& host) {
     return live;
 }
 
+// The cursor and line state of the window being drawn.
+struct LayoutState {
+    ImVec2 CursorPos, CursorPosPrevLine, CursorMaxPos, CurrLineSize, PrevLineSize;
+    float CurrLineTextBaseOffset, PrevLineTextBaseOffset;
+};
+
+LayoutState SaveLayout() {
+    const ImGuiWindowTempData& dc = ImGui::GetCurrentWindow()->DC;
+    return {dc.CursorPos,    dc.CursorPosPrevLine,      dc.CursorMaxPos,          dc.CurrLineSize,
+            dc.PrevLineSize, dc.CurrLineTextBaseOffset, dc.PrevLineTextBaseOffset};
+}
+
+void RestoreLayout(const LayoutState& saved) {
+    ImGuiWindowTempData& dc = ImGui::GetCurrentWindow()->DC;
+    dc.CursorPos = saved.CursorPos;
+    dc.CursorPosPrevLine = saved.CursorPosPrevLine;
+    dc.CursorMaxPos = saved.CursorMaxPos;
+    dc.CurrLineSize = saved.CurrLineSize;
+    dc.PrevLineSize = saved.PrevLineSize;
+    dc.CurrLineTextBaseOffset = saved.CurrLineTextBaseOffset;
+    dc.PrevLineTextBaseOffset = saved.PrevLineTextBaseOffset;
+}
+
 // Open dropdown lists and other popups stay above every panel.
 void BringPopupsToFront() {
     ImGuiContext& g = *ImGui::GetCurrentContext();
@@ -81,11 +104,12 @@ void PanelDrawer::Draw(Host& host, Vec2 screenSize) {
 void PanelDrawer::DrawPanel(Panel& panel, Vec2 screenSize) {
     float scale = _theme.Scale();
     PanelPlacement place = PlacePanel(panel.anchor, screenSize, panel.offset * scale);
+    if (panel.fillScreen) place = {{0.0f, 0.0f}, {0.0f, 0.0f}};
     ImGui::SetNextWindowPos(ImVec2(place.position.x, place.position.y), ImGuiCond_Always, ImVec2(place.pivot.x, place.pivot.y));
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
                              ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
-    Vec2 size = panel.size * scale;
+    Vec2 size = panel.fillScreen ? screenSize : panel.size * scale;
     if (size.x > 0 && size.y > 0) {
         ImGui::SetNextWindowSize(ImVec2(size.x, size.y), ImGuiCond_Always);
     } else {
@@ -124,19 +148,30 @@ void PanelDrawer::DrawGroup(WidgetGroup& group, bool centreLabels) {
         return;
     }
     bool first = true;
+    ImVec2 anchorMin = ImGui::GetCursorScreenPos();  // top-left of the last widget overlays sit on
     for (auto& widget : group.widgets) {
         if (!widget->visible) {
             widget->screenRect = {};
             SetHovered(*widget, false);
             continue;
         }
-        if (widget->sameLine && !first) ImGui::SameLine();
-        first = false;
+        // An overlay leaves the layout as it found it, so the next widget may join the line.
+        LayoutState layout = SaveLayout();
+        if (widget->overlay) {
+            float scale = _theme.Scale();
+            ImGui::SetCursorScreenPos(
+                ImVec2(anchorMin.x + widget->overlayOffset.x * scale, anchorMin.y + widget->overlayOffset.y * scale));
+        } else {
+            if (widget->sameLine && !first) ImGui::SameLine();
+            first = false;
+        }
         ImGui::PushID(widget.get());
         if (!widget->interactable) ImGui::BeginDisabled();
-        DrawWidget(*widget, centreLabels && !widget->sameLine);
+        DrawWidget(*widget, centreLabels && !widget->sameLine && !widget->overlay);
         if (!widget->interactable) ImGui::EndDisabled();
         ImGui::PopID();
+        if (widget->overlay) RestoreLayout(layout);
+        else anchorMin = ImGui::GetItemRectMin();
     }
 }
 

@@ -39,8 +39,26 @@ void PaintPicture(const PictureName& picture, PixelCanvas& c) {
         case PictureKind::Ghost: PaintGhost(c); break;
         case PictureKind::Fire: PaintFire(c); break;
         case PictureKind::Ui: PaintUiIcon(c, picture.id); break;
+        case PictureKind::MissionMap: PaintMissionMap(c); break;
+        case PictureKind::MissionSite: PaintMissionSite(c, picture.id); break;
         case PictureKind::Unknown: PaintFallback(c); break;
     }
+}
+
+void PictureCanvasSize(const PictureName& picture, int& width, int& height) {
+    width = height = kArtSize;
+    if (picture.kind == PictureKind::MissionMap) {
+        width = 320;
+        height = 180;
+    } else if (picture.kind == PictureKind::MissionSite) {
+        width = height = 64;
+    }
+}
+
+void PictureCanvasSize(const std::string& name, int& width, int& height) {
+    PictureName picture;
+    ParsePictureName(name, picture);
+    PictureCanvasSize(picture, width, height);
 }
 
 bool PaintPicture(const std::string& name, PixelCanvas& out) {

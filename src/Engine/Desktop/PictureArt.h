@@ -11,6 +11,11 @@ namespace Tolvaran::Engine {
 
 inline constexpr int kArtSize = 32;
 
+// The canvas size a picture is painted at: kArtSize square for tiles, sprites and icons;
+// the mission map and site pictures are bigger.
+void PictureCanvasSize(const PictureName& picture, int& width, int& height);
+void PictureCanvasSize(const std::string& name, int& width, int& height);
+
 // Paints the named picture. Names outside the vocabulary get the fallback mark and false.
 bool PaintPicture(const std::string& name, PixelCanvas& out);
 void PaintPicture(const PictureName& picture, PixelCanvas& out);
@@ -33,6 +38,9 @@ void PaintIcon(PixelCanvas& c, const std::string& itemId);
 void PaintResource(PixelCanvas& c, const std::string& typeName);
 void PaintPawn(PixelCanvas& c, int variant, bool suit);
 void PaintUiIcon(PixelCanvas& c, const std::string& name);
+// The collapsing world seen from orbit, and the five kinds of mission site (by focus name).
+void PaintMissionMap(PixelCanvas& c);
+void PaintMissionSite(PixelCanvas& c, const std::string& focusName);
 
 // True when the lower-cased text contains any of the words.
 bool ContainsAny(const std::string& lowerText, std::initializer_list<const char*> words);

@@ -30,7 +30,9 @@ SDL_Texture* PictureFactory::Get(const std::string& name, int quarterTurns) {
     auto key = std::make_pair(name, quarterTurns);
     auto it = _textures.find(key);
     if (it != _textures.end()) return it->second;
-    PixelCanvas canvas(kArtSize, kArtSize);
+    int width = kArtSize, height = kArtSize;
+    PictureCanvasSize(name, width, height);
+    PixelCanvas canvas(width, height);
     PaintPicture(name, canvas);
     SDL_Texture* texture = MakeTexture(quarterTurns ? canvas.RotatedQuarterTurns(quarterTurns) : canvas);
     _textures.emplace(key, texture);

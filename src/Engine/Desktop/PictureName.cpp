@@ -59,7 +59,7 @@ bool ParseById(const std::vector<std::string>& parts, PictureName& out) {
 bool ParseSingleWord(const std::string& word, PictureKind& kind) {
     static const struct { const char* word; PictureKind kind; } kWords[] = {
         {"solid", PictureKind::Solid}, {"floor", PictureKind::Floor}, {"scaffold", PictureKind::Scaffold},
-        {"ghost", PictureKind::Ghost}, {"fire", PictureKind::Fire},
+        {"ghost", PictureKind::Ghost}, {"fire", PictureKind::Fire}, {"missionmap", PictureKind::MissionMap},
     };
     for (const auto& w : kWords)
         if (word == w.word) {
@@ -73,7 +73,7 @@ bool ParseSingleWord(const std::string& word, PictureKind& kind) {
 bool ParseIdKind(const std::string& head, PictureKind& kind) {
     static const struct { const char* head; PictureKind kind; } kHeads[] = {
         {"object", PictureKind::Object}, {"icon", PictureKind::Icon},
-        {"resource", PictureKind::Resource}, {"ui", PictureKind::Ui},
+        {"resource", PictureKind::Resource}, {"ui", PictureKind::Ui}, {"missionsite", PictureKind::MissionSite},
     };
     for (const auto& h : kHeads)
         if (head == h.head) {

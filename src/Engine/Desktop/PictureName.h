@@ -5,7 +5,7 @@ namespace Tolvaran::Engine {
 
 enum class PictureKind {
     Unknown, Solid, Floor, Scaffold, Wall, Door, Airlock, Conduit, Object, Icon, Resource, Pawn, PawnSuit,
-    Ghost, Fire, Ui,
+    Ghost, Fire, Ui, MissionMap, MissionSite,
 };
 
 enum class ConduitKind { Power, Supply, Waste };

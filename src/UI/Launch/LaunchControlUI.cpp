@@ -1,0 +1,87 @@
+#include "UI/Launch/LaunchControlUI.h"
+
+#include "Build/BuildController.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Sim/Launch/LaunchChecklist.h"
+#include "Sim/Launch/LaunchController.h"
+
+namespace Tolvaran::UI::Launch {
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* kCheckNames[4] = {"Hull sealed", "Command Core", "Engine", "Hydroponics"};
+constexpr Color kPassed{0.6f, 0.95f, 0.65f, 1.0f};
+constexpr Color kFailed{0.75f, 0.75f, 0.8f, 1.0f};
+
+}  // namespace
+
+LaunchControlUI::LaunchControlUI() {
+    panel.anchor = Anchor::BottomRight;
+    panel.offset = {8.0f, 8.0f};
+    panel.size = {210.0f, 0.0f};
+    panel.drawOrder = 15;
+    Label& heading = panel.Add<Label>("heading");
+    heading.text = "Launch checklist";
+    heading.color = {0.55f, 0.85f, 1.0f, 1.0f};
+    for (int i = 0; i < 4; ++i) {
+        Image& mark = panel.Add<Image>(std::string("mark") + std::to_string(i));
+        mark.size = {18.0f, 18.0f};
+        Label& label = panel.Add<Label>(std::string("check") + std::to_string(i));
+        label.text = kCheckNames[i];
+        label.sameLine = true;
+        checkMarks[static_cast<std::size_t>(i)] = &mark;
+        checkLabels[static_cast<std::size_t>(i)] = &label;
+    }
+    launchButton = &panel.Add<Button>("launch");
+    launchButton->text = "Launch";
+    launchButton->picture = "ui/launch";
+    launchButton->width = 190.0f;
+    launchButton->height = 44.0f;
+    messageText = &panel.Add<Label>("message");
+    messageText->wrap = true;
+    messageText->width = 190.0f;
+    messageText->scale = 0.85f;
+    messageText->color = {1.0f, 0.75f, 0.5f, 1.0f};
+}
+
+void LaunchControlUI::Awake() {
+    launchButton->onClick.Subscribe([this] { OnLaunchClicked(); });
+    GetScene().AddPanel(&panel);
+    Refresh();
+}
+
+void LaunchControlUI::OnDestroy() { GetScene().RemovePanel(&panel); }
+
+void LaunchControlUI::Update() {
+    _t += GetHost().time.unscaledDeltaTime;
+    if (_t < refreshSeconds) return;
+    _t = 0.0f;
+    Refresh();
+}
+
+void LaunchControlUI::Refresh() {
+    const Grid::GridData* grid = build ? build->Grid() : nullptr;
+    Sim::Launch::LaunchChecks checks;
+    if (grid) checks = Sim::Launch::LaunchChecklist::Evaluate(*grid);
+    const bool passed[4] = {checks.hullSealed, checks.hasCommandCore, checks.hasEngine, checks.hasHydroponics};
+    for (std::size_t i = 0; i < 4; ++i) {
+        checkMarks[i]->picture = passed[i] ? "ui/check" : "ui/close";
+        checkMarks[i]->color = passed[i] ? Color::White() : Color{1.0f, 1.0f, 1.0f, 0.45f};
+        checkLabels[i]->color = passed[i] ? kPassed : kFailed;
+    }
+    launchButton->tooltip = grid ? checks.message : std::string("No ship to launch.");
+    launchButton->interactable = launch && !launch->Launched();
+    launchButton->selected = checks.ok;
+}
+
+void LaunchControlUI::OnLaunchClicked() {
+    if (!launch) return;
+    messageText->text = launch->TryLaunch();
+    if (launch->Launched()) messageText->text.clear();
+    Refresh();
+}
+
+}  // namespace Tolvaran::UI::Launch

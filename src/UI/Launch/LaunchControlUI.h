@@ -1,0 +1,42 @@
+#pragma once
+#include <array>
+
+#include "Engine/Component.h"
+#include "Engine/Widgets.h"
+
+namespace Tolvaran::Build {
+class BuildController;
+}
+namespace Tolvaran::Sim::Launch {
+class LaunchController;
+}
+
+namespace Tolvaran::UI::Launch {
+
+// The launch control of the game screen: the four launch checks, each ticked or not, and the
+// Launch button, whose tooltip gives the first failing check (or "Ready to launch.").
+class LaunchControlUI : public Engine::Component {
+public:
+    Build::BuildController* build = nullptr;
+    Sim::Launch::LaunchController* launch = nullptr;
+    float refreshSeconds = 0.5f;  // real time: the checks follow building even while paused
+
+    Engine::Panel panel;
+    std::array<Engine::Image*, 4> checkMarks{};
+    std::array<Engine::Label*, 4> checkLabels{};
+    Engine::Button* launchButton = nullptr;
+    Engine::Label* messageText = nullptr;  // the checklist's answer to the last press
+
+    LaunchControlUI();
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Refresh();
+    void OnLaunchClicked();
+
+private:
+    float _t = 0.0f;
+};
+
+}  // namespace Tolvaran::UI::Launch
