@@ -15,6 +15,8 @@
 #include "Run/GameRunContext.h"
 #include "Build/BuildController.h"
 #include "Sim/GameTimeController.h"
+#include "Sim/Launch/LaunchController.h"
+#include "Sim/Launch/LaunchScore.h"
 #include "Sim/Phase1Manager.h"
 
 namespace Tolvaran::Headless {
@@ -85,6 +87,7 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
     ApplyStartSpeed(scene, scenario.speed);
 
     auto* phase1 = scene.FindComponent<Sim::Phase1Manager>();
+    auto* launch = scene.FindComponent<Sim::Launch::LaunchController>();
     ScenarioActions actions(scene);
     RunProgress progress(options.out, options.terminal, scenario.days);
     std::unique_ptr<MonkeyPlayer> monkey;
@@ -126,6 +129,7 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
         lastDay = day;
         bool wantLine = newDay && !options.terminal && options.out;
         progress.Update(day, wantLine ? DaySummaryLine(BuildRunReport(host, scene)) : std::string());
+        if (launch && launch->Launched()) break;  // the run ends with the launch
         if (host.time.time > maxGameSeconds && host.time.timeScale > 0.0f) break;
         if (host.time.timeScale <= 0.0f && next >= scenario.actions.size() && !monkey) {
             host.log.Warning("Scenario: the game is paused with no actions left; the run stops here.");
@@ -135,9 +139,12 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
     progress.Finish();
 
     Engine::Json report = BuildRunReport(host, scene);
-    if (options.out)
+    if (options.out) {
         std::fprintf(options.out, "%s\nstate %s\n", DaySummaryLine(report).c_str(),
                      report["stateHash"].get<std::string>().c_str());
+        if (launch && launch->Launched())
+            std::fprintf(options.out, "%s\n", Sim::Launch::BuildSummaryDebugText(launch->Summary()).c_str());
+    }
     if (!options.reportPath.empty()) {
         std::string reason;
         if (!Engine::WriteTextFile(options.reportPath, Engine::ToIndentedJson(report) + "\n", reason)) {

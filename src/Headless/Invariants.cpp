@@ -14,6 +14,7 @@
 #include "Engine/Scene.h"
 #include "Grid/GridData.h"
 #include "Jobs/JobManager.h"
+#include "Sim/Missions/MissionManager.h"
 
 namespace Tolvaran::Headless {
 
@@ -80,6 +81,29 @@ void CheckSupply(Engine::Scene& scene, std::vector<std::string>& out) {
     }
 }
 
+// Crew away on a mission are off the ship (no live pawn), every away member belongs to an
+// active mission, and a mission's countdown never passes zero unresolved.
+void CheckMissions(Engine::Scene& scene, std::vector<std::string>& out) {
+    auto* missions = scene.FindComponent<Sim::Missions::MissionManager>();
+    auto* crew = scene.FindComponent<Agents::CrewManager>();
+    if (!missions || !crew) return;
+    for (const auto& m : missions->ActiveMissions()) {
+        if (m.DaysRemaining <= 0) out.push_back("mission " + m.SiteTitle + " has run out of days unresolved");
+        for (const auto* member : m.AssignedCrew)
+            if (member && member->IsAlive && !member->IsOnMission)
+                out.push_back(member->Name + " is on mission " + m.SiteTitle + " but aboard");
+    }
+    for (const auto& member : crew->Crew()) {
+        if (!member->IsOnMission) continue;
+        Agents::PawnAgent* pawn = crew->GetPawnFor(member.get());
+        if (pawn && pawn->IsActiveAndEnabled()) out.push_back(member->Name + " is away on a mission with a live pawn");
+        bool listed = false;
+        for (const auto& m : missions->ActiveMissions())
+            listed = listed || std::find(m.AssignedCrew.begin(), m.AssignedCrew.end(), member.get()) != m.AssignedCrew.end();
+        if (!listed) out.push_back(member->Name + " is away but on no active mission");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> InvariantChecker::Check(Engine::Scene& scene) {
@@ -89,6 +113,7 @@ std::vector<std::string> InvariantChecker::Check(Engine::Scene& scene) {
     auto* build = scene.FindComponent<Build::BuildController>();
     CheckCrew(scene, build ? build->Grid() : nullptr, out);
     CheckSupply(scene, out);
+    CheckMissions(scene, out);
 
     auto* jobs = scene.FindComponent<Jobs::JobManager>();
     if (jobs) {

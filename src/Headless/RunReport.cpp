@@ -17,6 +17,8 @@
 #include "Grid/ShipEnclosureChecker.h"
 #include "Headless/StateHash.h"
 #include "Jobs/JobManager.h"
+#include "Sim/Launch/LaunchController.h"
+#include "Sim/Missions/MissionManager.h"
 #include "Sim/Phase1Manager.h"
 #include "Sim/ShipSimBootstrap.h"
 
@@ -107,6 +109,37 @@ Json BankReport(const Core::ResourceBank& bank) {
     return out;
 }
 
+Json MissionsReport(const Sim::Missions::MissionManager& missions) {
+    int undelivered = 0;
+    for (int amount : missions.UndeliveredRewards()) undelivered += amount;
+    return {{"completed", missions.CompletedMissionCount()},
+            {"fuelRaids", missions.CompletedFuelRaidCount()},
+            {"extractions", missions.CompletedPersonnelExtractionCount()},
+            {"active", static_cast<int>(missions.ActiveMissions().size())},
+            {"pending", static_cast<int>(missions.PendingLaunches().size())},
+            {"collapsePressure", missions.CollapsePressure()},
+            {"escalationModifier", missions.CollapseEscalationModifier()},
+            {"undeliveredRewards", undelivered}};
+}
+
+Json LaunchReport(const Sim::Launch::LaunchSummary& s) {
+    return {{"forced", s.Forced},
+            {"structural", s.StructuralScore},
+            {"lifeSupport", s.LifeSupportScore},
+            {"crewStability", s.CrewStabilityScore},
+            {"resourceReadiness", s.ResourceReadinessScore},
+            {"collapse", s.CollapseScore},
+            {"overall", s.OverallScore},
+            {"band", s.RatingBand},
+            {"crew", s.FinalCrewCount},
+            {"deaths", s.TotalDeaths},
+            {"missions", s.MissionsCompleted},
+            {"fuelRaids", s.FuelRaids},
+            {"hydroTiles", s.HydroTiles},
+            {"largestO2Surplus", s.LargestO2Surplus},
+            {"days", s.TotalDays}};
+}
+
 }  // namespace
 
 Json BuildRunReport(Engine::Host& host, Engine::Scene& scene) {
@@ -133,6 +166,9 @@ Json BuildRunReport(Engine::Host& host, Engine::Scene& scene) {
     report["bank"] = bank ? BankReport(*bank) : Json::object();
     auto* jobs = scene.FindComponent<Jobs::JobManager>();
     report["tasks"] = jobs ? static_cast<int>(jobs->Tasks().size()) : 0;
+    if (auto* missions = scene.FindComponent<Sim::Missions::MissionManager>()) report["missions"] = MissionsReport(*missions);
+    auto* launch = scene.FindComponent<Sim::Launch::LaunchController>();
+    if (launch && launch->Launched()) report["launch"] = LaunchReport(launch->Summary());
     report["stateHash"] = ComputeStateHash(host, scene);
     return report;
 }
@@ -184,6 +220,26 @@ std::string ComputeStateHash(Engine::Host& host, Engine::Scene& scene) {
         for (const auto& task : jobs->Tasks()) h.Add(task->DebugString(now));
     }
     if (auto* bank = scene.FindComponent<Core::ResourceBank>()) h.Add(bank->ToString());
+    if (auto* missions = scene.FindComponent<Sim::Missions::MissionManager>()) {
+        Sim::Missions::MissionSaveState state;
+        missions->CaptureSaveState(state);
+        for (float f : {state.collapsePressure, state.collapseEscalationModifier}) h.AddFloat(f);
+        for (int i : {state.completedMissions, state.completedFuelRaids, state.completedPersonnelExtractions,
+                      state.currentDay, state.nextPlanId})
+            h.AddInt(i);
+        for (const auto& m : state.active) {
+            h.AddInt(m.daysRemaining);
+            h.AddInt(static_cast<int>(m.focus));
+            for (int c : m.crew) h.AddInt(c);
+        }
+        for (const auto& p : state.pending) {
+            h.AddInt(p.planId);
+            for (int c : p.assignedCrew) h.AddInt(c);
+            for (int c : p.readyCrew) h.AddInt(c);
+        }
+        for (const auto& u : state.undelivered) h.AddInt(u.amount);
+    }
+    if (auto* launch = scene.FindComponent<Sim::Launch::LaunchController>()) h.AddInt(launch->Launched() ? 1 : 0);
     return h.Hex();
 }
 

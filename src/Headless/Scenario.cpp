@@ -23,6 +23,8 @@ const char* ActionKindName(ActionKind kind) {
         case ActionKind::Pause: return "pause";
         case ActionKind::Resume: return "resume";
         case ActionKind::Save: return "save";
+        case ActionKind::Mission: return "mission";
+        case ActionKind::Launch: return "launch";
     }
     return "?";
 }
@@ -36,6 +38,7 @@ const std::map<std::string, ActionKind>& ActionNames() {
         {"paintZone", ActionKind::PaintZone}, {"eraseZone", ActionKind::EraseZone},
         {"speed", ActionKind::Speed},         {"pause", ActionKind::Pause},
         {"resume", ActionKind::Resume},       {"save", ActionKind::Save},
+        {"mission", ActionKind::Mission},     {"launch", ActionKind::Launch},
     };
     return names;
 }
@@ -86,6 +89,32 @@ bool ReadString(const Json& action, const char* field, std::string& out, Problem
     return true;
 }
 
+bool ReadSmallInt(const Json& action, const char* field, int low, int high, int& out, Problems& p) {
+    if (!action.contains(field)) return p.Fail(std::string("missing field \"") + field + "\"");
+    const Json& v = action.at(field);
+    if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > high)
+        return p.Fail(std::string("field \"") + field + "\" must be a whole number from " + std::to_string(low) +
+                      " to " + std::to_string(high));
+    out = v.get<int>();
+    return true;
+}
+
+// A mission request as the missions panel makes it: a site, a duration and the crew who go.
+bool ReadMission(const Json& action, ScenarioAction& out, Problems& p) {
+    constexpr int kMaxCrew = 64;
+    if (!ReadSmallInt(action, "site", 0, 1000000, out.site, p)) return false;
+    if (!ReadSmallInt(action, "days", 1, 1000, out.days, p)) return false;
+    if (!action.contains("crew")) return p.Fail("missing field \"crew\" (roster places, 0 = first)");
+    const Json& crew = action.at("crew");
+    if (!crew.is_array() || crew.size() > kMaxCrew) return p.Fail("field \"crew\" must be a list of roster places");
+    for (const Json& c : crew) {
+        if (!c.is_number_integer() || c.get<long long>() < 0 || c.get<long long>() >= kMaxCrew)
+            return p.Fail("field \"crew\" must hold roster places from 0 to 63");
+        out.crew.push_back(c.get<int>());
+    }
+    return true;
+}
+
 bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction& out, Problems& p) {
     if (!action.is_object()) return p.Fail("an action must be an object");
     std::string name;
@@ -128,9 +157,11 @@ bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction
             if (!onLadder) return p.Fail("speed " + action.at("value").dump() + " is not one of 0.5, 1, 2, 3, 4");
             return true;
         }
+        case ActionKind::Mission: return ReadMission(action, out, p);
         case ActionKind::Pause:
         case ActionKind::Resume:
         case ActionKind::Save:
+        case ActionKind::Launch:
             return true;
     }
     return true;

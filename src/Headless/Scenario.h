@@ -11,7 +11,9 @@
 namespace Tolvaran::Headless {
 
 // One player action of a scenario, at a moment of game time.
-enum class ActionKind { Place, Cancel, Deconstruct, ToggleDoor, PaintZone, EraseZone, Speed, Pause, Resume, Save };
+enum class ActionKind {
+    Place, Cancel, Deconstruct, ToggleDoor, PaintZone, EraseZone, Speed, Pause, Resume, Save, Mission, Launch
+};
 
 const char* ActionKindName(ActionKind kind);
 
@@ -24,6 +26,9 @@ struct ScenarioAction {
     Engine::CellCoord from;  // Place, PaintZone, EraseZone: one corner (or the cell)
     Engine::CellCoord to;    // the opposite corner (same as from for one cell)
     float speed = 1.0f;      // Speed: a rung of the speed ladder
+    int site = 0;            // Mission: the mission site's id
+    int days = 0;            // Mission: the duration in days
+    std::vector<int> crew;   // Mission: crew members by their place in the roster (0 = first)
 };
 
 enum class CrewChoice { Default, Generated };

@@ -6,7 +6,10 @@
 #include "Build/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
+#include "Agents/CrewManager.h"
 #include "Sim/GameTimeController.h"
+#include "Sim/Launch/LaunchController.h"
+#include "Sim/Missions/MissionManager.h"
 
 namespace Tolvaran::Headless {
 
@@ -49,6 +52,8 @@ bool ScenarioActions::Apply(const ScenarioAction& action, std::string& reason) {
         case ActionKind::Save:
             reason = "saving is not available in this build yet";
             return false;
+        case ActionKind::Mission: return Mission(action, reason);
+        case ActionKind::Launch: return Launch(reason);
     }
     return false;
 }
@@ -109,6 +114,32 @@ bool ScenarioActions::Speed(const ScenarioAction& action, std::string& reason) {
     for (int guard = 0; guard < 16 && time->CurrentSpeed() > action.speed + 1e-4f; ++guard) time->SlowDown();
     if (time->IsPaused()) time->Resume();
     return true;
+}
+
+// As the missions panel's start button does: the site, the duration and the picked crew.
+bool ScenarioActions::Mission(const ScenarioAction& action, std::string& reason) {
+    auto* missions = _scene.FindComponent<Sim::Missions::MissionManager>();
+    auto* crew = _scene.FindComponent<Agents::CrewManager>();
+    if (!missions || !crew) {
+        reason = "the scene has no mission manager";
+        return false;
+    }
+    std::vector<Agents::CrewMember*> members;
+    for (int index : action.crew)
+        if (index >= 0 && index < static_cast<int>(crew->Crew().size()))
+            members.push_back(crew->Crew()[static_cast<std::size_t>(index)].get());
+    return missions->RequestMissionFromSite(action.site, action.days, members, &reason);
+}
+
+// As the launch control's button does: the checklist's message when it refuses.
+bool ScenarioActions::Launch(std::string& reason) {
+    auto* launch = _scene.FindComponent<Sim::Launch::LaunchController>();
+    if (!launch) {
+        reason = "the scene has no launch controller";
+        return false;
+    }
+    reason = launch->TryLaunch();
+    return launch->Launched();
 }
 
 }  // namespace Tolvaran::Headless

@@ -22,6 +22,8 @@ private:
     bool ForEachCell(const ScenarioAction& action, std::string& reason);
     bool Zone(const ScenarioAction& action, bool paint, std::string& reason);
     bool Speed(const ScenarioAction& action, std::string& reason);
+    bool Mission(const ScenarioAction& action, std::string& reason);
+    bool Launch(std::string& reason);
 
     Engine::Scene& _scene;
 };

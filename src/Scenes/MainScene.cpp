@@ -14,6 +14,7 @@
 #include "Engine/TileLayer.h"
 #include "Jobs/JobManager.h"
 #include "Scenes/GameSceneCrew.h"
+#include "Scenes/GameSceneMissions.h"
 #include "Scenes/Scenes.h"
 #include "Sim/GameTimeController.h"
 #include "Sim/Phase1Bootstrapper.h"
@@ -117,7 +118,7 @@ void BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings) {
 
     // The day clock. Daily systems, in the order it calls them:
     //   powerSystem, waterSystem, wasteSystem, hydroponicsManager, foodSim, crewManager,
-    //   collapseEvents, hullBreachEvent, fireSim, missionManager  (only the crew exists yet)
+    //   collapseEvents, hullBreachEvent, fireSim, missionManager  (crew and missions exist yet)
     auto& phase1 = scene.CreateObject("Phase1").AddComponent<Sim::Phase1Manager>();
     phase1.crewManager = &crew;
 
@@ -134,6 +135,9 @@ void BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings) {
     shipSim.grid = build.Grid();
     shipSim.gridChanged = &build.OnGridChanged;
 
+    // Missions, last on the day clock, and the launch on its forced-launch event.
+    GameSceneMissions missions = AddMissionsAndLaunch(scene, build, crew, jobs, phase1, shipSim);
+
     // The game screen: top strip, time controls, task list, dock, context menu, selection,
     // camera control, overlays and the zones. It hands construction its context menu and
     // selection, the room rebuild its overlays and the crew roster its zones.
@@ -145,6 +149,8 @@ void BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings) {
     screen.crewManager = &crew;
     screen.resourceBank = build.resourceBank;
     screen.resourceWorld = build.resourceWorld;
+    screen.missionManager = missions.missions;
+    screen.launch = missions.launch;
     UI::BuildGameScreen(scene, screen);
 }
 

@@ -9,6 +9,7 @@
 #include "Engine/Scene.h"
 #include "Engine/Sprite.h"
 #include "Engine/TileLayer.h"
+#include "Sim/Launch/LaunchController.h"
 #include "Sim/ShipSimBootstrap.h"
 #include "UI/BuildDockUI.h"
 #include "UI/CameraController2D.h"
@@ -16,6 +17,9 @@
 #include "UI/DockHintPanelUI.h"
 #include "UI/DockTabsUI.h"
 #include "UI/InspectorPanel.h"
+#include "UI/Launch/LaunchControlUI.h"
+#include "UI/Launch/LaunchSummaryUI.h"
+#include "UI/Missions/MissionsPanelUI.h"
 #include "UI/OverlayController.h"
 #include "UI/OverlayPanelUI.h"
 #include "UI/PixelPerfectCamera.h"
@@ -119,9 +123,14 @@ void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen)
                                 "blueprint, deconstruct what stands there, open or close a door, or change a "
                                 "blueprint's priority.")->panel;
     tabs.panelZones = &zonePanel.panel;
-    tabs.panelMissions = &AddHint(scene, "MissionsPanel", "Missions",
-                                  "Missions send crew off the ship for materials, fuel or new crew. There is no "
-                                  "mission control on this ship yet.")->panel;
+    auto& missionsPanel = scene.CreateObject("MissionsPanel").AddComponent<Missions::MissionsPanelUI>();
+    missionsPanel.missionManager = systems.missionManager;
+    missionsPanel.crewManager = systems.crewManager;
+    missionsPanel.hidePanel = [&tabs] {
+        if (tabs.Current() == static_cast<int>(DockTab::Missions)) tabs.SetTab(static_cast<int>(DockTab::Missions));
+    };
+    tabs.panelMissions = &missionsPanel.panel;
+    screen.missionsPanel = &missionsPanel;
     tabs.panelOverlays = &overlayPanel.panel;
     tabs.panelManage = &AddHint(scene, "ManagePanel", "Controls",
                                 "View: WASD or the arrow keys pan, the wheel zooms, the middle button drags.\n"
@@ -131,6 +140,21 @@ void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen)
     screen.dockTabs = &tabs;
     screen.buildDock = &buildDock;
     if (screen.zoneTool) screen.zoneTool->dockTabs = &tabs;
+}
+
+// The launch control beside the dock, and the fade and summary screen that end the run.
+void AddLaunch(Scene& scene, const GameScreenSystems& systems, GameScreen& screen) {
+    auto& control = scene.CreateObject("LaunchControl").AddComponent<Launch::LaunchControlUI>();
+    control.build = systems.build;
+    control.launch = systems.launch;
+    auto& summary = scene.CreateObject("LaunchSummary").AddComponent<Launch::LaunchSummaryUI>();
+    summary.launch = systems.launch;
+    if (systems.launch) {
+        systems.launch->summaryRoot = &summary;
+        systems.launch->fadeOverlay = &summary;
+    }
+    screen.launchControl = &control;
+    screen.launchSummary = &summary;
 }
 
 GameScreenSystems WithSceneLookups(Scene& scene, GameScreenSystems systems) {
@@ -170,6 +194,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& given) {
     screen.taskList->jobs = systems.jobs;
 
     AddDock(scene, systems, screen);
+    AddLaunch(scene, systems, screen);
 
     screen.inspector = &scene.CreateObject("Inspector").AddComponent<InspectorPanel>();
     screen.inspector->build = systems.build;

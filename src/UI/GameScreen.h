@@ -33,6 +33,19 @@ class PowerSystem;
 class WaterSystem;
 class WasteSystem;
 }  // namespace Tolvaran::Sim::Utilities
+namespace Tolvaran::Sim::Missions {
+class MissionManager;
+}
+namespace Tolvaran::Sim::Launch {
+class LaunchController;
+}
+namespace Tolvaran::UI::Missions {
+class MissionsPanelUI;
+}
+namespace Tolvaran::UI::Launch {
+class LaunchControlUI;
+class LaunchSummaryUI;
+}  // namespace Tolvaran::UI::Launch
 namespace Tolvaran::Zones {
 class ZoneManager;
 class ZoneToolController;
@@ -71,6 +84,8 @@ struct GameScreenSystems {
     const Sim::Utilities::PowerSystem* powerSystem = nullptr;
     const Sim::Utilities::WaterSystem* waterSystem = nullptr;
     const Sim::Utilities::WasteSystem* wasteSystem = nullptr;
+    Sim::Missions::MissionManager* missionManager = nullptr;
+    Sim::Launch::LaunchController* launch = nullptr;
 };
 
 // The parts of the screen, as made.
@@ -88,6 +103,9 @@ struct GameScreen {
     CameraController2D* cameraController = nullptr;
     OverlayController* overlays = nullptr;
     InspectorPanel* inspector = nullptr;
+    Missions::MissionsPanelUI* missionsPanel = nullptr;
+    Launch::LaunchControlUI* launchControl = nullptr;
+    Launch::LaunchSummaryUI* launchSummary = nullptr;
 };
 
 // Makes the game screen's objects in the game scene and wires them to the systems: the top

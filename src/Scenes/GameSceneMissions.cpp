@@ -1,0 +1,48 @@
+#include "Scenes/GameSceneMissions.h"
+
+#include "Agents/CrewManager.h"
+#include "Build/BuildController.h"
+#include "Engine/Scene.h"
+#include "Sim/Launch/LaunchController.h"
+#include "Sim/Missions/MissionManager.h"
+#include "Sim/Phase1Manager.h"
+#include "Sim/ShipSimBootstrap.h"
+
+namespace Tolvaran::Scenes {
+
+GameSceneMissions AddMissionsAndLaunch(Engine::Scene& scene, Build::BuildController& build, Agents::CrewManager& crew,
+                                       Jobs::JobManager& jobs, Sim::Phase1Manager& phase1,
+                                       Sim::ShipSimBootstrap& shipSim) {
+    GameSceneMissions out;
+    auto& missions = scene.CreateObject("Missions").AddComponent<Sim::Missions::MissionManager>();
+    missions.crewManager = &crew;
+    missions.build = &build;
+    missions.jobs = &jobs;
+    missions.resourceWorld = build.resourceWorld;
+    missions.forcedLaunchDay = phase1.forcedLaunchDay;  // both end the run on the same day
+    //   alerts   the alert stack (not yet)
+    crew.missionManager = &missions;  // workers finish their launch tasks through it
+    phase1.missionManager = &missions;
+    phase1.collapseEscalation = &missions;
+    out.missions = &missions;
+
+    auto& launch = scene.CreateObject("Launch").AddComponent<Sim::Launch::LaunchController>();
+    launch.build = &build;
+    launch.phase1 = &phase1;
+    launch.crewManager = &crew;
+    launch.missionManager = &missions;
+    launch.resourceBank = build.resourceBank;
+    launch.resourceWorld = build.resourceWorld;
+    launch.readings.leakingRoomCount = [&shipSim] {
+        int leaking = 0;
+        for (const auto& [id, room] : shipSim.Rooms()) leaking += room.LeakEdges > 0;
+        return leaking;
+    };
+    //   readings.averageOxygenPerTile, maxAverageOxygenPerTile   the oxygen model (not yet)
+    //   readings.storedWater                                      the water system (not yet)
+    //   readings.powerAvailable                                   the power system (not yet)
+    out.launch = &launch;
+    return out;
+}
+
+}  // namespace Tolvaran::Scenes
