@@ -78,7 +78,7 @@ MissionsPanelUI::MissionsPanelUI() {
 
     missionModal.title = "Mission Planning";
     missionModal.anchor = Anchor::Top;
-    missionModal.offset = {0.0f, 64.0f};
+    missionModal.offset = {0.0f, 56.0f};
     missionModal.drawOrder = 25;
     missionModal.visible = false;
     mapRect = &missionModal.Add<Image>("missionMap");
@@ -103,12 +103,18 @@ MissionsPanelUI::MissionsPanelUI() {
     missionDurationDropdown = &details->Add<Dropdown>("missionDuration");
     missionDurationDropdown->text = "Duration";
     missionDurationDropdown->width = 120.0f;
-    AddLabel(*details, "crewHeading", kHeading, "Crew");
-    crewListRoot = &details->Add<ListView>("crewList");
-    crewListRoot->width = 296.0f;
-    crewListRoot->height = 70.0f;
     detailsColumn->rows.push_back(std::move(details));
-    selectedCrewText = &AddLabel(missionModal, "selectedCrew", kBody, "Assigned crew: 0");
+    crewColumn = &missionModal.Add<ListView>("crew");
+    crewColumn->sameLine = true;
+    crewColumn->width = 210.0f;
+    crewColumn->height = detailsColumn->height;
+    auto crewGroup = std::make_unique<WidgetGroup>();
+    AddLabel(*crewGroup, "crewHeading", kHeading, "Crew: tick who goes");
+    crewListRoot = &crewGroup->Add<ListView>("crewList");
+    crewListRoot->width = 186.0f;
+    crewListRoot->height = kMapSize.y - 66.0f;
+    selectedCrewText = &AddLabel(*crewGroup, "selectedCrew", kBody, "Assigned crew: 0");
+    crewColumn->rows.push_back(std::move(crewGroup));
     startMissionButton = &missionModal.Add<Button>("startMission");
     startMissionButton->text = "Start Mission";
     startMissionButton->picture = "ui/launch";

@@ -52,13 +52,14 @@ public:
     Engine::Image* missionImage = nullptr;
     Engine::Label* missionRewardsText = nullptr;
     Engine::Dropdown* missionDurationDropdown = nullptr;
+    Engine::ListView* crewColumn = nullptr;
     Engine::ListView* crewListRoot = nullptr;
     Engine::Label* selectedCrewText = nullptr;
     Engine::Button* startMissionButton = nullptr;
     Engine::Label* startRefusalText = nullptr;
     Engine::Button* closeMissionModalButton = nullptr;
 
-    static constexpr Engine::Vec2 kMapSize{448.0f, 252.0f};
+    static constexpr Engine::Vec2 kMapSize{416.0f, 234.0f};
     static constexpr float kPinSize = 30.0f;
 
     MissionsPanelUI();
