@@ -222,22 +222,29 @@ void MissionManager::TriggerMinorSystemDamage() {
 
 // --- rewards ----------------------------------------------------------------------------------
 
-// Places up to `amount` units on the accepting cells nearest `near`; returns what found no room.
+// Places up to `amount` units on the accepting cells nearest `near` (Manhattan distance, ring
+// by ring outward, so a reward near the core never scans the whole ship); returns what found
+// no room.
 int MissionManager::PlaceReward(ResourceType type, int amount, CellCoord near) {
     if (!resourceWorld || !build || !build->Grid() || amount <= 0) return std::max(0, amount);
     auto def = resourceWorld->GetDef(type);
     if (!def) return amount;
     const Grid::GridData& grid = *build->Grid();
-    std::vector<CellCoord> cells;
-    for (CellCoord cell : grid.AllCellsInBounds())
-        if (resourceWorld->CanAccept(def, 1, cell)) cells.push_back(cell);
-    auto distance = [near](CellCoord c) { return std::abs(c.x - near.x) + std::abs(c.y - near.y); };
-    std::stable_sort(cells.begin(), cells.end(), [&](CellCoord a, CellCoord b) { return distance(a) < distance(b); });
-    for (CellCoord cell : cells) {
-        if (amount <= 0) break;
+    CellCoord low = grid.OriginCell();
+    CellCoord high{low.x + grid.Size().x - 1, low.y + grid.Size().y - 1, 0};
+    int reach = std::max(std::abs(near.x - low.x), std::abs(near.x - high.x)) +
+                std::max(std::abs(near.y - low.y), std::abs(near.y - high.y));
+    auto offer = [&](CellCoord cell) {
+        if (amount <= 0 || !grid.IsInsideBounds(cell) || !resourceWorld->CanAccept(def, 1, cell)) return;
         int accepted = 0;
         if (resourceWorld->TrySpawn(def, amount, cell, accepted)) amount -= accepted;
-    }
+    };
+    for (int d = 0; d <= reach && amount > 0; ++d)
+        for (int dx = -d; dx <= d && amount > 0; ++dx) {
+            int dy = d - std::abs(dx);
+            offer({near.x + dx, near.y - dy, 0});
+            if (dy != 0) offer({near.x + dx, near.y + dy, 0});
+        }
     return std::max(0, amount);
 }
 
