@@ -4,7 +4,7 @@
 
 #include "Engine/CellCoord.h"
 #include "Jobs/JobTask.h"
-#include "Sim/MissionFocus.h"
+#include "Sim/MissionFocusType.h"
 
 namespace Tolvaran::Agents {
 struct CrewMember;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Engine/CellCoord.h"
-#include "Sim/MissionFocus.h"
+#include "Sim/MissionFocusType.h"
 
 namespace Tolvaran::Sim::Missions {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Engine/Math.h"
-#include "Sim/MissionFocus.h"
+#include "Sim/MissionFocusType.h"
 
 namespace Tolvaran::Sim::Missions {
 

@@ -7,7 +7,7 @@
 #include "Engine/Component.h"
 #include "Engine/Event.h"
 #include "Engine/Widgets.h"
-#include "Sim/MissionFocus.h"
+#include "Sim/MissionFocusType.h"
 
 namespace Tolvaran::Agents {
 class CrewManager;
