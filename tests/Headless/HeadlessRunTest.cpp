@@ -112,3 +112,35 @@ TEST(HeadlessRun, AGeneratedCrewIsFiveCandidatesOfTheSeedAndRepeats) {
     ASSERT_TRUE(Tolvaran::Engine::ParseJson(other.report, otherReport, reason)) << reason;
     EXPECT_NE(otherReport["crew"]["members"][0]["name"], members[0]["name"]);
 }
+
+TEST(HeadlessRun, TheForcedLaunchDayEndsTheRunWithItsSummary) {
+    ProgramRun run = RunScenario("no_actions.json", "--days 400");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("[Launch Summary] FORCED"), std::string::npos) << run.output;
+    Tolvaran::Engine::Json report;
+    std::string reason;
+    ASSERT_TRUE(Tolvaran::Engine::ParseJson(run.report, report, reason)) << reason;
+    EXPECT_EQ(report["day"], 300);
+    ASSERT_TRUE(report.contains("launch"));
+    EXPECT_EQ(report["launch"]["forced"], true);
+    EXPECT_EQ(report["launch"]["days"], 300);
+    for (const char* key : {"structural", "lifeSupport", "crewStability", "resourceReadiness", "collapse", "overall",
+                            "band", "crew", "deaths", "hydroTiles", "largestO2Surplus"})
+        EXPECT_TRUE(report["launch"].contains(key)) << key;
+    EXPECT_EQ(report["missions"]["completed"], 0);
+}
+
+// Without a Command Core neither the mission nor the launch goes ahead; the run says why and
+// goes on to its last day.
+TEST(HeadlessRun, RefusedMissionAndLaunchActionsLogTheirReason) {
+    ProgramRun run = RunScenario("launch_refused.json");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("(mission) skipped: Build a Command Core first"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("(launch) skipped: Hull is not sealed."), std::string::npos) << run.output;
+    Tolvaran::Engine::Json report;
+    std::string reason;
+    ASSERT_TRUE(Tolvaran::Engine::ParseJson(run.report, report, reason)) << reason;
+    EXPECT_EQ(report["day"], 2);
+    EXPECT_FALSE(report.contains("launch"));
+    EXPECT_EQ(report["missions"]["pending"], 0);
+}
