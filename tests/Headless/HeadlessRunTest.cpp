@@ -144,3 +144,46 @@ TEST(HeadlessRun, RefusedMissionAndLaunchActionsLogTheirReason) {
     EXPECT_FALSE(report.contains("launch"));
     EXPECT_EQ(report["missions"]["pending"], 0);
 }
+
+namespace {
+
+std::string AssetScenario(const std::string& name) {
+    return (fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets" / "Scenarios" / name).string();
+}
+
+Tolvaran::Engine::Json RunShippedScenario(const std::string& name, ProgramRun& run) {
+    run = RunScenario("../../../assets/Scenarios/" + name);
+    Tolvaran::Engine::Json report;
+    std::string reason;
+    EXPECT_TRUE(Tolvaran::Engine::ParseJson(run.report, report, reason)) << reason << "\n" << run.output;
+    return report;
+}
+
+}  // namespace
+
+// The shipped starter builds a launch-ready ship and launches it by hand before day 250.
+TEST(ShippedScenarios, TheStarterLaunchesByHandBeforeDayTwoHundredFifty) {
+    ASSERT_TRUE(fs::exists(AssetScenario("starter.json")));
+    ProgramRun run;
+    Tolvaran::Engine::Json report = RunShippedScenario("starter.json", run);
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_TRUE(report.contains("launch")) << run.output;
+    EXPECT_EQ(report["launch"]["forced"], false);
+    EXPECT_LT(report["launch"]["days"].get<int>(), 250);
+    EXPECT_GE(report["launch"]["hydroTiles"].get<int>(), 1);
+    EXPECT_NE(run.output.find("[Launch Summary] MANUAL"), std::string::npos);
+}
+
+// The missions scenario sends crew on every kind of mission, gets them all back, and launches.
+TEST(ShippedScenarios, TheMissionsScenarioRunsEveryFocusAndLaunches) {
+    ProgramRun run;
+    Tolvaran::Engine::Json report = RunShippedScenario("missions.json", run);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(report["missions"]["completed"], 5);
+    EXPECT_EQ(report["missions"]["fuelRaids"], 1);
+    EXPECT_EQ(report["missions"]["extractions"], 1);
+    EXPECT_EQ(report["missions"]["active"], 0);
+    ASSERT_TRUE(report.contains("launch")) << run.output;
+    EXPECT_EQ(report["launch"]["forced"], false);
+    EXPECT_EQ(report["launch"]["missions"], 5);
+}
