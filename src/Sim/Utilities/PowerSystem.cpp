@@ -166,7 +166,7 @@ float PowerSystem::DischargeBatteries(int network, float want) {
     return drawn;
 }
 
-bool PowerSystem::CanConsumePowerNear(CellCoord cell, float amount, int radius) {
+bool PowerSystem::CanDrawNear(CellCoord cell, float amount, int radius) const {
     if (amount <= 0.0f) return true;
     const int network = _networks.FindNear(cell, ResolveRadius(radius));
     if (network < 0) return false;

@@ -62,7 +62,9 @@ public:
     // Draws `amount` from the network near `cell`: the pool first, then the batteries within
     // today's discharge budget. What a failed draw took stays taken.
     bool TryConsumePowerNear(Grid::CellCoord cell, float amount, int radius) override;
-    bool CanConsumePowerNear(Grid::CellCoord cell, float amount, int radius) override;
+    bool CanConsumePowerNear(Grid::CellCoord cell, float amount, int radius) override { return CanDrawNear(cell, amount, radius); }
+    // Whether a draw of `amount` would succeed now, without drawing.
+    bool CanDrawNear(Grid::CellCoord cell, float amount, int radius) const;
     bool HasPowerNear(Grid::CellCoord cell, int radius) const;
 
     bool TryDeliverFuelToDevice(Grid::CellCoord cell, int amount, int& accepted) override;

@@ -186,6 +186,21 @@ void AddUtilitiesToReport(Json& report, const PowerSystem& power, const WaterSys
     };
 }
 
+Json PoweredDoorCounts(const Grid::GridData& grid, const Build::IBuildItemLookup& catalogue, const PowerSystem& power) {
+    int total = 0, open = 0, powered = 0;
+    for (CellCoord cell : grid.AllCellsInBounds()) {
+        const Grid::CellData& cd = grid.PeekCell(cell);
+        if (cd.Object != Grid::ObjectType::Door || cd.ObjectItemId.empty()) continue;
+        const Build::BuildItemSO* item = catalogue.FindBuildItemById(cd.ObjectItemId);
+        if (!item || item->powerUsePerDay <= 0.0f) continue;
+        ++total;
+        open += cd.DoorSealed ? 0 : 1;
+        // Doors draw from the network within one cell, as construction asks.
+        powered += power.CanDrawNear(cell, item->powerUsePerDay, 1) ? 1 : 0;
+    }
+    return Json{{"total", total}, {"open", open}, {"powered", powered}};
+}
+
 void CheckUtilityInvariants(const PowerSystem& power, const WaterSystem& water, const WasteSystem& waste,
                             const Build::IBuildItemLookup* catalogue, const Grid::UtilityGridData* layer,
                             std::vector<std::string>& broken) {

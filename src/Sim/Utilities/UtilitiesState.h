@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Json.h"
+#include "Grid/GridData.h"
 #include "Sim/Utilities/PowerSystem.h"
 #include "Sim/Utilities/WasteSystem.h"
 #include "Sim/Utilities/WaterSystem.h"
@@ -21,6 +22,11 @@ bool RestoreUtilities(const Engine::Json& state, PowerSystem& power, WaterSystem
 // Report sections "power", "water" and "waste" with today's figures.
 void AddUtilitiesToReport(Engine::Json& report, const PowerSystem& power, const WaterSystem& water,
                           const WasteSystem& waste);
+
+// The ship's powered doors (doors whose item uses power): how many there are, how many are
+// open and how many could draw an opening's power now.
+Engine::Json PoweredDoorCounts(const Grid::GridData& grid, const Build::IBuildItemLookup& catalogue,
+                               const PowerSystem& power);
 
 // One line per broken rule: no stored amount, budget or fuel is negative or not a number; no
 // charge, water, waste or fuel above what its device holds; no water delivered past the day's
