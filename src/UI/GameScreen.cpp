@@ -189,6 +189,9 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& given) {
     screen.topStrip->crewManager = systems.crewManager;
     screen.topStrip->resourceBank = systems.resourceBank;
     screen.topStrip->resourceWorld = systems.resourceWorld;
+    screen.topStrip->powerSystem = systems.powerSystem;
+    screen.topStrip->waterSystem = systems.waterSystem;
+    screen.topStrip->wasteSystem = systems.wasteSystem;
     screen.timeControls = &scene.CreateObject("TimeControls").AddComponent<TimeControlsUI>();
     screen.taskList = &scene.CreateObject("TaskList").AddComponent<TaskListUI>();
     screen.taskList->jobs = systems.jobs;
