@@ -1,5 +1,6 @@
 #include "App/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -20,6 +21,29 @@ bool ParseUInt64(const std::string& text, std::uint64_t& out) {
 bool ParseDouble(const std::string& text, double& out) {
     auto r = std::from_chars(text.data(), text.data() + text.size(), out);
     return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
+}
+
+// The three presets of a new run, by their short names or their preset names.
+bool ParseDifficulty(const std::string& text, int& out) {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const char* const names[3][2] = {{"easy", "stableorbit"}, {"normal", "unstableearth"}, {"hard", "collapseimminent"}};
+    for (int i = 0; i < 3; ++i)
+        if (lower == names[i][0] || lower == names[i][1]) {
+            out = i;
+            return true;
+        }
+    return false;
+}
+
+// Only the map sizes the setup screen offers.
+bool ParseMapSize(const std::string& text, int& width, int& height) {
+    for (int side : {80, 100, 120})
+        if (text == std::to_string(side) + "x" + std::to_string(side)) {
+            width = height = side;
+            return true;
+        }
+    return false;
 }
 
 }  // namespace
@@ -49,6 +73,8 @@ std::string HelpText() {
            "  --report FILE       with --scenario: write a JSON report of the run's end\n"
            "  --monkey            with --scenario: add random legal player actions and check\n"
            "                      the game's invariants after every frame\n"
+           "  --difficulty NAME   with --scene Main: easy, normal or hard\n"
+           "  --map-size WxH      with --scene Main: 80x80, 100x100 or 120x120\n"
            "  --verbose           print info log lines\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
@@ -122,10 +148,26 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
             }
             out.width = static_cast<int>(w);
             out.height = static_cast<int>(h);
+        } else if (a == "--difficulty") {
+            if (!needValue(v)) return false;
+            if (!ParseDifficulty(v, out.difficulty)) {
+                error = "--difficulty needs easy, normal or hard, not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--map-size") {
+            if (!needValue(v)) return false;
+            if (!ParseMapSize(v, out.mapWidth, out.mapHeight)) {
+                error = "--map-size needs 80x80, 100x100 or 120x120 (the sizes a new run offers), not '" + v + "'";
+                return false;
+            }
         } else {
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if ((out.difficulty >= 0 || out.mapWidth > 0) && (out.scene != "Main" || !out.scenario.empty())) {
+        error = "--difficulty and --map-size go with --scene Main (a scenario sets its own)";
+        return false;
     }
     if (!out.scenario.empty()) out.headless = true;
     if (out.scenario.empty() && (out.days >= 0 || !out.report.empty() || out.monkey)) {

@@ -27,6 +27,9 @@ struct Options {
     int days = -1;                 // scenario length override
     std::string report;            // write the run's JSON report here
     bool monkey = false;           // random legal actions with invariant checks
+    int difficulty = -1;           // with --scene Main: the preset index; -1 keeps the default
+    int mapWidth = 0;              // with --scene Main: the map size; 0 keeps the default
+    int mapHeight = 0;
 };
 
 // Parses argv. On a bad option or value returns false with a message for the player.

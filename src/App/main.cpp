@@ -11,6 +11,7 @@
 #include "Engine/Backend.h"
 #include "Engine/Host.h"
 #include "Headless/HeadlessRunner.h"
+#include "Run/GameRunContext.h"
 #include "Scenes/Scenes.h"
 
 #ifdef SKYVANE_HAS_DESKTOP
@@ -76,6 +77,15 @@ int RunStarterInstead(const App::Options& options) {
     return RunScenarioProgram(starter);
 }
 
+// The difficulty and map size asked for on the command line go into the run context, where
+// the game scene reads them as it would after the new-run screens.
+void ApplyRunChoices(Engine::Host& host, const App::Options& options) {
+    if (options.difficulty < 0 && options.mapWidth <= 0) return;
+    GameRunContext& context = GameRunContext::Ensure(host.scenes.PersistentScene());
+    if (options.difficulty >= 0) context.Config().difficulty = static_cast<DifficultyPreset>(options.difficulty);
+    if (options.mapWidth > 0) context.Config().mapSize = {options.mapWidth, options.mapHeight};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,7 +111,7 @@ int main(int argc, char** argv) {
 
     std::string startScene = options.scene.empty() ? Scenes::kBootScene : options.scene;
     if (!host.scenes.IsRegistered(startScene)) {
-        std::fprintf(stderr, "skyvane: unknown scene '%s' (scenes: Boot, MainMenu, Main)\n", startScene.c_str());
+        std::fprintf(stderr, "skyvane: unknown scene '%s' (scenes: Boot, MainMenu, NewGameSetup, CrewSelection, Loading, Main)\n", startScene.c_str());
         return 2;
     }
 
@@ -123,6 +133,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    ApplyRunChoices(host, options);
     host.scenes.LoadScene(startScene);
     Engine::FrameLoopOptions loop;
     loop.frameTime = options.dt;

@@ -13,9 +13,13 @@ void Slider::SetValue(float v) {
 }
 
 void TextField::SetText(const std::string& t) {
-    std::string clipped = characterLimit > 0 && static_cast<int>(t.size()) > characterLimit
-                              ? t.substr(0, characterLimit)
-                              : t;
+    std::string clipped = t;
+    if (characterLimit > 0 && static_cast<int>(t.size()) > characterLimit) {
+        // Cut on a character boundary: never leave half of a multi-byte character behind.
+        std::size_t cut = static_cast<std::size_t>(characterLimit);
+        while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
+        clipped = t.substr(0, cut);
+    }
     if (clipped == text) return;
     text = clipped;
     onValueChanged.Raise(text);

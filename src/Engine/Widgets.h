@@ -13,7 +13,7 @@ namespace Tolvaran::Engine {
 // texts, colours, visibility and interactability, and subscribe to their events; the desktop
 // back end draws them and routes clicks back; tests read and click them directly.
 
-enum class WidgetKind { Label, Button, Toggle, Dropdown, Slider, TextField, Image, List, Separator };
+enum class WidgetKind { Label, Button, Toggle, Dropdown, Slider, TextField, Image, List, Separator, ProgressBar };
 
 struct Widget {
     explicit Widget(WidgetKind k) : kind(k) {}
@@ -48,6 +48,7 @@ struct Button : Widget {
     std::string text;
     std::string picture;      // optional picture drawn before the text
     bool selected = false;    // drawn highlighted
+    bool focused = false;     // holds the keyboard focus: drawn with an outline
     float height = 0.0f;      // pixels at UI scale 1; 0 = natural height
     Event<> onClick;
     Event<> onHoverEnter;
@@ -125,6 +126,14 @@ struct Separator : Widget {
     Separator() : Widget(WidgetKind::Separator) {}
 };
 
+// A bar filled to a fraction in [0, 1], with an optional text drawn over it.
+struct ProgressBar : Widget {
+    ProgressBar() : Widget(WidgetKind::ProgressBar) {}
+    float fraction = 0.0f;
+    std::string overlay;
+    float height = 0.0f;  // pixels at UI scale 1; 0 = one line of text
+};
+
 // A group of widgets laid out top to bottom (with sameLine joining a widget to the previous).
 struct WidgetGroup {
     std::vector<std::unique_ptr<Widget>> widgets;
@@ -164,6 +173,7 @@ struct Panel : WidgetGroup {
     int drawOrder = 0;       // higher draws on top
     bool modal = false;      // blocks the world under it
     bool fillScreen = false; // covers the whole screen (a fade), whatever anchor and size say
+    bool leftAligned = false;  // keep labels left-aligned even when the panel is centred
     Rect screenRect;         // where the back end last drew it
 };
 

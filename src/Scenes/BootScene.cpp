@@ -19,6 +19,9 @@ void BuildBootScene(Engine::Scene& scene) {
 void RegisterAllScenes(Engine::SceneManager& scenes) {
     scenes.Register(kBootScene, BuildBootScene);
     scenes.Register("MainMenu", BuildMainMenuScene);
+    scenes.Register("NewGameSetup", BuildNewGameSetupScene);
+    scenes.Register("CrewSelection", BuildCrewSelectionScene);
+    scenes.Register("Loading", BuildLoadingScene);
     scenes.Register("Main", BuildMainScene);
     scenes.Register("ArtGallery", BuildArtGalleryScene);
 }

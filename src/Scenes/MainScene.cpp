@@ -13,6 +13,7 @@
 #include "Engine/Scene.h"
 #include "Engine/TileLayer.h"
 #include "Jobs/JobManager.h"
+#include "Run/GameRunContext.h"
 #include "Scenes/GameSceneCrew.h"
 #include "Scenes/GameSceneMissions.h"
 #include "Scenes/Scenes.h"
@@ -96,7 +97,15 @@ Build::BuildController& BuildConstruction(Engine::Scene& scene, const GameSceneS
 
 }  // namespace
 
-void BuildMainScene(Engine::Scene& scene) { BuildGameScene(scene, GameSceneSettings{}); }
+// The "Main" scene takes the map size the run setup chose; without a run context it is the default.
+void BuildMainScene(Engine::Scene& scene) {
+    GameSceneSettings settings;
+    if (const GameRunContext* context = GameRunContext::Instance(scene.GetHost())) {
+        settings.gridWidth = context->Config().mapSize.x;
+        settings.gridHeight = context->Config().mapSize.y;
+    }
+    BuildGameScene(scene, settings);
+}
 
 // The game scene. Every manager is one scene object, wired to its collaborators here; a
 // reference left at nullptr is a system that does not exist yet and is skipped by its user.

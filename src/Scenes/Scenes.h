@@ -8,6 +8,9 @@ inline constexpr const char* kBootScene = "Boot";
 
 void BuildBootScene(Engine::Scene& scene);
 void BuildMainMenuScene(Engine::Scene& scene);
+void BuildNewGameSetupScene(Engine::Scene& scene);
+void BuildCrewSelectionScene(Engine::Scene& scene);
+void BuildLoadingScene(Engine::Scene& scene);
 void BuildMainScene(Engine::Scene& scene);
 
 // What a game scene may differ in; the defaults make the "Main" scene. Benchmarks and tests

@@ -35,6 +35,9 @@ TEST(Program, CommandLineErrorsExitWithStatus2) {
         {"--frames -3", "--frames"},             {"--dt 0", "--dt"},
         {"--seed abc", "--seed"},                {"--headless --scene Nowhere", "unknown scene"},
         {"--size 10x10", "--size"},
+        {"--scene Main --difficulty brutal", "--difficulty needs easy, normal or hard"},
+        {"--scene Main --map-size 90x90", "--map-size needs 80x80, 100x100 or 120x120"},
+        {"--difficulty easy", "go with --scene Main"},
     };
     for (const auto& c : cases) {
         Result r = RunProgram(c.args);
@@ -52,4 +55,7 @@ TEST(Program, HelpVersionAndAHeadlessRun) {
     EXPECT_EQ(version.output.rfind("skyvane ", 0), 0u);
     Result run = RunProgram("--headless --frames 30 --seed 5 --data-dir /tmp/skyvane-cli-test");
     EXPECT_EQ(run.status, 0) << run.output;
+    Result chosen = RunProgram("--headless --scene Main --difficulty hard --map-size 120x120 --frames 30 "
+                               "--data-dir /tmp/skyvane-cli-test");
+    EXPECT_EQ(chosen.status, 0) << chosen.output;
 }

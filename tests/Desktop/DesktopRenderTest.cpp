@@ -10,7 +10,7 @@
 #include "Engine/Sprite.h"
 #include "Engine/TileLayer.h"
 #include "Scenes/Scenes.h"
-#include "UI/MainMenuUI.h"
+#include "UI/NewRun/MainMenuController.h"
 
 using namespace Tolvaran;
 using namespace Tolvaran::Engine;
@@ -41,10 +41,10 @@ protected:
     std::unique_ptr<DesktopBackend> backend;
 };
 
-UI::MainMenuUI* LoadMainMenu(Host& host) {
+UI::MainMenuController* LoadMainMenu(Host& host) {
     Scenes::RegisterAllScenes(host.scenes);
     EXPECT_TRUE(host.scenes.LoadScene("MainMenu"));
-    return host.scenes.ActiveScene() ? host.scenes.ActiveScene()->FindComponent<UI::MainMenuUI>() : nullptr;
+    return host.scenes.ActiveScene() ? host.scenes.ActiveScene()->FindComponent<UI::MainMenuController>() : nullptr;
 }
 
 Vec2 CentreOf(const Rect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
@@ -52,7 +52,7 @@ Vec2 CentreOf(const Rect& r) { return {r.x + r.w * 0.5f, r.y + r.h * 0.5f}; }
 }  // namespace
 
 TEST_F(DesktopRender, MainMenuDrawsItsThreeButtons) {
-    UI::MainMenuUI* menu = LoadMainMenu(*host);
+    UI::MainMenuController* menu = LoadMainMenu(*host);
     ASSERT_NE(menu, nullptr);
     RunFrames(3);  // a new ImGui window shows from its second frame
     const FrameImage& frame = backend->LastFrame();
@@ -88,7 +88,7 @@ TEST_F(DesktopRender, MainMenuDrawsItsThreeButtons) {
 }
 
 TEST_F(DesktopRender, ClickingAButtonRunsItAndRaisesTheClickEvent) {
-    UI::MainMenuUI* menu = LoadMainMenu(*host);
+    UI::MainMenuController* menu = LoadMainMenu(*host);
     ASSERT_NE(menu, nullptr);
     int clicks = 0;
     host->buttonClicked.Subscribe([&clicks] { ++clicks; });
@@ -114,7 +114,7 @@ TEST_F(DesktopRender, ClickingAButtonRunsItAndRaisesTheClickEvent) {
 }
 
 TEST_F(DesktopRender, NonInteractableButtonsIgnoreClicks) {
-    UI::MainMenuUI* menu = LoadMainMenu(*host);
+    UI::MainMenuController* menu = LoadMainMenu(*host);
     ASSERT_NE(menu, nullptr);
     menu->quitButton->interactable = false;
     RunFrames(2);

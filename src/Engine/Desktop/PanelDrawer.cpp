@@ -123,7 +123,7 @@ void PanelDrawer::DrawPanel(Panel& panel, Vec2 screenSize) {
     std::snprintf(name, sizeof name, "##panel%p", static_cast<void*>(&panel));
     ImGui::Begin(name, nullptr, flags);
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
-    bool centre = panel.anchor == Anchor::Center;
+    bool centre = panel.anchor == Anchor::Center && !panel.leftAligned;
     if (!panel.title.empty()) {
         ImGui::PushFont(_theme.Heading());
         ImGui::PushStyleColor(ImGuiCol_Text, kAccent);
@@ -185,6 +185,7 @@ void PanelDrawer::DrawWidget(Widget& widget, bool centreLabels) {
         case WidgetKind::TextField: DrawTextField(static_cast<TextField&>(widget)); break;
         case WidgetKind::Image: DrawImage(static_cast<Image&>(widget)); break;
         case WidgetKind::List: DrawList(static_cast<ListView&>(widget)); break;
+        case WidgetKind::ProgressBar: DrawProgressBar(static_cast<ProgressBar&>(widget)); break;
         case WidgetKind::Separator:
             ImGui::Separator();
             widget.screenRect = {};
@@ -255,6 +256,23 @@ void PanelDrawer::DrawButton(Button& button) {
     ImGui::PopStyleColor();
     if (big) ImGui::PopFont();
     if (button.selected) ImGui::PopStyleColor(2);
+    if (button.focused) DrawFocusOutline(button.screenRect);
+}
+
+void PanelDrawer::DrawProgressBar(ProgressBar& bar) {
+    float scale = _theme.Scale();
+    ImVec2 size(bar.width > 0 ? bar.width * scale : -FLT_MIN, bar.height > 0 ? bar.height * scale : 0.0f);
+    ImGui::PushStyleColor(ImGuiCol_PlotHistogram, ToImVec4(bar.color));
+    ImGui::ProgressBar(std::clamp(bar.fraction, 0.0f, 1.0f), size, bar.overlay.empty() ? "" : bar.overlay.c_str());
+    ImGui::PopStyleColor();
+    FinishItem(bar);
+}
+
+// The keyboard focus: a bright frame just outside the button.
+void PanelDrawer::DrawFocusOutline(const Rect& rect) {
+    float pad = 2.0f * _theme.Scale();
+    ImGui::GetWindowDrawList()->AddRect(ImVec2(rect.x - pad, rect.y - pad), ImVec2(rect.x + rect.w + pad, rect.y + rect.h + pad),
+                                        ImGui::GetColorU32(kAccent), 3.0f, 0, 2.0f * _theme.Scale());
 }
 
 void PanelDrawer::DrawPictureButton(Button& button, float width, float height) {

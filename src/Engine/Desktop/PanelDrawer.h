@@ -41,6 +41,8 @@ private:
     void DrawLabel(Label& label, bool centre);
     void DrawButton(Button& button);
     void DrawPictureButton(Button& button, float width, float height);
+    void DrawFocusOutline(const Rect& rect);
+    void DrawProgressBar(ProgressBar& bar);
     void DrawToggle(Toggle& toggle);
     void DrawDropdown(Dropdown& dropdown);
     void DrawSlider(Slider& slider);

@@ -81,6 +81,7 @@ CrewMemberData GenerateCandidate(SeededRandom& rng, Tolvaran::Engine::Random& id
     const SkillTemplate skillTemplate = RollTemplate(rng, tier);
 
     CrewMemberData c;
+    c.tier = tier;
     c.skills = AllocateSkills(rng, budget, skillTemplate);
     CrewSkillMath::ClampAll(c.skills, 0, 8);
     const BackgroundDef& background = RollBackground(rng, skillTemplate);

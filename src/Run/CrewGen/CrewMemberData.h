@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "Run/CrewGen/CrewGenEnums.h"
+
 // The generated crew candidate handed from run setup to the crew roster.
 struct CrewSkills {
     int construction = 0;
@@ -22,4 +24,6 @@ struct CrewMemberData {
     std::string backgroundId;
     int moodBias = 0;
     std::string visualVariantId;
+    // The tier the candidate was rolled from; shown on the selection card.
+    CrewTier tier = CrewTier::Competent;
 };

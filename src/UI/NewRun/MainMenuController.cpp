@@ -1,0 +1,84 @@
+#include "UI/NewRun/MainMenuController.h"
+
+#include "Audio/AudioManager.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Run/GameRunContext.h"
+#include "UI/NewRun/NewRunStyle.h"
+
+namespace Tolvaran::UI {
+
+using namespace Engine;
+
+MainMenuController::MainMenuController() {
+    panel.anchor = Anchor::Center;
+    panel.size = {420.0f, 0.0f};
+    panel.drawOrder = 10;
+    title = &panel.Add<Label>("title");
+    title->text = "SKYVANE";
+    title->scale = 2.6f;
+    title->color = NewRunStyle::kTitle;
+    subtitle = &panel.Add<Label>("subtitle");
+    subtitle->text = "Earth is collapsing. Build the ship. Launch.";
+    subtitle->color = NewRunStyle::kMuted;
+    panel.Add<Separator>("sep");
+    newGameButton = &NewRunStyle::AddBigButton(panel, "newGame", "New Game", 380.0f);
+    newGameButton->tooltip = "Start a new run";
+    continueButton = &NewRunStyle::AddBigButton(panel, "continue", "Continue", 380.0f);
+    continueButton->tooltip = "Continue the saved run";
+    quitButton = &NewRunStyle::AddBigButton(panel, "quit", "Quit", 380.0f);
+    quitButton->tooltip = "Leave the game";
+    status = &panel.Add<Label>("status");
+    status->color = NewRunStyle::kWarning;
+    status->wrap = true;
+    status->width = 380.0f;
+}
+
+void MainMenuController::Awake() {
+    newGameButton->onClick.Subscribe([this] { OnClickNewGame(); });
+    continueButton->onClick.Subscribe([this] { OnClickContinue(); });
+    quitButton->onClick.Subscribe([this] { OnClickQuit(); });
+    _keyboard.SetButtons({newGameButton, continueButton, quitButton});
+    GetScene().AddPanel(&panel);
+}
+
+void MainMenuController::Start() {
+    // The menu always stands in the Boot phase, so the menu music plays.
+    GameRunContext& ctx = GameRunContext::Ensure(GetScene());
+    if (ctx.Phase() != RunPhase::Boot) ctx.SetPhase(RunPhase::Boot);
+    if (auto* audio = Audio::AudioManager::I(GetHost())) audio->SyncToRunContext();
+}
+
+void MainMenuController::Update() { _keyboard.Handle(GetHost().input); }
+
+void MainMenuController::OnDestroy() { GetScene().RemovePanel(&panel); }
+
+void MainMenuController::OnClickNewGame() {
+    if (auto* ctx = GameRunContext::Instance(GetHost())) ctx->ResetForNewRun();
+    GetHost().scenes.LoadScene(newGameSetupSceneName);
+}
+
+void MainMenuController::OnClickContinue() {
+    std::string reason;
+    if (!QueueSavedRun(reason)) {
+        GetHost().log.Warning("Continue failed: " + reason);
+        status->text = "Cannot continue: " + reason;
+        return;
+    }
+    status->text.clear();
+    GetHost().scenes.LoadScene(loadingSceneName);
+}
+
+bool MainMenuController::QueueSavedRun(std::string& reason) {
+    if (queueSavedRun) return queueSavedRun(reason);
+    if (!GetHost().files.Exists(saveFileName)) {
+        reason = "no saved run was found.";
+        return false;
+    }
+    reason = "this version cannot load saved runs yet.";
+    return false;
+}
+
+void MainMenuController::OnClickQuit() { GetHost().Quit(); }
+
+}  // namespace Tolvaran::UI
