@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Agents/CrewManager.h"
-#include "Agents/CrewManagerSeams.h"
+#include "Agents/OxygenSeams.h"
 #include "Agents/CrewMember.h"
 #include "Agents/PawnAgent.h"
 #include "Core/Resources/ResourceWorld.h"

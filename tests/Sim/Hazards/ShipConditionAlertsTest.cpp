@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Agents/CrewManagerSeams.h"
+#include "Agents/OxygenSeams.h"
 #include "Agents/CrewMember.h"
 #include "Build/BuildControllerFixture.h"
 #include "Engine/Scene.h"
@@ -17,10 +17,12 @@ using Engine::CellCoord;
 
 struct FakeRoomOxygen : Agents::IRoomOxygen {
     std::map<int, float> perTile;
+    void Initialise(Grid::GridData*, Grid::RoomMap*) override {}
     float OxygenPerTileForRoom(int roomId) const override {
         auto it = perTile.find(roomId);
         return it == perTile.end() ? 1.0f : it->second;
     }
+    float AverageOxygenPerTile() const override { return 1.0f; }
 };
 
 // Two crew members standing in rooms 1 and 2, raw food on the floor.
