@@ -14,6 +14,7 @@ enum class Key {
     Plus, Minus, Equals, KeypadPlus, KeypadMinus,
     Left, Right, Up, Down,
     LeftShift, RightShift, LeftControl, RightControl,
+    BackQuote,
 };
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };

@@ -197,3 +197,35 @@ TEST(PanelLayout, AnchorsPlacePanelsAwayFromTheirCorner) {
         EXPECT_EQ(p.pivot, c.pivot) << static_cast<int>(c.anchor);
     }
 }
+
+// The fire flickers through its frames, so each frame must differ from the next; every frame
+// keeps a bright core that still shows when the cell is drawn only a few pixels wide.
+TEST(PictureArt, FireFramesFlickerAndKeepABrightCore) {
+    PixelCanvas unknown(kArtSize, kArtSize);
+    PaintPicture("no_such_picture", unknown);
+    for (int f = 0; f < kFireFrames; ++f) {
+        const std::string name = "fire/" + std::to_string(f);
+        PixelCanvas frame(kArtSize, kArtSize);
+        ASSERT_TRUE(PaintPicture(name, frame)) << name;
+        EXPECT_GT(DifferingPixels(frame, Paint("fire/" + std::to_string((f + 1) % kFireFrames))), 40) << name;
+        int bright = 0;
+        for (int y = 12; y < 28; ++y)
+            for (int x = 8; x < 24; ++x) bright += frame.Get(x, y).r > 200 && frame.Get(x, y).a > 200;
+        EXPECT_GT(bright, 120) << name << ": the middle of the cell is alight";
+    }
+    EXPECT_EQ(DifferingPixels(Paint("fire"), Paint("fire/0")), 0);
+    PixelCanvas badFrame(kArtSize, kArtSize);
+    EXPECT_FALSE(PaintPicture("fire/4", badFrame));
+}
+
+TEST(PictureArt, EachAlertTypeHasItsOwnIcon) {
+    const char* names[] = {"alert_fire",   "alert_breach",  "alert_collapse", "alert_food",
+                           "alert_oxygen", "alert_mission", "alert_delayed",  "alert_crew"};
+    const PixelCanvas info = Paint("ui/info");  // what an unknown interface name gets
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const PixelCanvas icon = Paint(std::string("ui/") + names[i]);
+        EXPECT_GT(DifferingPixels(icon, info), 150) << names[i];
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GT(DifferingPixels(icon, Paint(std::string("ui/") + names[j])), 80) << names[i] << " vs " << names[j];
+    }
+}

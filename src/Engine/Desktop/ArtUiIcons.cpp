@@ -144,6 +144,7 @@ void PaintUiIcon(PixelCanvas& c, const std::string& name) {
         {"launch", Rocket}, {"save", Save}, {"settings", Gear}, {"options", Gear}, {"pin", Pin},
     };
     std::string lower = ToLower(name);
+    if (PaintAlertIcon(c, lower)) return;
     for (const auto& icon : kIcons)
         if (lower == icon.name) {
             icon.painter(c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 
 #include "Engine/Desktop/ArtPalette.h"
 
@@ -37,7 +38,7 @@ void PaintPicture(const PictureName& picture, PixelCanvas& c) {
         case PictureKind::Pawn: PaintPawn(c, picture.variant, false); break;
         case PictureKind::PawnSuit: PaintPawn(c, picture.variant, true); break;
         case PictureKind::Ghost: PaintGhost(c); break;
-        case PictureKind::Fire: PaintFire(c); break;
+        case PictureKind::Fire: PaintFire(c, picture.variant); break;
         case PictureKind::Ui: PaintUiIcon(c, picture.id); break;
         case PictureKind::MissionMap: PaintMissionMap(c); break;
         case PictureKind::MissionSite: PaintMissionSite(c, picture.id); break;
@@ -100,20 +101,28 @@ void PaintGhost(PixelCanvas& c) {
     }
 }
 
-// Flame tongues over a glowing floor: red outside, orange, then a yellow-white core.
-void PaintFire(PixelCanvas& c) {
-    c.FillCircle(16, 18, 15, {255, 90, 20, 60});
+// Flame tongues over a glowing floor: red outside, orange, then a yellow-white core. The frames
+// differ in how high each tongue reaches and which way it leans, so cycling them flickers. A
+// dark rim around the flames and a solid bright core keep a burning cell readable when the
+// view is zoomed far out and the picture is only a few pixels wide.
+void PaintFire(PixelCanvas& c, int frame) {
+    const float phase = static_cast<float>(((frame % kFireFrames) + kFireFrames) % kFireFrames) * 1.5708f;
+    c.FillCircle(16, 18, 15, {255, 90, 20, 70});
+    c.FillCircle(16, 22, 9, {255, 150, 40, 200});
     struct Tongue { float x, base, height, width; };
     const Tongue tongues[] = {{9, 27, 16, 5.5f}, {16, 28, 24, 7.5f}, {23, 27, 18, 5.5f}, {12.5f, 29, 11, 4}, {20, 29, 12, 4}};
-    const Rgba layers[] = {{210, 40, 20, 235}, {250, 130, 30, 245}, {255, 214, 90, 255}, {255, 250, 210, 255}};
-    for (int layer = 0; layer < 4; ++layer) {
-        float shrink = 1.0f - layer * 0.24f;
-        for (const auto& t : tongues) {
-            float h = t.height * shrink, w = t.width * shrink;
+    const Rgba layers[] = {{120, 20, 10, 255}, {215, 45, 20, 245}, {250, 130, 30, 250}, {255, 214, 90, 255}, {255, 250, 210, 255}};
+    for (int layer = 0; layer < 5; ++layer) {
+        // The first layer is the dark rim: a little wider and taller than the red flames.
+        float shrink = layer == 0 ? 1.12f : 1.0f - (layer - 1) * 0.24f;
+        for (std::size_t i = 0; i < std::size(tongues); ++i) {
+            const Tongue& t = tongues[i];
+            float reach = 1.0f + 0.18f * std::sin(phase + static_cast<float>(i) * 2.1f);
+            float h = t.height * shrink * reach, w = t.width * shrink;
             for (int y = 0; y < static_cast<int>(h); ++y) {
-                float k = static_cast<float>(y) / h;        // 0 at the base, 1 at the tip
+                float k = static_cast<float>(y) / h;  // 0 at the base, 1 at the tip
                 float half = w * std::sqrt(1.0f - k) * (1.0f - 0.15f * k);
-                float sway = std::sin(k * 3.2f + t.x) * 1.4f * k;
+                float sway = std::sin(k * 3.2f + t.x + phase) * 1.8f * k;
                 float cy = t.base - y;
                 c.FillRect(static_cast<int>(std::lround(t.x + sway - half)), static_cast<int>(cy),
                            std::max(1, static_cast<int>(std::lround(half * 2))), 1, layers[layer]);
@@ -121,7 +130,7 @@ void PaintFire(PixelCanvas& c) {
         }
     }
     for (int i = 0; i < 6; ++i) {
-        int x = 4 + static_cast<int>(ArtHash(i, 3, 7) % 24), y = 2 + static_cast<int>(ArtHash(i, 5, 7) % 10);
+        int x = 4 + static_cast<int>(ArtHash(i, 3 + frame, 7) % 24), y = 2 + static_cast<int>(ArtHash(i, 5 + frame, 7) % 10);
         c.Set(x, y, {255, 200, 80, 220});
     }
 }

@@ -23,7 +23,7 @@ void PaintPicture(const PictureName& picture, PixelCanvas& out);
 void PaintSolid(PixelCanvas& c);
 void PaintFallback(PixelCanvas& c);
 void PaintGhost(PixelCanvas& c);
-void PaintFire(PixelCanvas& c);
+void PaintFire(PixelCanvas& c, int frame = 0);
 
 void PaintFloor(PixelCanvas& c);
 void PaintScaffold(PixelCanvas& c);
@@ -41,6 +41,8 @@ void PaintUiIcon(PixelCanvas& c, const std::string& name);
 // The collapsing world seen from orbit, and the five kinds of mission site (by focus name).
 void PaintMissionMap(PixelCanvas& c);
 void PaintMissionSite(PixelCanvas& c, const std::string& focusName);
+// The alert-row icons ("alert_fire", ...); false for other names.
+bool PaintAlertIcon(PixelCanvas& c, const std::string& lowerName);
 
 // True when the lower-cased text contains any of the words.
 bool ContainsAny(const std::string& lowerText, std::initializer_list<const char*> words);

@@ -59,7 +59,7 @@ bool ParseById(const std::vector<std::string>& parts, PictureName& out) {
 bool ParseSingleWord(const std::string& word, PictureKind& kind) {
     static const struct { const char* word; PictureKind kind; } kWords[] = {
         {"solid", PictureKind::Solid}, {"floor", PictureKind::Floor}, {"scaffold", PictureKind::Scaffold},
-        {"ghost", PictureKind::Ghost}, {"fire", PictureKind::Fire}, {"missionmap", PictureKind::MissionMap},
+        {"ghost", PictureKind::Ghost}, {"missionmap", PictureKind::MissionMap},
     };
     for (const auto& w : kWords)
         if (word == w.word) {
@@ -85,6 +85,11 @@ bool ParseIdKind(const std::string& head, PictureKind& kind) {
 
 bool ParseParts(const std::vector<std::string>& parts, PictureName& out) {
     const std::string& head = parts[0];
+    if (head == "fire") {
+        // "fire" or one frame of the flickering flames, "fire/0" to "fire/3".
+        out.kind = PictureKind::Fire;
+        return parts.size() == 1 || (parts.size() == 2 && ParseSmallInt(parts[1], kFireFrames - 1, out.variant));
+    }
     if (ParseSingleWord(head, out.kind)) return parts.size() == 1;
     if (ParseIdKind(head, out.kind)) return ParseById(parts, out);
     if (head == "wall") {

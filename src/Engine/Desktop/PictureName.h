@@ -10,6 +10,9 @@ enum class PictureKind {
 
 enum class ConduitKind { Power, Supply, Waste };
 
+// Frames of the flickering fire picture ("fire/0" ... "fire/3").
+inline constexpr int kFireFrames = 4;
+
 // A picture name (see Engine/PictureNames.h) taken apart into what the art code draws.
 struct PictureName {
     PictureKind kind = PictureKind::Unknown;
@@ -17,7 +20,7 @@ struct PictureName {
     bool horizontal = true;   // doors: the leaf runs east-west, between walls east and west
     bool open = false;        // doors
     ConduitKind conduit = ConduitKind::Power;
-    int variant = 0;          // pawns 0..15
+    int variant = 0;          // pawns 0..15, fire frames 0..3
     std::string id;           // item id, resource type name or interface icon name
 };
 

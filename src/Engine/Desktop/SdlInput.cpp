@@ -19,6 +19,7 @@ std::optional<Key> KeyFromSdl(int code) {
         case SDLK_TAB: return Key::Tab;
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_DELETE: return Key::Delete;
+        case SDLK_BACKQUOTE: return Key::BackQuote;
         case SDLK_PLUS: return Key::Plus;
         case SDLK_MINUS: return Key::Minus;
         case SDLK_EQUALS: return Key::Equals;

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "Engine/Camera2D.h"
 #include "Engine/Desktop/PictureFactory.h"
+#include "Engine/Desktop/PictureName.h"
 #include "Engine/Desktop/StarBackdrop.h"
 #include "Engine/Desktop/UiTheme.h"
 #include "Engine/GridLayout.h"
@@ -53,6 +55,8 @@ SDL_Rect ScreenRectOf(const Camera2D& camera, Vec2 lowerLeft, Vec2 size) {
 
 int QuarterTurns(int degrees) { return ((static_cast<int>(std::lround(degrees / 90.0)) % 4) + 4) % 4; }
 
+constexpr double kFireFrameSeconds = 0.14;
+
 // One thing to draw in sorting order: a whole tile layer or a sprite.
 struct DrawItem {
     int order;
@@ -64,7 +68,8 @@ struct DrawItem {
 
 class TileLayerPainter {
 public:
-    TileLayerPainter(SDL_Renderer* r, PictureFactory& p, const Camera2D& c) : _renderer(r), _pictures(p), _camera(c) {}
+    TileLayerPainter(SDL_Renderer* r, PictureFactory& p, const Camera2D& c, int fireFrame)
+        : _renderer(r), _pictures(p), _camera(c), _fireFrame("fire/" + std::to_string(fireFrame)) {}
 
     int Draw(const TileLayer& layer) {
         float cellSize = layer.layout ? layer.layout->cellSize : 1.0f;
@@ -98,7 +103,9 @@ public:
 private:
     void DrawTile(const Tile& tile, Color layerColor, const SDL_Rect& dst) {
         if (tile.picture.empty() || dst.w <= 0 || dst.h <= 0) return;
-        SDL_Texture* texture = _pictures.Get(tile.picture, QuarterTurns(tile.rotationDegrees));
+        // Burning cells flicker: every "fire" tile shows the current frame of the flames.
+        const std::string& picture = tile.picture == "fire" ? _fireFrame : tile.picture;
+        SDL_Texture* texture = _pictures.Get(picture, QuarterTurns(tile.rotationDegrees));
         if (!texture) return;
         ApplyTint(texture, Multiply(tile.color, layerColor));
         SDL_RenderCopy(_renderer, texture, nullptr, &dst);
@@ -107,6 +114,7 @@ private:
     SDL_Renderer* _renderer;
     PictureFactory& _pictures;
     const Camera2D& _camera;
+    std::string _fireFrame;
 };
 
 ImU32 ToImColor(Color c) { return IM_COL32(ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)); }
@@ -160,7 +168,9 @@ void WorldDrawer::DrawTileLayers(Host& host, const Camera2D& camera) {
         return a.sequence < b.sequence;
     });
 
-    TileLayerPainter tiles(_renderer, _pictures, camera);
+    // Real time, so the flames keep moving while the game is paused.
+    const int fireFrame = static_cast<int>(host.time.unscaledTime / kFireFrameSeconds) % kFireFrames;
+    TileLayerPainter tiles(_renderer, _pictures, camera, fireFrame);
     Rect view = camera.VisibleWorldRect();
     for (const DrawItem& item : items) {
         if (item.layer) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "Sim/Alerts/AlertData.h"
 
 namespace Tolvaran::Sim::Alerts {
@@ -9,6 +11,9 @@ class IAlertSink {
 public:
     virtual ~IAlertSink() = default;
     virtual void Push(const AlertData& alert) = 0;
+    // Takes back the row shown under a key (a fire put out, a hull sealed again). A sink that
+    // keeps no rows has nothing to take back.
+    virtual void RemoveByKey(const std::string& /*key*/) {}
 };
 
 }  // namespace Tolvaran::Sim::Alerts

@@ -1,0 +1,64 @@
+#pragma once
+#include <optional>
+
+#include "Engine/Component.h"
+#include "Sim/Alerts/AlertData.h"
+
+namespace Tolvaran::Agents {
+class CrewManager;
+class IRoomOxygen;
+}  // namespace Tolvaran::Agents
+namespace Tolvaran::Core::Resources {
+class ResourceWorld;
+}
+
+namespace Tolvaran::Sim::Alerts {
+
+class IAlertSink;
+
+// Watches the crew's conditions and tells the player before it is too late: a crew member in a
+// room whose air is below breathable, raw food for only a few more days, a crew member whose
+// breath or hunger is near death. Each condition has one alert under a fixed key, refreshed
+// while it lasts and taken back when it clears, so these never crowd out other alerts.
+class ShipConditionAlerts : public Engine::Component {
+public:
+    Agents::CrewManager* crewManager = nullptr;
+    Core::Resources::ResourceWorld* resourceWorld = nullptr;
+    // Room air; absent: the crew roster's oxygen reference; neither: every room is breathable.
+    const Agents::IRoomOxygen* oxygen = nullptr;
+    IAlertSink* alerts = nullptr;
+
+    float checkSeconds = 1.0f;         // game seconds between checks
+    float lowFoodDays = 3.0f;          // warn when raw food covers fewer days than this
+    float hungerPerFoodUnit = 0.5f;    // hunger one unit of raw food restores when eaten
+    float hungerCritical = 0.12f;      // about three days from starving at the usual rate
+    float breathCritical = 0.4f;       // one more day without air is fatal
+
+    static constexpr const char* kLowOxygenKey = "LowOxygen";
+    static constexpr const char* kLowFoodKey = "LowFood";
+    static constexpr const char* kCrewCriticalKey = "CrewCritical";
+
+    void Update() override;
+    // Runs the three checks now: pushes the alerts that hold and takes back those that cleared.
+    void CheckNow();
+
+    std::optional<AlertData> LowOxygenAlert() const;
+    std::optional<AlertData> LowFoodAlert() const;
+    std::optional<AlertData> CrewCriticalAlert() const;
+    // Raw food units the living crew on the ship eat in `days`.
+    float FoodNeededFor(float days) const;
+
+    int PushedCount() const { return _pushed; }
+
+private:
+    void Report(const std::optional<AlertData>& alert, const char* key, bool& shown);
+    const Agents::IRoomOxygen* Oxygen() const;
+
+    float _timer = 0.0f;
+    bool _lowOxygenShown = false;
+    bool _lowFoodShown = false;
+    bool _crewCriticalShown = false;
+    int _pushed = 0;
+};
+
+}  // namespace Tolvaran::Sim::Alerts

@@ -1,0 +1,142 @@
+#include "UI/Alerts/AlertStackUI.h"
+
+#include <algorithm>
+
+#include "Engine/Format.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "UI/Alerts/AlertItemUI.h"
+
+namespace Tolvaran::UI::Alerts {
+
+using Sim::Alerts::AlertData;
+using Sim::Alerts::AlertTypeName;
+
+namespace {
+
+constexpr float kRowWidth = 340.0f;
+constexpr float kRowHeight = 30.0f;
+
+}  // namespace
+
+AlertStackUI::AlertStackUI() {
+    // Down the left edge, clear of the top strip above and the dock below.
+    panel.anchor = Engine::Anchor::Left;
+    panel.offset = {8.0f, 0.0f};
+    panel.size = {kRowWidth + 16.0f, 0.0f};
+    panel.backgroundAlpha = 0.0f;
+    panel.drawOrder = 15;
+    panel.visible = false;
+    listRoot = &panel;
+    alertItemTemplate.width = kRowWidth;
+    alertItemTemplate.height = kRowHeight;
+}
+
+AlertStackUI::~AlertStackUI() = default;
+
+void AlertStackUI::Awake() { GetScene().AddPanel(&panel); }
+
+void AlertStackUI::OnDestroy() { GetScene().RemovePanel(&panel); }
+
+float AlertStackUI::Now() const { return static_cast<float>(GetHost().time.time); }
+
+std::string AlertStackUI::MakeKey(const AlertData& alert) {
+    const std::string type(AlertTypeName(alert.Type));
+    if (alert.HasCell) return Engine::Format("{0}:{1},{2},{3}", {type, alert.Cell.x, alert.Cell.y, alert.Cell.z});
+    if (alert.HasWorldPos)
+        return Engine::Format("{0}:{1:0.00},{2:0.00}", {type, alert.WorldPos.x, alert.WorldPos.y});
+    return Engine::Format("{0}:{1}", {type, alert.Message});
+}
+
+void AlertStackUI::Push(const AlertData& given) {
+    AlertData alert = given;
+    if (alert.Key.empty()) alert.Key = MakeKey(alert);
+    const float now = Now();
+    auto last = _lastPushTimeByKey.find(alert.Key);
+    if (last != _lastPushTimeByKey.end() && now - last->second < dedupeCooldownSeconds) return;
+    _lastPushTimeByKey[alert.Key] = now;
+    ++_pushed;
+    const float expiresAt = alert.ExpiresAt > 0.0f ? alert.ExpiresAt : now + defaultLifetimeSeconds;
+
+    auto existing = _itemsByKey.find(alert.Key);
+    if (existing != _itemsByKey.end()) {
+        existing->second->Set(alert);
+        existing->second->RefreshExpiry(expiresAt);
+        LogPush(alert);
+        return;
+    }
+    while (!_order.empty() && static_cast<int>(_order.size()) >= std::max(1, maxVisible)) Remove(_order.front());
+    auto item = std::make_unique<AlertItemUI>();
+    item->button = AddRowWidget();
+    item->Init(this, selection, cameraController, gridLayout, alert.Key);
+    item->Set(alert);
+    item->RefreshExpiry(expiresAt);
+    _itemsByKey[alert.Key] = std::move(item);
+    _order.push_back(alert.Key);
+    panel.visible = true;
+    LogPush(alert);
+}
+
+void AlertStackUI::LogPush(const AlertData& alert) const {
+    GetHost().log.Info(Engine::Format("AlertStackUI.Push: {0} '{1}' root={2} template={3}",
+                                      {std::string(AlertTypeName(alert.Type)), alert.Message,
+                                       listRoot ? "AlertStack" : "NULL", "AlertRow"}));
+}
+
+void AlertStackUI::Remove(const std::string& key) {
+    auto found = _itemsByKey.find(key);
+    if (found == _itemsByKey.end()) return;
+    std::unique_ptr<AlertItemUI> item = std::move(found->second);
+    _itemsByKey.erase(found);
+    std::erase(_order, key);
+    RetireRowWidget(item->button);
+    item->button = nullptr;
+    _retiredItems.push_back(std::move(item));
+    panel.visible = !_order.empty();
+}
+
+const AlertItemUI* AlertStackUI::Item(const std::string& key) const {
+    auto found = _itemsByKey.find(key);
+    return found == _itemsByKey.end() ? nullptr : found->second.get();
+}
+
+void AlertStackUI::Update() {
+    _retiredWidgets.clear();
+    _retiredItems.clear();
+    ExpireRows();
+}
+
+// Newest to oldest: rows whose time is up go, and keys left without a row are dropped.
+void AlertStackUI::ExpireRows() {
+    const float now = Now();
+    for (std::size_t i = _order.size(); i-- > 0;) {
+        const std::string key = _order[i];
+        auto found = _itemsByKey.find(key);
+        if (found == _itemsByKey.end()) {
+            _order.erase(_order.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (found->second->HasExpiry() && found->second->ExpiresAt() <= now) Remove(key);
+    }
+    panel.visible = !_order.empty();
+}
+
+Engine::Button* AlertStackUI::AddRowWidget() {
+    if (!listRoot) return nullptr;
+    Engine::Button& row = listRoot->Add<Engine::Button>("alert" + std::to_string(++_rowSerial));
+    row.width = alertItemTemplate.width;
+    row.height = alertItemTemplate.height;
+    row.color = alertItemTemplate.color;
+    return &row;
+}
+
+void AlertStackUI::RetireRowWidget(Engine::Button* button) {
+    if (!listRoot || !button) return;
+    auto& widgets = listRoot->widgets;
+    auto it = std::find_if(widgets.begin(), widgets.end(), [button](const auto& w) { return w.get() == button; });
+    if (it == widgets.end()) return;
+    _retiredWidgets.push_back(std::move(*it));
+    widgets.erase(it);
+}
+
+}  // namespace Tolvaran::UI::Alerts
