@@ -3,10 +3,13 @@
 #include "Agents/CrewManager.h"
 #include "Build/BuildController.h"
 #include "Engine/Scene.h"
+#include "Sim/LifeSupport/OxygenSim.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Missions/MissionManager.h"
 #include "Sim/Phase1Manager.h"
 #include "Sim/ShipSimBootstrap.h"
+#include "Sim/Utilities/PowerSystem.h"
+#include "Sim/Utilities/WaterSystem.h"
 
 namespace Tolvaran::Scenes {
 
@@ -43,6 +46,20 @@ GameSceneMissions AddMissionsAndLaunch(Engine::Scene& scene, Build::BuildControl
     //   readings.powerAvailable                                   the power system (not yet)
     out.launch = &launch;
     return out;
+}
+
+void ConnectLaunchReadings(Sim::Launch::LaunchController& launch, const Sim::LifeSupport::OxygenSim* oxygen,
+                           const Sim::Utilities::PowerSystem* power, const Sim::Utilities::WaterSystem* water) {
+    if (oxygen) {
+        launch.readings.averageOxygenPerTile = [oxygen] { return oxygen->AverageOxygenPerTile(); };
+        launch.readings.maxAverageOxygenPerTile = [oxygen] { return oxygen->MaxAverageOxygenPerTile(); };
+    }
+    if (power)
+        launch.readings.powerAvailable = [power] {
+            auto summary = power->GetGlobalSummary();
+            return summary.producedRemaining + summary.dischargeRemaining > 0.0001f;
+        };
+    if (water) launch.readings.storedWater = [water] { return water->GetGlobalSummary().stored; };
 }
 
 }  // namespace Tolvaran::Scenes

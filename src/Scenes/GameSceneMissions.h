@@ -16,6 +16,13 @@ namespace Tolvaran::Sim {
 class Phase1Manager;
 class ShipSimBootstrap;
 }  // namespace Tolvaran::Sim
+namespace Tolvaran::Sim::LifeSupport {
+class OxygenSim;
+}
+namespace Tolvaran::Sim::Utilities {
+class PowerSystem;
+class WaterSystem;
+}  // namespace Tolvaran::Sim::Utilities
 namespace Tolvaran::Sim::Missions {
 class MissionManager;
 }
@@ -35,5 +42,9 @@ struct GameSceneMissions {
 GameSceneMissions AddMissionsAndLaunch(Engine::Scene& scene, Build::BuildController& build, Agents::CrewManager& crew,
                                        Jobs::JobManager& jobs, Sim::Phase1Manager& phase1,
                                        Sim::ShipSimBootstrap& shipSim);
+
+// Points the launch score at the ship's air, power and water; an absent system reads as 0.
+void ConnectLaunchReadings(Sim::Launch::LaunchController& launch, const Sim::LifeSupport::OxygenSim* oxygen,
+                           const Sim::Utilities::PowerSystem* power, const Sim::Utilities::WaterSystem* water);
 
 }  // namespace Tolvaran::Scenes
