@@ -187,9 +187,17 @@ public:
     void RemoveWallAt(Engine::CellCoord cell);
 
     // --- supply and validation (BuildControllerSupply.cpp, BuildControllerHauling.cpp) ---
-    // Wakes the tasks near the cell, then raises OnGridChanged.
+    // Wakes the tasks near the cell, then announces the change: the blueprints are revalidated
+    // (at the end of an open stroke) and OnGridChanged is raised.
     void NotifyGridChanged(Engine::CellCoord changedCell);
     void NotifyGridChanged();
+    // A stroke groups changes: a drag over the map, or one scripted action over a rectangle.
+    // Every change inside it is announced at once, but the blueprints are revalidated once,
+    // when the outermost stroke ends. Strokes nest; BuildStroke opens one for a scope.
+    void BeginStroke();
+    void EndStroke();
+    // Brings every blueprint's hauls and build task in line with the grid; runs after each
+    // announced change (or stroke) and may be called directly.
     void ValidateBlueprintJobs();
     bool IsBlueprintReachableForHauling(Engine::CellCoord blueprintCell) const;
     // A walk exists from a crew member's cell to `goal`.
@@ -273,6 +281,8 @@ private:
     Engine::CellCoord FindFootprintAnchor(Engine::CellCoord cell, const Grid::CellData& reserved) const;
 
     // supply
+    void AnnounceGridChange();
+    void EndPointerStroke();
     void DropStaleSupplyRecords();
     void RebuildCrewReach();
     void ValidateBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
@@ -316,6 +326,10 @@ private:
     const BuildItemSO* _previewItem = nullptr;
     float _doorPowerCheckT = 0.0f;
 
+    int _strokeDepth = 0;
+    bool _pointerStrokeOpen = false;   // a drag has placed and its button or finger is still down
+    bool _validationPending = false;   // a change inside a stroke waits for the stroke's end
+
     bool _touchTracking = false;
     bool _touchMoved = false;
     bool _touchLongPressTriggered = false;
@@ -323,6 +337,18 @@ private:
     Engine::Vec2 _touchStartPos;
     double _touchStartTime = 0.0;
     float _lastPinchDistance = -1.0f;
+};
+
+// Opens a stroke for the lifetime of the object.
+class BuildStroke {
+public:
+    explicit BuildStroke(BuildController& build) : _build(build) { _build.BeginStroke(); }
+    ~BuildStroke() { _build.EndStroke(); }
+    BuildStroke(const BuildStroke&) = delete;
+    BuildStroke& operator=(const BuildStroke&) = delete;
+
+private:
+    BuildController& _build;
 };
 
 }  // namespace Tolvaran::Build

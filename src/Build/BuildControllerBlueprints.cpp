@@ -65,7 +65,7 @@ void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority,
         const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
         if (!workCells.empty()) PostBuildTask(cell, type, workCells, priority);
     }
-    OnGridChanged.Raise();
+    AnnounceGridChange();
 }
 
 void BuildController::MarkReservedFootprint(CellCoord root, const BuildItemSO& item, Rot4 rot) {
@@ -119,7 +119,7 @@ void BuildController::CreateBlueprintForTask(CellCoord cell, TaskType taskType, 
 
     const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
     if (!workCells.empty()) PostBuildTask(cell, taskType, workCells, priority);
-    OnGridChanged.Raise();
+    AnnounceGridChange();
 }
 
 void BuildController::GiveBackHaulReservations(CellCoord cell) {
@@ -185,7 +185,7 @@ void BuildController::RemoveWallAt(CellCoord cell) {
     if (!_gridData) return;
     _gridData->SetCell(cell, Grid::CellType::Void);
     ClearTile(wallLayer, cell);
-    OnGridChanged.Raise();
+    AnnounceGridChange();
 }
 
 }  // namespace Tolvaran::Build

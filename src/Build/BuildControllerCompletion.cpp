@@ -63,7 +63,7 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
         _supply.erase(cell);
     }
     ClearBlueprintAt(cell);
-    OnGridChanged.Raise();
+    AnnounceGridChange();
     return true;
 }
 

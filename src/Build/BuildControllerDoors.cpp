@@ -83,7 +83,7 @@ void BuildController::EnforcePoweredDoorSeals() {
         RefreshDoorAndNeighbours(cell);
         anyClosed = true;
     }
-    if (anyClosed) OnGridChanged.Raise();
+    if (anyClosed) AnnounceGridChange();
 }
 
 }  // namespace Tolvaran::Build

@@ -144,11 +144,13 @@ void BuildController::PlaceAtScreenPosition(Engine::Vec2 screenPos, int pointerI
     const Engine::CellCoord cell = ScreenToCell(screenPos);
     if (cell == _lastCell) return;  // one placement per cell per stroke
     _lastCell = cell;
+    _pointerStrokeOpen = true;
     PlaceActiveItemAt(cell);
 }
 
 void BuildController::PlaceActiveItemAt(Engine::CellCoord cell) {
     if (!IsInsideGrid(cell) || !_activeBuildItem) return;
+    BuildStroke stroke(*this);  // the mark and the announcement below revalidate once
     TryDesignateAtMouseWithActiveItem(cell);
     NotifyGridChanged(cell);  // whether or not a blueprint was placed
 }

@@ -1,5 +1,6 @@
-// Keeping blueprints supplied and staffed: the revalidation that runs after every grid change,
-// the crew reachability test, and the supply records.
+// Keeping blueprints supplied and staffed: the announcement of grid changes with the
+// revalidation that follows each one (once per stroke), the crew reachability test, and the
+// supply records.
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -31,12 +32,37 @@ Jobs::JobTaskPtr FindTaskAt(const Jobs::JobManager& jobs, CellCoord cell, TaskTy
 
 void BuildController::NotifyGridChanged(CellCoord changedCell) {
     if (jobManager) jobManager->WakeTasksNear(changedCell, kWakeRadius);
+    AnnounceGridChange();
+}
+
+void BuildController::NotifyGridChanged() { AnnounceGridChange(); }
+
+// The revalidation runs before the event, as the first listener of every change would.
+void BuildController::AnnounceGridChange() {
+    if (_strokeDepth > 0) _validationPending = true;
+    else ValidateBlueprintJobs();
     OnGridChanged.Raise();
 }
 
-void BuildController::NotifyGridChanged() { OnGridChanged.Raise(); }
+void BuildController::BeginStroke() { ++_strokeDepth; }
+
+void BuildController::EndStroke() {
+    if (_strokeDepth == 0) return;
+    if (--_strokeDepth > 0 || _pointerStrokeOpen) return;
+    if (_validationPending) ValidateBlueprintJobs();
+}
+
+// A drag may span many frames: its placements keep their revalidation until the button or
+// finger is lifted. Changes from elsewhere in the meantime revalidate at once, covering the
+// drag's cells so far.
+void BuildController::EndPointerStroke() {
+    if (!_pointerStrokeOpen) return;
+    _pointerStrokeOpen = false;
+    if (_strokeDepth == 0 && _validationPending) ValidateBlueprintJobs();
+}
 
 void BuildController::ValidateBlueprintJobs() {
+    _validationPending = false;
     if (!_gridData) return;
     DropStaleSupplyRecords();
     RebuildCrewReach();

@@ -72,6 +72,7 @@ bool ScenarioActions::Place(const ScenarioAction& action, std::string& reason) {
     }
     build->SetActiveBuildItem(item);
     build->SetPlacementRot(static_cast<Build::Rot4>((action.rotation / 90) % 4));
+    Build::BuildStroke stroke(*build);  // one revalidation for the whole rectangle
     ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { build->PlaceActiveItemAt(c); });
     return true;
 }
@@ -82,6 +83,7 @@ bool ScenarioActions::ForEachCell(const ScenarioAction& action, std::string& rea
         reason = "the scene has no construction controller";
         return false;
     }
+    Build::BuildStroke stroke(*build);
     ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) {
         if (action.kind == ActionKind::Cancel) build->CancelBlueprintAt(c);
         else if (action.kind == ActionKind::Deconstruct) build->RequestDeconstruct(c, kContextMenuDeconstructPriority);
