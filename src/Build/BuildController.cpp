@@ -58,7 +58,7 @@ void BuildController::Update() {
     TickDoorPowerState();
     if (!HandleTouchInput() && !IsPointerOverUI(kMousePointerId)) HandleMouse();
     // Also when the button is let go over the interface: the drag ends either way.
-    if (!_touchTracking && !GetHost().input.GetMouseButton(Engine::MouseButton::Left)) EndPointerStroke();
+    if (!_pointer.touchTracking && !GetHost().input.GetMouseButton(Engine::MouseButton::Left)) EndPointerStroke();
 }
 
 const BuildItemSO* BuildController::FindBuildItemById(const std::string& id) const {

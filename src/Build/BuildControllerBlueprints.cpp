@@ -60,7 +60,7 @@ void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority,
     }
 
     const BlueprintSupply supply = BlueprintSupply::ForItem(itemOrNull);
-    _supply[cell] = supply;
+    _ledger.supply[cell] = supply;
     if (supply.NeedTotal() == 0) {
         const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
         if (!workCells.empty()) PostBuildTask(cell, type, workCells, priority);
@@ -162,7 +162,7 @@ void BuildController::CancelBlueprintAt(CellCoord cell) {
 
     GiveBackHaulReservations(cell);
     if (jobManager) jobManager->RemoveTasksAtCell(cell);
-    _supply.erase(cell);  // materials already delivered are lost with the record
+    _ledger.supply.erase(cell);  // materials already delivered are lost with the record
     const BuildItemSO* item = FindBuildItemById(cd.BlueprintItemId);
     if (item && PlacesObject(*item) && !IsReservedFootprint(cd))
         ClearReservedFootprint(cell, *item, Rot4FromDegrees(cd.BlueprintRot));

@@ -48,7 +48,7 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
         PlaceUtilityNow(cell, *item);
         if (PlacesObject(*item)) {
             ClearReservedFootprint(cell, *item, rot);
-            _supply.erase(cell);
+            _ledger.supply.erase(cell);
         }
         ClearBlueprintAt(cell);
         NotifyGridChanged(cell);
@@ -60,7 +60,7 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
 
     if (PlacesObject(*item)) {
         ClearReservedFootprint(cell, *item, rot);
-        _supply.erase(cell);
+        _ledger.supply.erase(cell);
     }
     ClearBlueprintAt(cell);
     AnnounceGridChange();

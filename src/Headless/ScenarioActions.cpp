@@ -15,9 +15,6 @@ namespace Tolvaran::Headless {
 
 namespace {
 
-// The priority the context menu's deconstruct button asks for.
-constexpr int kContextMenuDeconstructPriority = 5;
-
 // Cells of the rectangle between two corners, rows from the lowest y, x ascending.
 template <typename Fn>
 void ForEachCellInRect(Engine::CellCoord a, Engine::CellCoord b, Fn fn) {
@@ -86,7 +83,7 @@ bool ScenarioActions::ForEachCell(const ScenarioAction& action, std::string& rea
     Build::BuildStroke stroke(*build);
     ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) {
         if (action.kind == ActionKind::Cancel) build->CancelBlueprintAt(c);
-        else if (action.kind == ActionKind::Deconstruct) build->RequestDeconstruct(c, kContextMenuDeconstructPriority);
+        else if (action.kind == ActionKind::Deconstruct) build->RequestDeconstruct(c, Build::BuildController::kContextMenuDeconstructPriority);
         else build->ToggleDoorAt(c);
     });
     return true;
