@@ -140,4 +140,85 @@ void BM_ValidateBlueprintJobs_CrewSealedIn(benchmark::State& state) {
 }
 BENCHMARK(BM_ValidateBlueprintJobs_CrewSealedIn)->Unit(benchmark::kMillisecond);
 
+// An 80 x 80 ship floored wall to wall, as the largest grid the game offers, with the starting
+// alloys in twelve stacks along the bottom row and five crew members in the middle.
+struct WallRectangleScene {
+    static constexpr int kGrid = 80;
+
+    WallRectangleScene() : host(BuildBenchScene::Settings()) {
+        host.scenes.Register("W", [this](Engine::Scene& scene) {
+            auto& gridObject = scene.CreateObject("Grid");
+            auto& layout = gridObject.AddComponent<Engine::GridLayout>();
+            auto& floor = scene.CreateObject("Floor", &gridObject).AddComponent<Engine::TileLayer>();
+            auto& blueprints = scene.CreateObject("Blueprints", &gridObject).AddComponent<Engine::TileLayer>();
+            jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
+            build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
+            build->gridSize = {kGrid, kGrid};
+            build->gridLayout = &layout;
+            build->floorLayer = &floor;
+            build->wallLayer = &floor;
+            build->blueprintLayer = &blueprints;
+            build->tileSetId = "basic";
+            build->jobManager = jobs;
+            build->InitialiseGrids();
+
+            world = &scene.CreateObject("Resources").AddComponent<Core::Resources::ResourceWorld>();
+            world->gridLayout = &layout;
+            world->grid = build->Grid();
+            world->stackTemplate = std::make_shared<Core::Resources::ResourceStackTemplate>();
+            auto alloys = std::make_shared<Core::Resources::ResourceDefSO>();
+            alloys->id = "alloys";
+            world->defs = {alloys};
+            build->resourceWorld = world;
+
+            crew = &scene.CreateObject("Crew").AddComponent<Agents::CrewManager>();
+            crew->startingCrew = kCrew;
+            crew->gridLayout = &layout;
+            crew->grid = build->Grid();
+            crew->saveLoader = &pendingSave;
+            build->crewManager = crew;
+        });
+        host.scenes.LoadScene("W");
+        Grid::GridData& grid = *build->Grid();
+        for (CellCoord c : grid.AllCellsInBounds()) grid.SetCell(c, Grid::CellType::Floor);
+        crew->SpawnPawns();
+        for (const auto& entry : crew->CrewRuntime()) {
+            entry.Pawn->AllowWander = false;
+            entry.Pawn->TeleportTo({kGrid / 2, kGrid / 2, 0});
+        }
+        int accepted = 0;
+        for (int x = 0; x < 12; ++x) world->TrySpawn(world->GetDef(Core::ResourceType::Alloys), 50, {x * 2, 0, 0}, accepted);
+        build->SetActiveBuildItem(build->Catalogue().FindBuildItemById("wall"));
+    }
+
+    Engine::Host host;
+    PendingSave pendingSave;
+    Build::BuildController* build = nullptr;
+    Jobs::JobManager* jobs = nullptr;
+    Core::Resources::ResourceWorld* world = nullptr;
+    Agents::CrewManager* crew = nullptr;
+};
+
+// One scripted action over the whole grid: 6,400 wall placements in one stroke, each announced,
+// the blueprints revalidated once at its end. Goal: under 50 ms.
+void BM_PlaceWallRectangle80x80(benchmark::State& state) {
+    std::size_t tasks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<WallRectangleScene>();
+        state.ResumeTiming();
+        {
+            Build::BuildStroke stroke(*scene->build);
+            for (int y = 0; y < WallRectangleScene::kGrid; ++y)
+                for (int x = 0; x < WallRectangleScene::kGrid; ++x) scene->build->PlaceActiveItemAt({x, y, 0});
+        }
+        state.PauseTiming();
+        tasks = scene->jobs->Tasks().size();
+        scene.reset();
+        state.ResumeTiming();
+    }
+    state.counters["tasks"] = static_cast<double>(tasks);
+}
+BENCHMARK(BM_PlaceWallRectangle80x80)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -81,8 +81,17 @@ PawnAgent* CrewManager::CreatePawn(CrewMember& member, Engine::CellCoord cell) {
     worker.cropDb = pawnTemplate.cropDb;
 
     pawn.Initialise(gridLayout, floorTileLayer, ShipGrid(), cell);
-    worker.Initialise(&pawn, &member, jobManager, build, zoneManager, fireSim, missionManager, resourceWorld,
-                      oxygenSim);
+    WorkerContext context;
+    context.pawn = &pawn;
+    context.crew = &member;
+    context.jobs = jobManager;
+    context.build = build;
+    context.zones = zoneManager;
+    context.fireSim = fireSim;
+    context.mission = missionManager;
+    context.resourceWorld = resourceWorld;
+    context.oxygenSim = oxygenSim;
+    worker.Initialise(context);
     return &pawn;
 }
 

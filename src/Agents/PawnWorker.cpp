@@ -22,18 +22,16 @@ std::string Cell(Engine::CellCoord c) { return Engine::Format("({0}, {1}, {2})",
 
 }  // namespace WorkerText
 
-void PawnWorker::Initialise(PawnAgent* pawn, CrewMember* crew, Jobs::JobManager* jobs, Build::BuildController* build,
-                            const WorkerZones* zones, WorkerFireControl* fireSim, WorkerMissionLauncher* mission,
-                            Core::Resources::ResourceWorld* resourceWorld, const IRoomOxygen* oxygenSim) {
-    _pawn = pawn;
-    _crew = crew;
-    _jobs = jobs;
-    _build = build;
-    _zones = zones;
-    _fireSim = fireSim;
-    _mission = mission;
-    _resourceWorld = resourceWorld;
-    _oxygenSim = oxygenSim;
+void PawnWorker::Initialise(const WorkerContext& context) {
+    _pawn = context.pawn;
+    _crew = context.crew;
+    _jobs = context.jobs;
+    _build = context.build;
+    _zones = context.zones;
+    _fireSim = context.fireSim;
+    _mission = context.mission;
+    _resourceWorld = context.resourceWorld;
+    _oxygenSim = context.oxygenSim;
 
     if (_pawn) {
         _pawnId = _pawn->Object().Id();

@@ -4,6 +4,7 @@
 
 #include "Agents/OxygenSeams.h"
 #include "Agents/PawnWorkerSeams.h"
+#include "Agents/WorkerContext.h"
 #include "Core/ResourceType.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
@@ -60,11 +61,8 @@ public:
 
     static constexpr float kSleepThreshold = 0.25f;
 
-    // Called by the crew roster right after the pawn is placed. Any collaborator but the pawn,
-    // crew member, board and construction may be null; its part of the work is then skipped.
-    void Initialise(PawnAgent* pawn, CrewMember* crew, Jobs::JobManager* jobs, Build::BuildController* build,
-                    const WorkerZones* zones, WorkerFireControl* fireSim, WorkerMissionLauncher* mission,
-                    Core::Resources::ResourceWorld* resourceWorld, const IRoomOxygen* oxygenSim);
+    // Called by the crew roster right after the pawn is placed (see WorkerContext).
+    void Initialise(const WorkerContext& context);
 
     void OnEnable() override;
     void OnDisable() override;
@@ -113,9 +111,9 @@ public:
 
     // Timers a test may want to read.
     float TaskCommitUntil() const { return _taskCommitUntil; }
-    float DumpRetryAt() const { return _dumpRetryAt; }
-    float DumpNextAttemptAt() const { return _dumpNextAttemptAt; }
-    int HaulPathFails() const { return _haulPathFails; }
+    float DumpRetryAt() const { return _dump.retryAt; }
+    float DumpNextAttemptAt() const { return _dump.nextAttemptAt; }
+    int HaulPathFails() const { return _haul.pathFails; }
 
 private:
     // Frame loop (PawnWorkerLoop.cpp).
@@ -140,8 +138,16 @@ private:
     void WalkToWorkCell(float now);
     void WorkOnCell();
 
-    // Completion (PawnWorkerComplete.cpp, PawnWorkerTrays.cpp).
+    // Completion (PawnWorkerComplete.cpp, PawnWorkerTrays.cpp). Each kind of task finishes
+    // through one step, found in the table of FindCompletionStep: a new kind of task adds one
+    // row there and one Complete... function here.
+    using CompletionStep = bool (PawnWorker::*)(const Jobs::JobTask&);
+    static CompletionStep FindCompletionStep(Jobs::TaskType type);
     bool CompleteBuild(const Jobs::JobTask& t);
+    bool CompleteDeconstruct(const Jobs::JobTask& t);
+    bool CompleteRepairHull(const Jobs::JobTask& t);
+    bool CompleteExtinguish(const Jobs::JobTask& t);
+    bool CompleteHaul(const Jobs::JobTask& t);
     bool CompleteEat(const Jobs::JobTask& t);
     bool CompleteSleep(const Jobs::JobTask& t);
     bool CompleteLaunchMission(const Jobs::JobTask& t);
@@ -177,6 +183,31 @@ private:
     void LogEatNeed();
     bool StartBreakIfLow(float now);
 
+    // A task's walk to its work cell: when to search for a path again, and failures in a row.
+    struct WalkState {
+        float nextRepathTime = 0.0f;
+        int failedAttempts = 0;
+    };
+    // A supply haul's walks between stack and blueprint.
+    struct HaulState {
+        int pathFails = 0;
+        float nextRepathTime = 0.0f;
+    };
+    // Putting down what the pawn still carries when it has nothing to do.
+    struct DumpState {
+        Engine::CellCoord target = Engine::CellCoord::None();
+        Core::ResourceType targetType = Core::ResourceType::Alloys;
+        float retryAt = 0.0f;
+        std::unordered_map<Engine::CellCoord, float> bannedUntil;  // drop cells barred until a game time
+        float nextAttemptAt = 0.0f;
+    };
+    // When the worker next looks at its needs, and when it may show its need and XP labels.
+    struct NeedTimers {
+        float nextCheck = 0.0f;
+        float nextStarvingLabelAt = 0.0f;
+        float suppressXpLabelUntil = 0.0f;
+    };
+
     PawnAgent* _pawn = nullptr;
     Jobs::JobManager* _jobs = nullptr;
     Build::BuildController* _build = nullptr;
@@ -187,22 +218,14 @@ private:
     Jobs::JobTaskPtr _task;
     int _pawnId = 0;
     WorkerFireControl* _fireSim = nullptr;
-    float _nextRepathTime = 0.0f;
-    int _failedPathAttempts = 0;
-    int _haulPathFails = 0;
-    float _haulNextRepathTime = 0.0f;
+    WalkState _walk;
+    HaulState _haul;
     bool _wasOnBreak = false;
-    Engine::CellCoord _dumpTarget = Engine::CellCoord::None();
-    Core::ResourceType _dumpTargetType = Core::ResourceType::Alloys;
-    float _dumpRetryAt = 0.0f;
-    std::unordered_map<Engine::CellCoord, float> _dumpBannedUntil;  // drop cells barred until a game time
-    float _dumpNextAttemptAt = 0.0f;
+    DumpState _dump;
     float _taskCommitUntil = 0.0f;
     Core::Resources::ResourceWorld* _resourceWorld = nullptr;
     PawnInventory* _inv = nullptr;
-    float _nextNeedCheck = 0.0f;
-    float _nextStarvingLabelAt = 0.0f;
-    float _suppressXpLabelUntil = 0.0f;
+    NeedTimers _needs;
     PawnFloatLabel* _floatLabel = nullptr;
     float _debugNext = 0.0f;
 };

@@ -58,7 +58,7 @@ bool PawnWorker::CargoDeliveryStep(Jobs::JobTask& t) {
         if (!_pawn->IsMoving()) _pawn->StepAlongPath();
     } else if (TryReassignCargoDropCell(t)) {
         _pawn->ClearPath();
-    } else if (_haulPathFails >= kHaulFailsBeforeGivingUp) {
+    } else if (_haul.pathFails >= kHaulFailsBeforeGivingUp) {
         ForceDropCarriedHere(t);
         AbandonWithCooldown(t, kUnreachableSeconds, true, true);
     }
@@ -100,7 +100,7 @@ bool PawnWorker::CargoPickupStep(Jobs::JobTask& t) {
             if (!_pawn->IsMoving()) _pawn->StepAlongPath();
             return false;
         }
-        if (_haulPathFails >= kHaulFailsBeforeGivingUp) AbandonWithCooldown(t, kUnreachableSeconds, true, true);
+        if (_haul.pathFails >= kHaulFailsBeforeGivingUp) AbandonWithCooldown(t, kUnreachableSeconds, true, true);
         return false;
     }
     Core::Resources::ResourceStack* stack = StackAt(t.PickupCell);
@@ -156,7 +156,7 @@ bool PawnWorker::TryReassignCargoDropCell(Jobs::JobTask& t) {
         break;
     }
     _pawn->ClearPath();
-    if (found) _haulPathFails = 0;
+    if (found) _haul.pathFails = 0;
     return found;
 }
 

@@ -23,11 +23,6 @@ constexpr float kXpLabelSuppressSeconds = 1.25f;
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-bool IsBuildKind(TaskType type) {
-    int v = static_cast<int>(type);
-    return v >= static_cast<int>(TaskType::BuildScaffold) && v <= static_cast<int>(TaskType::BuildItem);
-}
-
 int ConstructionXPFor(TaskType type) {
     switch (type) {
         case TaskType::BuildWall: return 15;
@@ -42,33 +37,71 @@ int ConstructionXPFor(TaskType type) {
 
 }  // namespace
 
+// One row per kind of task that has an effect when finished; kinds without a row have none
+// and count as done.
+PawnWorker::CompletionStep PawnWorker::FindCompletionStep(TaskType type) {
+    struct Row {
+        TaskType type;
+        CompletionStep complete;
+    };
+    static constexpr Row kSteps[] = {
+        {TaskType::BuildScaffold, &PawnWorker::CompleteBuild},
+        {TaskType::BuildFloor, &PawnWorker::CompleteBuild},
+        {TaskType::BuildWall, &PawnWorker::CompleteBuild},
+        {TaskType::BuildDoor, &PawnWorker::CompleteBuild},
+        {TaskType::BuildHydro, &PawnWorker::CompleteBuild},
+        {TaskType::BuildEngine, &PawnWorker::CompleteBuild},
+        {TaskType::BuildCommand, &PawnWorker::CompleteBuild},
+        {TaskType::BuildUtilityConduit, &PawnWorker::CompleteBuild},
+        {TaskType::BuildUtilityDevice, &PawnWorker::CompleteBuild},
+        {TaskType::BuildItem, &PawnWorker::CompleteBuild},
+        {TaskType::PlantCrop, &PawnWorker::CompleteTrayTask},
+        {TaskType::MaintainHydro, &PawnWorker::CompleteTrayTask},
+        {TaskType::HarvestCrop, &PawnWorker::CompleteTrayTask},
+        {TaskType::Deconstruct, &PawnWorker::CompleteDeconstruct},
+        {TaskType::RepairHull, &PawnWorker::CompleteRepairHull},
+        {TaskType::ExtinguishFire, &PawnWorker::CompleteExtinguish},
+        {TaskType::LaunchMission, &PawnWorker::CompleteLaunchMission},
+        {TaskType::HaulResource, &PawnWorker::CompleteHaul},
+        {TaskType::Eat, &PawnWorker::CompleteEat},
+        {TaskType::Sleep, &PawnWorker::CompleteSleep},
+    };
+    for (const Row& row : kSteps)
+        if (row.type == type) return row.complete;
+    return nullptr;
+}
+
 bool PawnWorker::CompleteTask(const Jobs::JobTaskPtr& task) {
     if (!task) return false;
-    const Jobs::JobTask& t = *task;
-    if (IsBuildKind(t.Type)) return CompleteBuild(t);
-    switch (t.Type) {
-        case TaskType::PlantCrop:
-        case TaskType::MaintainHydro:
-        case TaskType::HarvestCrop: return CompleteTrayTask(t);
-        case TaskType::Deconstruct:
-            if (_build) _build->DeconstructNow(t.Cell);
-            return true;
-        case TaskType::RepairHull:
-            if (_build) {
-                _build->TryBuildNowFromBlueprint(t.Cell);
-                _build->ClearBlueprintAt(t.Cell);
-                _build->NotifyGridChanged();
-            }
-            return true;
-        case TaskType::ExtinguishFire:
-            if (_fireSim) _fireSim->ExtinguishAt(t.Cell);
-            return true;
-        case TaskType::LaunchMission: return CompleteLaunchMission(t);
-        case TaskType::HaulResource: return false;
-        case TaskType::Eat: return CompleteEat(t);
-        case TaskType::Sleep: return CompleteSleep(t);
-        default: return true;
+    const CompletionStep complete = FindCompletionStep(task->Type);
+    return complete ? (this->*complete)(*task) : true;
+}
+
+// A supply haul ends in its own steps (TickHaul), never through a completion.
+bool PawnWorker::CompleteHaul(const Jobs::JobTask&) { return false; }
+
+bool PawnWorker::CompleteDeconstruct(const Jobs::JobTask& t) {
+    if (!_build) return false;  // the worker never runs without construction (CheckWiring)
+    _build->DeconstructNow(t.Cell);
+    return true;
+}
+
+bool PawnWorker::CompleteRepairHull(const Jobs::JobTask& t) {
+    if (!_build) return false;
+    _build->TryBuildNowFromBlueprint(t.Cell);
+    _build->ClearBlueprintAt(t.Cell);
+    _build->NotifyGridChanged();
+    return true;
+}
+
+// Without a fire system nothing would be put out: the task fails rather than pass for done.
+bool PawnWorker::CompleteExtinguish(const Jobs::JobTask& t) {
+    if (!_fireSim) {
+        GetHost().log.Error("PawnWorker: FireSystem not assigned (cannot ExtinguishFire).");
+        return false;
     }
+    _fireSim->ExtinguishAt(t.Cell);
+    return true;
 }
 
 // The crew member's construction skill decides whether the build is botched; a botch leaves the
@@ -137,13 +170,13 @@ void PawnWorker::AwardAgricultureXP(int amount) {
 }
 
 void PawnWorker::ShowXpLabel(int amount) {
-    if (Now() < _suppressXpLabelUntil) return;
+    if (Now() < _needs.suppressXpLabelUntil) return;
     Say(Engine::Format("+{0} XP", {amount}), WorkerText::XpColor);
 }
 
 // A botch label hides the experience label that follows it.
 void PawnWorker::ShowBotchLabel() {
-    _suppressXpLabelUntil = Now() + kXpLabelSuppressSeconds;
+    _needs.suppressXpLabelUntil = Now() + kXpLabelSuppressSeconds;
     Say("BOTCHED", WorkerText::BotchColor);
 }
 

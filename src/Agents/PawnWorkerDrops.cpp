@@ -31,9 +31,9 @@ void PawnWorker::ForceDropCarriedHere(Jobs::JobTask& t) {
     _resourceWorld->TrySpawn(def, removed, _pawn->Cell(), accepted);
     if (removed > accepted) {
         _inv->Add(t.HaulType, removed - accepted);
-        _dumpTarget = Engine::CellCoord::None();
-        _dumpTargetType = Core::ResourceType::Alloys;
-        _dumpRetryAt = Now() + kForcedDropRetrySeconds;
+        _dump.target = Engine::CellCoord::None();
+        _dump.targetType = Core::ResourceType::Alloys;
+        _dump.retryAt = Now() + kForcedDropRetrySeconds;
     }
     t.HaulCarrying = 0;
 }
@@ -47,7 +47,7 @@ bool PawnWorker::TryDumpInventory() {
     if (!_inv || _inv->IsEmpty() || !_resourceWorld || !_pawn) return true;
     _pawn->AllowWander = true;
     float now = Now();
-    if (now < _dumpNextAttemptAt) return true;
+    if (now < _dump.nextAttemptAt) return true;
     const PawnInventory::CarriedList carried = _inv->Carried();
     for (const auto& [type, count] : carried) {
         if (count <= 0) continue;
@@ -56,16 +56,16 @@ bool PawnWorker::TryDumpInventory() {
         int placed = 0;
         _resourceWorld->TrySpawnNear(def, count, _pawn->Cell(), kDumpRadius, placed);
         if (placed <= 0) {
-            _dumpNextAttemptAt = now + kDumpNothingPlacedRetrySeconds;
+            _dump.nextAttemptAt = now + kDumpNothingPlacedRetrySeconds;
             return true;
         }
         _inv->Remove(type, placed);
         if (placed < count) {
-            _dumpNextAttemptAt = now + kDumpPartlyPlacedRetrySeconds;
+            _dump.nextAttemptAt = now + kDumpPartlyPlacedRetrySeconds;
             return true;
         }
     }
-    _dumpNextAttemptAt = now + kDumpNextKindSeconds;
+    _dump.nextAttemptAt = now + kDumpNextKindSeconds;
     return _inv->IsEmpty();
 }
 

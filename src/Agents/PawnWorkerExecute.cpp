@@ -58,22 +58,22 @@ void PawnWorker::ExecuteWorkTask(float now) {
 // Walks towards the work cell. A fresh claim waits out the commit window before it plans; while
 // walking the path is planned again at most every 0.75 s, whenever the pawn stands between steps.
 void PawnWorker::WalkToWorkCell(float now) {
-    bool needsPath = !_pawn->IsMoving() && (!_pawn->HasPath() || now >= _nextRepathTime);
+    bool needsPath = !_pawn->IsMoving() && (!_pawn->HasPath() || now >= _walk.nextRepathTime);
     if (needsPath) {
         if (now < _taskCommitUntil) return;
         bool found = _pawn->SetPathTo(_task->AssignedWorkCell);
-        _nextRepathTime = now + kRepathIntervalSeconds;
+        _walk.nextRepathTime = now + kRepathIntervalSeconds;
         if (!found) {
             DebugState("Failed to move");
-            ++_failedPathAttempts;
+            ++_walk.failedAttempts;
             if (TryReassignWorkCell()) return;
             _jobs->MarkUnreachable(_task, kUnreachableSeconds);
             DropTask();
-            _failedPathAttempts = 0;
+            _walk.failedAttempts = 0;
             _pawn->AllowWander = true;
             return;
         }
-        _failedPathAttempts = 0;
+        _walk.failedAttempts = 0;
     }
     if (!_pawn->IsMoving()) _pawn->StepAlongPath();
 }
@@ -109,8 +109,8 @@ bool PawnWorker::TryReassignWorkCell() {
         if (cell == _task->AssignedWorkCell) continue;
         if (!_pawn->SetPathTo(cell)) continue;
         _task->AssignedWorkCell = cell;
-        _failedPathAttempts = 0;
-        _nextRepathTime = Now() + kReassignRepathDelaySeconds;
+        _walk.failedAttempts = 0;
+        _walk.nextRepathTime = Now() + kReassignRepathDelaySeconds;
         return true;
     }
     return false;

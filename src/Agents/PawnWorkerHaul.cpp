@@ -37,7 +37,7 @@ bool PawnWorker::HaulPickupStep(Jobs::JobTask& t) {
     if (_pawn->Cell() != t.PickupCell) {
         t.AssignedWorkCell = t.PickupCell;
         if (!EnsurePathTo(t.PickupCell)) {
-            if (_haulPathFails >= kHaulFailsBeforeGivingUp) AbandonWithCooldown(t, kUnreachableSeconds, false, true);
+            if (_haul.pathFails >= kHaulFailsBeforeGivingUp) AbandonWithCooldown(t, kUnreachableSeconds, false, true);
             return false;
         }
         FollowHaulPath(t);
@@ -87,7 +87,7 @@ bool PawnWorker::HaulDeliveryStep(Jobs::JobTask& t) {
         if (!EnsurePathTo(t.DropCell)) {
             if (TryReassignHaulDropCell(t)) {
                 _pawn->ClearPath();
-            } else if (_haulPathFails >= kHaulFailsBeforeGivingUp) {
+            } else if (_haul.pathFails >= kHaulFailsBeforeGivingUp) {
                 ForceDropCarriedHere(t);
                 AbandonWithCooldown(t, kUnreachableSeconds, false, true);
             }
@@ -144,15 +144,15 @@ void PawnWorker::FollowHaulPath(const Jobs::JobTask& t) {
 bool PawnWorker::EnsurePathTo(Engine::CellCoord target) {
     if (_pawn->IsMoving()) return true;
     float now = Now();
-    if (now < _haulNextRepathTime) return _pawn->HasPath();
+    if (now < _haul.nextRepathTime) return _pawn->HasPath();
     if (_pawn->HasPath()) return true;
     bool found = _pawn->SetPathTo(target);
-    _haulNextRepathTime = now + kHaulRepathIntervalSeconds;
+    _haul.nextRepathTime = now + kHaulRepathIntervalSeconds;
     if (!found) {
-        ++_haulPathFails;
+        ++_haul.pathFails;
         return false;
     }
-    _haulPathFails = 0;
+    _haul.pathFails = 0;
     return true;
 }
 
@@ -166,7 +166,7 @@ bool PawnWorker::TryReassignHaulDropCell(Jobs::JobTask& t) {
         if (!_pawn->SetPathTo(cell)) continue;
         t.DropCell = cell;
         t.AssignedWorkCell = cell;
-        _haulPathFails = 0;
+        _haul.pathFails = 0;
         return true;
     }
     _pawn->ClearPath();

@@ -85,9 +85,9 @@ bool PawnWorker::HandleBreak(float now) {
 // Hunger comes before any other work, on or off a break.
 void PawnWorker::HandleHunger(float now) {
     if (_crew->Hunger >= eatNormalThreshold) return;
-    if (_crew->Hunger < eatUrgentThreshold && now >= _nextStarvingLabelAt) {
+    if (_crew->Hunger < eatUrgentThreshold && now >= _needs.nextStarvingLabelAt) {
         Say("Starving", WorkerText::StarvingColor);
-        _nextStarvingLabelAt = now + kStarvingLabelIntervalSeconds;
+        _needs.nextStarvingLabelAt = now + kStarvingLabelIntervalSeconds;
     }
     if (_task && _task->Type == TaskType::Eat) return;
     if (_task) ReleaseAndDropHeld();
@@ -97,7 +97,7 @@ void PawnWorker::HandleHunger(float now) {
 
 void PawnWorker::RunIdle(float now) {
     _pawn->AllowWander = true;
-    if (_inv && !_inv->IsEmpty() && now >= _dumpRetryAt) {
+    if (_inv && !_inv->IsEmpty() && now >= _dump.retryAt) {
         DebugState("Dumping Inventory");
         if (!TryDumpInventory()) return;
     }
@@ -120,8 +120,8 @@ bool PawnWorker::TryClaimPublicTask(float now) {
         if (_pawn->SetPathTo(claimed->AssignedWorkCell)) {
             _task = claimed;
             _pawn->AllowWander = false;
-            _nextRepathTime = 0.0f;
-            _failedPathAttempts = 0;
+            _walk.nextRepathTime = 0.0f;
+            _walk.failedAttempts = 0;
             _taskCommitUntil = now + minCommitSeconds;
             return true;
         }

@@ -52,8 +52,8 @@ void PawnWorker::EnsurePersonalEatTask() {
 // Sleep first, then food, then morale: a tired and hungry crew member gets only a sleep task here.
 bool PawnWorker::TryEnqueuePersonalNeedsTask() {
     float now = Now();
-    if (!_crew || !_crew->IsAlive || !_jobs || now < _nextNeedCheck) return false;
-    _nextNeedCheck = now + kNeedCheckIntervalSeconds;
+    if (!_crew || !_crew->IsAlive || !_jobs || now < _needs.nextCheck) return false;
+    _needs.nextCheck = now + kNeedCheckIntervalSeconds;
     if (_crew->Sleep < kSleepThreshold) {
         if (_jobs->HasPersonalTaskFor(_pawnId, TaskType::Sleep)) return false;
         SleepSpot spot;

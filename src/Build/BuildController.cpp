@@ -23,7 +23,6 @@ void BuildController::Awake() {
     ResolveCatalogueReferences();
     if (!camera) camera = GetScene().FindComponent<Engine::Camera2D>();
     ReportMissingPieces();
-    OnGridChanged.Subscribe([this] { ValidateBlueprintJobs(); });
 }
 
 void BuildController::InitialiseGrids() {
@@ -57,8 +56,9 @@ void BuildController::Update() {
     HandleKeys();
     UpdatePreview();
     TickDoorPowerState();
-    if (HandleTouchInput() || IsPointerOverUI(kMousePointerId)) return;
-    HandleMouse();
+    if (!HandleTouchInput() && !IsPointerOverUI(kMousePointerId)) HandleMouse();
+    // Also when the button is let go over the interface: the drag ends either way.
+    if (!_pointer.touchTracking && !GetHost().input.GetMouseButton(Engine::MouseButton::Left)) EndPointerStroke();
 }
 
 const BuildItemSO* BuildController::FindBuildItemById(const std::string& id) const {

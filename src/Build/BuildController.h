@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "Build/BlueprintLedger.h"
 #include "Build/BlueprintSupply.h"
 #include "Build/BuildCatalogue.h"
 #include "Build/BuildControllerSeams.h"
 #include "Build/BuildEnums.h"
 #include "Build/BuildItemLookup.h"
-#include "Build/CrewReachability.h"
+#include "Build/BuildPointerState.h"
+#include "Build/DoorPowerState.h"
 #include "Core/ResourceType.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
@@ -50,6 +52,9 @@ struct WallVisualSetSO;
 // The member functions are spread over several files by concern: lifecycle and catalogue
 // (BuildController.cpp), pointer input and preview, designation tests, blueprint marks, supply
 // and validation, completion, deconstruction, tile drawing, conduits, doors, initial floor.
+// Its state between calls sits in a few owned parts: the pointer (BuildPointerState), the
+// blueprint ledger with the supply records (BlueprintLedger) and the door power checks
+// (DoorPowerState), beside the grids and the catalogue.
 class BuildController : public Engine::Component, public IBuildItemLookup {
 public:
     // --- references set in the scene ---
@@ -154,8 +159,8 @@ public:
     bool IsPointerOverUI(int pointerId) const;
     // The cell under a screen position; the no-cell value without a grid layout.
     Engine::CellCoord ScreenToCell(Engine::Vec2 screenPos) const;
-    Engine::CellCoord PreviewCell() const { return _previewCell; }
-    Engine::CellCoord LastCell() const { return _lastCell; }
+    Engine::CellCoord PreviewCell() const { return _pointer.previewCell; }
+    Engine::CellCoord LastCell() const { return _pointer.lastCell; }
 
     // --- designation (BuildControllerDesignation.cpp) ---
     bool TryDesignateAtMouseWithActiveItem(Engine::CellCoord cell);
@@ -187,9 +192,17 @@ public:
     void RemoveWallAt(Engine::CellCoord cell);
 
     // --- supply and validation (BuildControllerSupply.cpp, BuildControllerHauling.cpp) ---
-    // Wakes the tasks near the cell, then raises OnGridChanged.
+    // Wakes the tasks near the cell, then announces the change: the blueprints are revalidated
+    // (at the end of an open stroke) and OnGridChanged is raised.
     void NotifyGridChanged(Engine::CellCoord changedCell);
     void NotifyGridChanged();
+    // A stroke groups changes: a drag over the map, or one scripted action over a rectangle.
+    // Every change inside it is announced at once, but the blueprints are revalidated once,
+    // when the outermost stroke ends. Strokes nest; BuildStroke opens one for a scope.
+    void BeginStroke();
+    void EndStroke();
+    // Brings every blueprint's hauls and build task in line with the grid; runs after each
+    // announced change (or stroke) and may be called directly.
     void ValidateBlueprintJobs();
     bool IsBlueprintReachableForHauling(Engine::CellCoord blueprintCell) const;
     // A walk exists from a crew member's cell to `goal`.
@@ -202,7 +215,7 @@ public:
     void RecreateSupplyForLoadedBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
     // The supply record of a blueprint cell, or nullptr.
     const BlueprintSupply* FindSupply(Engine::CellCoord cell) const;
-    int SupplyCount() const { return static_cast<int>(_supply.size()); }
+    int SupplyCount() const { return static_cast<int>(_ledger.supply.size()); }
 
     // --- completion and deconstruction (BuildControllerCompletion.cpp, BuildControllerDeconstruct.cpp) ---
     bool TryBuildNowFromBlueprint(Engine::CellCoord cell);
@@ -254,7 +267,6 @@ private:
     bool HandleTouchInput();
     void HandlePinchZoom();
     void HandleMouse();
-    void ResetTouchTracking();
 
     // preview
     void UpdatePreview();
@@ -273,6 +285,8 @@ private:
     Engine::CellCoord FindFootprintAnchor(Engine::CellCoord cell, const Grid::CellData& reserved) const;
 
     // supply
+    void AnnounceGridChange();
+    void EndPointerStroke();
     void DropStaleSupplyRecords();
     void RebuildCrewReach();
     void ValidateBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
@@ -300,29 +314,25 @@ private:
     BuildCatalogue _catalogue;
     std::unique_ptr<Grid::GridData> _gridData;
     std::unique_ptr<Grid::UtilityGridData> _utilityGridData;
-    std::unordered_map<Engine::CellCoord, BlueprintSupply> _supply;
-    // During a validation pass: where the crew can walk, from one flood fill (see CrewReachability).
-    CrewReachability _crewReach;
-    bool _crewReachActive = false;
+    BlueprintLedger _ledger;
 
     const BuildItemSO* _activeBuildItem = nullptr;
     Rot4 _placementRot = Rot4::R0;
     const std::vector<Engine::CellCoord>& DoorCells();
-    std::vector<Engine::CellCoord> _doorCells;           // see DoorCells()
-    std::uint64_t _doorCellsVersion = ~std::uint64_t{0};
-    Engine::CellCoord _previewCell = Engine::CellCoord::None();
-    Engine::CellCoord _lastCell = Engine::CellCoord::None();
-    Rot4 _previewRot = Rot4::R0;
-    const BuildItemSO* _previewItem = nullptr;
-    float _doorPowerCheckT = 0.0f;
+    DoorPowerState _doorPower;  // see DoorCells()
+    BuildPointerState _pointer;
+};
 
-    bool _touchTracking = false;
-    bool _touchMoved = false;
-    bool _touchLongPressTriggered = false;
-    int _touchFingerId = -1;
-    Engine::Vec2 _touchStartPos;
-    double _touchStartTime = 0.0;
-    float _lastPinchDistance = -1.0f;
+// Opens a stroke for the lifetime of the object.
+class BuildStroke {
+public:
+    explicit BuildStroke(BuildController& build) : _build(build) { _build.BeginStroke(); }
+    ~BuildStroke() { _build.EndStroke(); }
+    BuildStroke(const BuildStroke&) = delete;
+    BuildStroke& operator=(const BuildStroke&) = delete;
+
+private:
+    BuildController& _build;
 };
 
 }  // namespace Tolvaran::Build

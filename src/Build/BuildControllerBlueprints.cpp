@@ -60,12 +60,12 @@ void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority,
     }
 
     const BlueprintSupply supply = BlueprintSupply::ForItem(itemOrNull);
-    _supply[cell] = supply;
+    _ledger.supply[cell] = supply;
     if (supply.NeedTotal() == 0) {
         const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
         if (!workCells.empty()) PostBuildTask(cell, type, workCells, priority);
     }
-    OnGridChanged.Raise();
+    AnnounceGridChange();
 }
 
 void BuildController::MarkReservedFootprint(CellCoord root, const BuildItemSO& item, Rot4 rot) {
@@ -119,7 +119,7 @@ void BuildController::CreateBlueprintForTask(CellCoord cell, TaskType taskType, 
 
     const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
     if (!workCells.empty()) PostBuildTask(cell, taskType, workCells, priority);
-    OnGridChanged.Raise();
+    AnnounceGridChange();
 }
 
 void BuildController::GiveBackHaulReservations(CellCoord cell) {
@@ -162,7 +162,7 @@ void BuildController::CancelBlueprintAt(CellCoord cell) {
 
     GiveBackHaulReservations(cell);
     if (jobManager) jobManager->RemoveTasksAtCell(cell);
-    _supply.erase(cell);  // materials already delivered are lost with the record
+    _ledger.supply.erase(cell);  // materials already delivered are lost with the record
     const BuildItemSO* item = FindBuildItemById(cd.BlueprintItemId);
     if (item && PlacesObject(*item) && !IsReservedFootprint(cd))
         ClearReservedFootprint(cell, *item, Rot4FromDegrees(cd.BlueprintRot));
@@ -185,7 +185,7 @@ void BuildController::RemoveWallAt(CellCoord cell) {
     if (!_gridData) return;
     _gridData->SetCell(cell, Grid::CellType::Void);
     ClearTile(wallLayer, cell);
-    OnGridChanged.Raise();
+    AnnounceGridChange();
 }
 
 }  // namespace Tolvaran::Build

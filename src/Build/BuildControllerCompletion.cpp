@@ -48,7 +48,7 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
         PlaceUtilityNow(cell, *item);
         if (PlacesObject(*item)) {
             ClearReservedFootprint(cell, *item, rot);
-            _supply.erase(cell);
+            _ledger.supply.erase(cell);
         }
         ClearBlueprintAt(cell);
         NotifyGridChanged(cell);
@@ -60,10 +60,10 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
 
     if (PlacesObject(*item)) {
         ClearReservedFootprint(cell, *item, rot);
-        _supply.erase(cell);
+        _ledger.supply.erase(cell);
     }
     ClearBlueprintAt(cell);
-    OnGridChanged.Raise();
+    AnnounceGridChange();
     return true;
 }
 

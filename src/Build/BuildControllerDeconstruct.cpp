@@ -45,7 +45,7 @@ void BuildController::RequestDeconstruct(CellCoord cell, int priority) {
         blueprintLayer->SetTileRotation(cell, RotationStepFromDegrees(cd.BlueprintRot) * 90);
     }
     PostBuildTask(cell, TaskType::Deconstruct, workCells, priority);
-    OnGridChanged.Raise();
+    AnnounceGridChange();
 }
 
 void BuildController::DeconstructNow(CellCoord cell) {
@@ -82,7 +82,7 @@ void BuildController::DeconstructNow(CellCoord cell) {
         if (layer) layer->ClearTile(cell);
     }
     ClearBlueprintAt(cell);
-    OnGridChanged.Raise();
+    AnnounceGridChange();
 }
 
 const BuildItemSO* BuildController::FindRefundItem(const CellData& cd) const {

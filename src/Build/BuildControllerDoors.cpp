@@ -50,9 +50,9 @@ void BuildController::TickDoorPowerState() {
     const Engine::Time& time = GetHost().time;
     if (time.timeScale <= 0.0f) return;  // paused: doors keep their state until the game resumes
     if (doorPowerCheckInterval > 0.0f) {
-        _doorPowerCheckT += time.deltaTime;
-        if (_doorPowerCheckT < doorPowerCheckInterval) return;
-        _doorPowerCheckT = 0.0f;
+        _doorPower.checkTimer += time.deltaTime;
+        if (_doorPower.checkTimer < doorPowerCheckInterval) return;
+        _doorPower.checkTimer = 0.0f;
     }
     EnforcePoweredDoorSeals();
 }
@@ -60,13 +60,13 @@ void BuildController::TickDoorPowerState() {
 // The door cells in the grid's order, found again only when the grid has changed: the seal check
 // runs several times a second and doors are few.
 const std::vector<CellCoord>& BuildController::DoorCells() {
-    if (_doorCellsVersion != _gridData->Version()) {
-        _doorCells.clear();
+    if (_doorPower.cellsVersion != _gridData->Version()) {
+        _doorPower.cells.clear();
         for (CellCoord cell : _gridData->AllCellsInBounds())
-            if (_gridData->PeekCell(cell).Object == Grid::ObjectType::Door) _doorCells.push_back(cell);
-        _doorCellsVersion = _gridData->Version();
+            if (_gridData->PeekCell(cell).Object == Grid::ObjectType::Door) _doorPower.cells.push_back(cell);
+        _doorPower.cellsVersion = _gridData->Version();
     }
-    return _doorCells;
+    return _doorPower.cells;
 }
 
 void BuildController::EnforcePoweredDoorSeals() {
@@ -83,7 +83,7 @@ void BuildController::EnforcePoweredDoorSeals() {
         RefreshDoorAndNeighbours(cell);
         anyClosed = true;
     }
-    if (anyClosed) OnGridChanged.Raise();
+    if (anyClosed) AnnounceGridChange();
 }
 
 }  // namespace Tolvaran::Build

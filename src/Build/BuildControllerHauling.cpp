@@ -70,8 +70,8 @@ bool BuildController::EnsureHaulTaskToCell(CellCoord cell, ResourceType type, in
 }
 
 void BuildController::NotifyDelivered(CellCoord blueprintCell, ResourceType type, int amount, TaskType buildTaskType) {
-    auto it = _supply.find(blueprintCell);
-    if (it != _supply.end()) {
+    auto it = _ledger.supply.find(blueprintCell);
+    if (it != _ledger.supply.end()) {
         it->second.AddReceived(type, amount);
         if (!it->second.IsComplete()) return;
         const std::vector<CellCoord> workCells = GetPotentialWorkCells(blueprintCell);

@@ -30,7 +30,7 @@ void BuildController::PlaceInitialFloorRect(Engine::CellCoord bottomLeft, int wi
             RefreshWallAndNeighbours(cell, nullptr);
         }
     }
-    OnGridChanged.Raise();
+    AnnounceGridChange();
 }
 
 }  // namespace Tolvaran::Build

@@ -49,14 +49,7 @@ void BuildController::HandleMouse() {
     const Engine::Vec2 mouse = input.MousePosition();
     if (input.GetMouseButton(Engine::MouseButton::Left)) PlaceAtScreenPosition(mouse, kMousePointerId);
     if (input.GetMouseButtonDown(Engine::MouseButton::Right)) HandleRightClickAt(mouse, kMousePointerId);
-    if (input.GetMouseButtonUp(Engine::MouseButton::Left)) _lastCell = Engine::CellCoord::None();
-}
-
-void BuildController::ResetTouchTracking() {
-    _touchTracking = false;
-    _touchMoved = false;
-    _touchLongPressTriggered = false;
-    _touchFingerId = -1;
+    if (input.GetMouseButtonUp(Engine::MouseButton::Left)) _pointer.lastCell = Engine::CellCoord::None();
 }
 
 // True when the touch screen took this frame's pointer work.
@@ -64,8 +57,8 @@ bool BuildController::HandleTouchInput() {
     if (!enableTouchControls) return false;
     const Engine::Input& input = GetHost().input;
     if (input.TouchCount() == 0) {
-        ResetTouchTracking();
-        _lastPinchDistance = -1.0f;
+        _pointer.ResetTouch();
+        _pointer.lastPinchDistance = -1.0f;
         return false;
     }
 
@@ -74,32 +67,32 @@ bool BuildController::HandleTouchInput() {
         std::count_if(touches.begin(), touches.end(), [](const Engine::Touch& t) { return IsActivePhase(t.phase); }));
     if (enablePinchZoom && activeTouches == 2) {
         HandlePinchZoom();
-        ResetTouchTracking();
+        _pointer.ResetTouch();
         return true;
     }
 
     const Engine::Touch& touch = touches.front();
     const double now = GetHost().time.unscaledTime;
     if (touch.phase == TouchPhase::Began) {
-        _touchTracking = true;
-        _touchFingerId = touch.fingerId;
-        _touchStartPos = touch.position;
-        _touchStartTime = now;
-        _touchMoved = false;
-        _touchLongPressTriggered = false;
+        _pointer.touchTracking = true;
+        _pointer.touchFingerId = touch.fingerId;
+        _pointer.touchStartPos = touch.position;
+        _pointer.touchStartTime = now;
+        _pointer.touchMoved = false;
+        _pointer.touchLongPressTriggered = false;
         if (_activeBuildItem) PlaceAtScreenPosition(touch.position, touch.fingerId);
         return true;
     }
-    if (!_touchTracking || touch.fingerId != _touchFingerId) return true;
+    if (!_pointer.touchTracking || touch.fingerId != _pointer.touchFingerId) return true;
 
     if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
         bool longPressNow = false;
-        if (!_touchLongPressTriggered) {
-            if (!_touchMoved && Engine::Distance(touch.position, _touchStartPos) >= touchMoveThresholdPixels) {
-                _touchMoved = true;
-            } else if (!_touchMoved && now - _touchStartTime >= touchLongPressSeconds) {
+        if (!_pointer.touchLongPressTriggered) {
+            if (!_pointer.touchMoved && Engine::Distance(touch.position, _pointer.touchStartPos) >= touchMoveThresholdPixels) {
+                _pointer.touchMoved = true;
+            } else if (!_pointer.touchMoved && now - _pointer.touchStartTime >= touchLongPressSeconds) {
                 HandleRightClickAt(touch.position, touch.fingerId);
-                _touchLongPressTriggered = true;
+                _pointer.touchLongPressTriggered = true;
                 longPressNow = true;
             }
         }
@@ -108,10 +101,10 @@ bool BuildController::HandleTouchInput() {
     }
 
     // Ended or cancelled: a touch that neither moved nor long-pressed is a tap.
-    if (!_touchMoved && !_touchLongPressTriggered) PlaceAtScreenPosition(touch.position, touch.fingerId);
-    _touchTracking = false;
-    _lastCell = Engine::CellCoord::None();
-    _lastPinchDistance = -1.0f;
+    if (!_pointer.touchMoved && !_pointer.touchLongPressTriggered) PlaceAtScreenPosition(touch.position, touch.fingerId);
+    _pointer.touchTracking = false;
+    _pointer.lastCell = Engine::CellCoord::None();
+    _pointer.lastPinchDistance = -1.0f;
     return true;
 }
 
@@ -121,11 +114,11 @@ void BuildController::HandlePinchZoom() {
         if (IsActivePhase(t.phase)) points.push_back(t.position);
     if (points.size() < 2) return;
     const float distance = Engine::Distance(points[0], points[1]);
-    if (_lastPinchDistance >= 0.0f && camera) {
-        const float size = camera->orthographicSize - (distance - _lastPinchDistance) * pinchZoomSpeed;
+    if (_pointer.lastPinchDistance >= 0.0f && camera) {
+        const float size = camera->orthographicSize - (distance - _pointer.lastPinchDistance) * pinchZoomSpeed;
         camera->orthographicSize = std::clamp(size, minOrthoZoom, maxOrthoZoom);
     }
-    _lastPinchDistance = distance;
+    _pointer.lastPinchDistance = distance;
 }
 
 bool BuildController::IsPointerOverUI(int /*pointerId*/) const {
@@ -142,13 +135,15 @@ Engine::CellCoord BuildController::ScreenToCell(Engine::Vec2 screenPos) const {
 void BuildController::PlaceAtScreenPosition(Engine::Vec2 screenPos, int pointerId) {
     if (IsPointerOverUI(pointerId)) return;
     const Engine::CellCoord cell = ScreenToCell(screenPos);
-    if (cell == _lastCell) return;  // one placement per cell per stroke
-    _lastCell = cell;
+    if (cell == _pointer.lastCell) return;  // one placement per cell per stroke
+    _pointer.lastCell = cell;
+    _pointer.strokeOpen = true;
     PlaceActiveItemAt(cell);
 }
 
 void BuildController::PlaceActiveItemAt(Engine::CellCoord cell) {
     if (!IsInsideGrid(cell) || !_activeBuildItem) return;
+    BuildStroke stroke(*this);  // the mark and the announcement below revalidate once
     TryDesignateAtMouseWithActiveItem(cell);
     NotifyGridChanged(cell);  // whether or not a blueprint was placed
 }

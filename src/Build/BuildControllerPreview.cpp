@@ -25,22 +25,22 @@ void BuildController::UpdatePreview() {
         return;
     }
     // The item is compared too, so that picking another item redraws the ghost in place.
-    if (cell == _previewCell && _placementRot == _previewRot && _activeBuildItem == _previewItem) return;
+    if (cell == _pointer.previewCell && _placementRot == _pointer.previewRot && _activeBuildItem == _pointer.previewItem) return;
 
     ClearPreview();
     const BuildItemSO& item = *_activeBuildItem;
     const bool objectLike = item.placementKind == BuildPlacementKind::Object || item.isDevice;
     DrawTile(previewLayer, cell, objectLike ? item.objectTile : item.tile, previewColor,
              static_cast<int>(_placementRot));
-    _previewCell = cell;
-    _previewRot = _placementRot;
-    _previewItem = _activeBuildItem;
+    _pointer.previewCell = cell;
+    _pointer.previewRot = _placementRot;
+    _pointer.previewItem = _activeBuildItem;
 }
 
 void BuildController::ClearPreview() {
-    if (previewLayer && !_previewCell.IsNone()) ClearTile(previewLayer, _previewCell);
-    _previewCell = Engine::CellCoord::None();
-    _previewItem = nullptr;
+    if (previewLayer && !_pointer.previewCell.IsNone()) ClearTile(previewLayer, _pointer.previewCell);
+    _pointer.previewCell = Engine::CellCoord::None();
+    _pointer.previewItem = nullptr;
 }
 
 }  // namespace Tolvaran::Build

@@ -1,5 +1,6 @@
-// Keeping blueprints supplied and staffed: the revalidation that runs after every grid change,
-// the crew reachability test, and the supply records.
+// Keeping blueprints supplied and staffed: the announcement of grid changes with the
+// revalidation that follows each one (once per stroke), the crew reachability test, and the
+// supply records.
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -31,12 +32,37 @@ Jobs::JobTaskPtr FindTaskAt(const Jobs::JobManager& jobs, CellCoord cell, TaskTy
 
 void BuildController::NotifyGridChanged(CellCoord changedCell) {
     if (jobManager) jobManager->WakeTasksNear(changedCell, kWakeRadius);
+    AnnounceGridChange();
+}
+
+void BuildController::NotifyGridChanged() { AnnounceGridChange(); }
+
+// The revalidation runs before the event, as the first listener of every change would.
+void BuildController::AnnounceGridChange() {
+    if (_ledger.strokeDepth > 0) _ledger.validationPending = true;
+    else ValidateBlueprintJobs();
     OnGridChanged.Raise();
 }
 
-void BuildController::NotifyGridChanged() { OnGridChanged.Raise(); }
+void BuildController::BeginStroke() { ++_ledger.strokeDepth; }
+
+void BuildController::EndStroke() {
+    if (_ledger.strokeDepth == 0) return;
+    if (--_ledger.strokeDepth > 0 || _pointer.strokeOpen) return;
+    if (_ledger.validationPending) ValidateBlueprintJobs();
+}
+
+// A drag may span many frames: its placements keep their revalidation until the button or
+// finger is lifted. Changes from elsewhere in the meantime revalidate at once, covering the
+// drag's cells so far.
+void BuildController::EndPointerStroke() {
+    if (!_pointer.strokeOpen) return;
+    _pointer.strokeOpen = false;
+    if (_ledger.strokeDepth == 0 && _ledger.validationPending) ValidateBlueprintJobs();
+}
 
 void BuildController::ValidateBlueprintJobs() {
+    _ledger.validationPending = false;
     if (!_gridData) return;
     DropStaleSupplyRecords();
     RebuildCrewReach();
@@ -45,22 +71,22 @@ void BuildController::ValidateBlueprintJobs() {
         if (!IsRealBlueprint(peeked)) continue;
         ValidateBlueprint(cell, peeked);
     }
-    _crewReachActive = false;
+    _ledger.crewReachActive = false;
 }
 
 // The grid stands still during a validation pass, so one flood fill from the crew's cells
 // answers every blueprint's reachability the way a path search per crew member would.
 void BuildController::RebuildCrewReach() {
-    _crewReachActive = false;
+    _ledger.crewReachActive = false;
     if (!crewManager) return;
     std::vector<CellCoord> starts;
     for (const BuildCrewPosition& crew : crewManager->ActiveCrewPositions()) starts.push_back(crew.cell);
-    _crewReach.Rebuild(*_gridData, starts);
-    _crewReachActive = true;
+    _ledger.crewReach.Rebuild(*_gridData, starts);
+    _ledger.crewReachActive = true;
 }
 
 void BuildController::DropStaleSupplyRecords() {
-    std::erase_if(_supply, [this](const auto& entry) {
+    std::erase_if(_ledger.supply, [this](const auto& entry) {
         return !IsInsideGrid(entry.first) || !IsRealBlueprint(_gridData->PeekCell(entry.first));
     });
 }
@@ -75,8 +101,8 @@ void BuildController::ValidateBlueprint(CellCoord cell, const Grid::CellData& cd
         return;
     }
 
-    auto supplyIt = _supply.find(cell);
-    if (supplyIt != _supply.end()) {
+    auto supplyIt = _ledger.supply.find(cell);
+    if (supplyIt != _ledger.supply.end()) {
         const BlueprintSupply supply = supplyIt->second;
         for (ResourceType material : kMaterials) {
             const int missing = supply.Need(material) - supply.Got(material);
@@ -113,9 +139,9 @@ bool BuildController::IsBlueprintReachableForHauling(CellCoord blueprintCell) co
     const std::vector<CellCoord> workCells = GetAdjacentWorkCells(blueprintCell);
     if (workCells.empty()) return false;
     if (!crewManager) return true;
-    if (_crewReachActive) {
+    if (_ledger.crewReachActive) {
         for (CellCoord workCell : workCells)
-            if (_crewReach.CanReach(workCell)) return true;
+            if (_ledger.crewReach.CanReach(workCell)) return true;
         return false;
     }
     for (const BuildCrewPosition& crew : crewManager->ActiveCrewPositions()) {
@@ -133,12 +159,12 @@ bool BuildController::CanPawnReachCell(CellCoord pawnCell, CellCoord goal) const
 }
 
 const BlueprintSupply* BuildController::FindSupply(CellCoord cell) const {
-    auto it = _supply.find(cell);
-    return it == _supply.end() ? nullptr : &it->second;
+    auto it = _ledger.supply.find(cell);
+    return it == _ledger.supply.end() ? nullptr : &it->second;
 }
 
 void BuildController::RecreateSupplyForLoadedBlueprint(CellCoord cell, const Grid::CellData& cd) {
-    _supply[cell] = BlueprintSupply::ForItem(FindBlueprintItem(cd, cd.BlueprintType));
+    _ledger.supply[cell] = BlueprintSupply::ForItem(FindBlueprintItem(cd, cd.BlueprintType));
 }
 
 }  // namespace Tolvaran::Build

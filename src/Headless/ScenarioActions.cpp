@@ -15,9 +15,6 @@ namespace Tolvaran::Headless {
 
 namespace {
 
-// The priority the context menu's deconstruct button asks for.
-constexpr int kContextMenuDeconstructPriority = 5;
-
 // Cells of the rectangle between two corners, rows from the lowest y, x ascending.
 template <typename Fn>
 void ForEachCellInRect(Engine::CellCoord a, Engine::CellCoord b, Fn fn) {
@@ -72,6 +69,7 @@ bool ScenarioActions::Place(const ScenarioAction& action, std::string& reason) {
     }
     build->SetActiveBuildItem(item);
     build->SetPlacementRot(static_cast<Build::Rot4>((action.rotation / 90) % 4));
+    Build::BuildStroke stroke(*build);  // one revalidation for the whole rectangle
     ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { build->PlaceActiveItemAt(c); });
     return true;
 }
@@ -82,9 +80,10 @@ bool ScenarioActions::ForEachCell(const ScenarioAction& action, std::string& rea
         reason = "the scene has no construction controller";
         return false;
     }
+    Build::BuildStroke stroke(*build);
     ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) {
         if (action.kind == ActionKind::Cancel) build->CancelBlueprintAt(c);
-        else if (action.kind == ActionKind::Deconstruct) build->RequestDeconstruct(c, kContextMenuDeconstructPriority);
+        else if (action.kind == ActionKind::Deconstruct) build->RequestDeconstruct(c, Build::BuildController::kContextMenuDeconstructPriority);
         else build->ToggleDoorAt(c);
     });
     return true;

@@ -160,10 +160,12 @@ TEST(PawnWorkerCompletion, ConstructionFireAndMissionTasks) {
     EXPECT_TRUE(w.CompleteTask(TaskAt(TaskType::Recreate, {0, 0, 0})));
 }
 
-TEST(PawnWorkerCompletion, AbsentCollaboratorsAreSkippedOrReported) {
+// A task that needs a missing collaborator fails with a line, never passes for done.
+TEST(PawnWorkerCompletion, AbsentCollaboratorsFailTheTaskAndAreReported) {
     WorkerScene s(kRoom);
     PawnWorker& w = s.AddWorker({0, 0, 0});
-    EXPECT_TRUE(w.CompleteTask(TaskAt(TaskType::ExtinguishFire, {1, 1, 0})));
+    EXPECT_FALSE(w.CompleteTask(TaskAt(TaskType::ExtinguishFire, {1, 1, 0})));
+    EXPECT_EQ(s.log->CountText("PawnWorker: FireSystem not assigned (cannot ExtinguishFire)."), 1);
     EXPECT_FALSE(w.CompleteTask(TaskAt(TaskType::LaunchMission, {0, 0, 0})));
     EXPECT_EQ(s.log->CountText("PawnWorker: MissionManager not assigned (cannot LaunchMission)."), 1);
     EXPECT_FALSE(w.CompleteTask(TaskAt(TaskType::HarvestCrop, {2, 2, 0})));  // no crop catalogue

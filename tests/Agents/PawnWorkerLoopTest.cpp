@@ -185,8 +185,13 @@ TEST(PawnWorkerLoop, MissingWiringLogsOnceAndDisablesTheWorker) {
         auto& pawn = object.AddComponent<PawnAgent>();
         pawn.Initialise(s.layout, s.floor, s.build->Grid(), {0, 0, 0});
         auto& worker = object.AddComponent<PawnWorker>();
-        worker.Initialise(c.pawn ? &pawn : nullptr, member.get(), c.jobs ? s.jobs : nullptr,
-                          c.build ? s.build : nullptr, nullptr, nullptr, nullptr, s.world, nullptr);
+        WorkerContext context;
+        context.pawn = c.pawn ? &pawn : nullptr;
+        context.crew = member.get();
+        context.jobs = c.jobs ? s.jobs : nullptr;
+        context.build = c.build ? s.build : nullptr;
+        context.resourceWorld = s.world;
+        worker.Initialise(context);
         s.RunSeconds(0.5f);
         EXPECT_EQ(s.log->CountText(c.error), 1) << c.error;
         EXPECT_FALSE(worker.Enabled());

@@ -114,7 +114,17 @@ public:
         pawn.AllowWander = false;
         auto& worker = object.AddComponent<PawnWorker>();
         pawn.Initialise(layout, floor, build->Grid(), cell);
-        worker.Initialise(&pawn, m, jobs, build, &zones, fire, mission, world, withOxygen ? &oxygen : nullptr);
+        WorkerContext context;
+        context.pawn = &pawn;
+        context.crew = m;
+        context.jobs = jobs;
+        context.build = build;
+        context.zones = &zones;
+        context.fireSim = fire;
+        context.mission = mission;
+        context.resourceWorld = world;
+        context.oxygenSim = withOxygen ? &oxygen : nullptr;
+        worker.Initialise(context);
         return worker;
     }
 

@@ -11,15 +11,17 @@ using Engine::CellCoord;
 
 // Connected regions of walkable cells, used to refuse hopeless searches at once.
 //
-// The labels are a snapshot and may be stale: the grid raises no events and keeps no change
-// counter. Each region also keeps its rim (the unwalkable cells around it). While every rim
+// The labels are a snapshot and may be stale. The grid's change counter would only say that
+// something changed, not whether a region grew, so the labels are checked instead: each region
+// also keeps its rim (the unwalkable cells around it). While every rim
 // cell of a region is still unwalkable, no walk that starts inside the region can leave it,
 // whatever else has changed; so a refusal is only given after the rims of the regions next to
 // the start have been checked against the live grid, and the labels are rebuilt when a rim
 // has opened. Only refusals rely on the labels; a "maybe" is settled by the search itself,
 // and a "maybe" that the search disproved without help from its filter marks the labels for
 // rebuilding (see Invalidate).
-// Nothing has to announce grid changes, and a different grid of the same shape is handled too.
+// Nothing has to announce grid changes, no relabel follows changes that leave the rims shut,
+// and a different grid of the same shape is handled too.
 class WalkableRegions {
 public:
     // True when no walk from `start` (whose first step goes to a walkable neighbour) can reach

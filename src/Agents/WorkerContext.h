@@ -1,0 +1,38 @@
+#pragma once
+
+namespace Tolvaran::Build {
+class BuildController;
+}
+namespace Tolvaran::Core::Resources {
+class ResourceWorld;
+}
+namespace Tolvaran::Jobs {
+class JobManager;
+}
+
+namespace Tolvaran::Agents {
+
+struct CrewMember;
+class IRoomOxygen;
+class PawnAgent;
+class WorkerFireControl;
+class WorkerMissionLauncher;
+class WorkerZones;
+
+// What a worker works with, handed over once by the crew roster right after the pawn is placed.
+// The pawn, crew member, board and construction are required. Any other collaborator may be
+// null: its part of the work is then skipped, and a task that cannot be done without it fails
+// with a log line.
+struct WorkerContext {
+    PawnAgent* pawn = nullptr;
+    CrewMember* crew = nullptr;
+    Jobs::JobManager* jobs = nullptr;
+    Build::BuildController* build = nullptr;
+    const WorkerZones* zones = nullptr;
+    WorkerFireControl* fireSim = nullptr;
+    WorkerMissionLauncher* mission = nullptr;
+    Core::Resources::ResourceWorld* resourceWorld = nullptr;
+    const IRoomOxygen* oxygenSim = nullptr;
+};
+
+}  // namespace Tolvaran::Agents

@@ -1,0 +1,23 @@
+#pragma once
+#include <unordered_map>
+
+#include "Build/BlueprintSupply.h"
+#include "Build/CrewReachability.h"
+#include "Engine/CellCoord.h"
+
+namespace Tolvaran::Build {
+
+// The supply record of every blueprint cell, and the bookkeeping of their revalidation: the
+// strokes that hold it back, and the crew reach of the pass in progress.
+struct BlueprintLedger {
+    std::unordered_map<Engine::CellCoord, BlueprintSupply> supply;
+
+    int strokeDepth = 0;
+    bool validationPending = false;  // a change inside a stroke waits for the stroke's end
+
+    // During a validation pass: where the crew can walk, from one flood fill (see CrewReachability).
+    CrewReachability crewReach;
+    bool crewReachActive = false;
+};
+
+}  // namespace Tolvaran::Build
