@@ -58,14 +58,23 @@ std::vector<std::shared_ptr<const ResourceDefSO>> LoadResourceDefs(const Engine:
     for (const auto& e : storeErrors) log.Error("ResourceDefs: " + e);
     for (const auto& file : files) {
         ResourceDefSO def;
-        Engine::RecordReadResult result = Engine::ReadRecord(file.data, DefFields(), def);
-        for (const auto& line : Engine::DescribeRecordProblems("ResourceDefs", file.path, result, "definition"))
-            log.Error(line);
-        if (!result.Usable()) continue;
-        def.id = file.id;
-        defs.push_back(std::make_shared<const ResourceDefSO>(std::move(def)));
+        std::vector<std::string> errors;
+        bool usable = ReadResourceDef(file, def, errors);
+        for (const auto& line : errors) log.Error(line);
+        if (usable) defs.push_back(std::make_shared<const ResourceDefSO>(std::move(def)));
     }
     return defs;
+}
+
+bool ReadResourceDef(const Engine::AssetFile& file, ResourceDefSO& out, std::vector<std::string>& errors) {
+    ResourceDefSO def;
+    Engine::RecordReadResult result = Engine::ReadRecord(file.data, DefFields(), def);
+    for (auto& line : Engine::DescribeRecordProblems("ResourceDefs", file.path, result, "definition"))
+        errors.push_back(std::move(line));
+    if (!result.Usable()) return false;
+    def.id = file.id;
+    out = std::move(def);
+    return true;
 }
 
 std::shared_ptr<const ResourceDefSO> FindDefOfType(const std::vector<std::shared_ptr<const ResourceDefSO>>& defs,

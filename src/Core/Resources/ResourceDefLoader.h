@@ -7,6 +7,7 @@
 
 namespace Tolvaran::Engine {
 class AssetStore;
+struct AssetFile;
 class Log;
 }  // namespace Tolvaran::Engine
 
@@ -18,6 +19,9 @@ namespace Tolvaran::Core::Resources {
 // a missing resourceType, skips that definition.
 std::vector<std::shared_ptr<const ResourceDefSO>> LoadResourceDefs(const Engine::AssetStore& assets, Engine::Log& log,
                                                                    const std::string& path = "Resources");
+
+// Reads one parsed definition file; problems are appended to `errors`, one line each.
+bool ReadResourceDef(const Engine::AssetFile& file, ResourceDefSO& out, std::vector<std::string>& errors);
 
 // The first definition of a kind in a list, or nullptr.
 std::shared_ptr<const ResourceDefSO> FindDefOfType(const std::vector<std::shared_ptr<const ResourceDefSO>>& defs,
