@@ -1,8 +1,11 @@
 #include "App/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+
+#include "Headless/Scenario.h"
 
 namespace Tolvaran::App {
 
@@ -44,6 +47,64 @@ bool ParseMapSize(const std::string& text, int& width, int& height) {
             return true;
         }
     return false;
+}
+
+bool EndsWithImageType(const std::string& path) {
+    std::string lower = path;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    auto endsWith = [&](const char* tail) {
+        std::string t(tail);
+        return lower.size() > t.size() && lower.compare(lower.size() - t.size(), t.size(), t) == 0;
+    };
+    return endsWith(".png") || endsWith(".bmp");
+}
+
+bool Given(const std::vector<std::string>& args, const char* option) {
+    return std::find(args.begin(), args.end(), option) != args.end();
+}
+
+// What the options cannot do together, or with an empty value, is refused before anything runs.
+bool CheckOptionsTogether(const std::vector<std::string>& args, Options& out, std::string& error) {
+    if (Given(args, "--scenario") && out.scenario.empty()) {
+        error = "--scenario needs a file name";
+        return false;
+    }
+    if (Given(args, "--report") && out.report.empty()) {
+        error = "--report needs a file name";
+        return false;
+    }
+    if (Given(args, "--assets") && out.assetDir.empty()) {
+        error = "--assets needs a folder";
+        return false;
+    }
+    if (Given(args, "--data-dir") && out.dataDir.empty()) {
+        error = "--data-dir needs a folder";
+        return false;
+    }
+    if (Given(args, "--screenshot")) {
+        if (out.screenshot.empty()) {
+            error = "--screenshot needs a file name";
+            return false;
+        }
+        if (!EndsWithImageType(out.screenshot)) {
+            error = "--screenshot saves PNG or BMP images: the name must end in .png or .bmp, not '" + out.screenshot + "'";
+            return false;
+        }
+        if (!out.scenario.empty()) {
+            error = "--screenshot cannot be used with --scenario (a scenario runs headless, with no frame to save)";
+            return false;
+        }
+        if (out.headless) {
+            error = "--screenshot needs the window; it cannot be used with --headless";
+            return false;
+        }
+    }
+    if (!out.scenario.empty()) out.headless = true;
+    if (out.scenario.empty() && (out.days >= 0 || !out.report.empty() || out.monkey)) {
+        error = "--days, --report and --monkey go with --scenario FILE";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -105,7 +166,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
         } else if (a == "--days") {
             if (!needValue(v)) return false;
             std::int64_t days = 0;
-            if (!ParseInt64(v, days) || days < 0 || days > 100000) { error = "--days needs a whole number >= 0, not '" + v + "'"; return false; }
+            if (!ParseInt64(v, days) || days < 0 || days > Headless::kMaxScenarioDays) {
+                error = "--days needs a whole number from 0 to " + std::to_string(Headless::kMaxScenarioDays) + ", not '" + v + "'";
+                return false;
+            }
             out.days = static_cast<int>(days);
         }
         else if (a == "--scene") {
@@ -120,7 +184,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
         } else if (a == "--dt") {
             if (!needValue(v)) return false;
             double dt = 0;
-            if (!ParseDouble(v, dt) || dt <= 0 || dt > 1.0) { error = "--dt needs a frame time in seconds (0 < dt <= 1), not '" + v + "'"; return false; }
+            // Checked as a double before it becomes a float: 1e-40 would round to a zero frame time.
+            if (!ParseDouble(v, dt) || dt < Headless::kMinFrameTime || dt > Headless::kMaxFrameTime) {
+                error = "--dt needs a frame time in seconds from 0.001 to 1, not '" + v + "'";
+                return false;
+            }
             out.dt = static_cast<float>(dt);
         } else if (a == "--seed") {
             if (!needValue(v)) return false;
@@ -169,12 +237,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
         error = "--difficulty and --map-size go with --scene Main (a scenario sets its own)";
         return false;
     }
-    if (!out.scenario.empty()) out.headless = true;
-    if (out.scenario.empty() && (out.days >= 0 || !out.report.empty() || out.monkey)) {
-        error = "--days, --report and --monkey go with --scenario FILE";
-        return false;
-    }
-    return true;
+    return CheckOptionsTogether(args, out, error);
 }
 
 }  // namespace Tolvaran::App

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "App/CommandLine.h"
+#include "App/StartChecks.h"
 #include "Engine/Backend.h"
 #include "Engine/Host.h"
 #include "Headless/HeadlessRunner.h"
@@ -54,6 +55,11 @@ Engine::HostSettings HostSettingsFor(const App::Options& options) {
 
 int RunScenarioProgram(const App::Options& options) {
     Engine::Host host(HostSettingsFor(options));
+    std::string dataError;
+    if (!App::CheckGameData(host.assets, dataError)) {
+        std::fprintf(stderr, "skyvane: %s\n", dataError.c_str());
+        return 1;
+    }
     Scenes::RegisterAllScenes(host.scenes);
     Engine::HeadlessBackend backend;
     std::string error;
@@ -93,7 +99,7 @@ int main(int argc, char** argv) {
     App::Options options;
     std::string error;
     if (!App::ParseCommandLine(args, options, error)) {
-        std::fprintf(stderr, "skyvane: %s\nTry 'skyvane --help'.\n", error.c_str());
+        std::fprintf(stderr, "skyvane: %s (see skyvane --help)\n", error.c_str());
         return 2;
     }
     if (options.showHelp) {
@@ -104,9 +110,17 @@ int main(int argc, char** argv) {
         std::printf("skyvane %s\n", SKYVANE_VERSION);
         return 0;
     }
+    if (!App::CheckOutputPaths(options, error)) {
+        std::fprintf(stderr, "skyvane: %s\n", error.c_str());
+        return 2;
+    }
     if (!options.scenario.empty()) return RunScenarioProgram(options);
 
     Engine::Host host(HostSettingsFor(options));
+    if (!App::CheckGameData(host.assets, error)) {
+        std::fprintf(stderr, "skyvane: %s\n", error.c_str());
+        return 1;
+    }
     Scenes::RegisterAllScenes(host.scenes);
 
     std::string startScene = options.scene.empty() ? Scenes::kBootScene : options.scene;

@@ -11,19 +11,30 @@ namespace {
 
 const std::vector<FieldReader<BuildCostsSO>>& BuildCostFields() {
     static const std::vector<FieldReader<BuildCostsSO>> kFields = {
-        IntField("Scaffold_Alloys", &BuildCostsSO::Scaffold_Alloys),
-        IntField("Floor_Alloys", &BuildCostsSO::Floor_Alloys),
-        IntField("Wall_Alloys", &BuildCostsSO::Wall_Alloys),
-        IntField("Door_Alloys", &BuildCostsSO::Door_Alloys),
-        IntField("Door_Electronics", &BuildCostsSO::Door_Electronics),
-        IntField("Hydro_Alloys", &BuildCostsSO::Hydro_Alloys),
-        IntField("Hydro_Electronics", &BuildCostsSO::Hydro_Electronics),
-        IntField("Hydro_Substrate", &BuildCostsSO::Hydro_Substrate),
-        IntField("Engine_Alloys", &BuildCostsSO::Engine_Alloys),
-        IntField("Command_Alloys", &BuildCostsSO::Command_Alloys),
-        IntField("Command_Electronics", &BuildCostsSO::Command_Electronics),
+        IntField("Scaffold_Alloys", &BuildCostsSO::Scaffold_Alloys, 0, kMaxBuildCost),
+        IntField("Floor_Alloys", &BuildCostsSO::Floor_Alloys, 0, kMaxBuildCost),
+        IntField("Wall_Alloys", &BuildCostsSO::Wall_Alloys, 0, kMaxBuildCost),
+        IntField("Door_Alloys", &BuildCostsSO::Door_Alloys, 0, kMaxBuildCost),
+        IntField("Door_Electronics", &BuildCostsSO::Door_Electronics, 0, kMaxBuildCost),
+        IntField("Hydro_Alloys", &BuildCostsSO::Hydro_Alloys, 0, kMaxBuildCost),
+        IntField("Hydro_Electronics", &BuildCostsSO::Hydro_Electronics, 0, kMaxBuildCost),
+        IntField("Hydro_Substrate", &BuildCostsSO::Hydro_Substrate, 0, kMaxBuildCost),
+        IntField("Engine_Alloys", &BuildCostsSO::Engine_Alloys, 0, kMaxBuildCost),
+        IntField("Command_Alloys", &BuildCostsSO::Command_Alloys, 0, kMaxBuildCost),
+        IntField("Command_Electronics", &BuildCostsSO::Command_Electronics, 0, kMaxBuildCost),
     };
     return kFields;
+}
+
+// The line that made an item unusable (the last one), without the log prefix and the verdict:
+// "<file>: field \"size\" must be ...".
+std::string WhySkipped(std::string line) {
+    const std::string prefix = "BuildCatalogue: ";
+    const std::string verdict = "; item skipped.";
+    if (line.rfind(prefix, 0) == 0) line.erase(0, prefix.size());
+    if (line.size() >= verdict.size() && line.compare(line.size() - verdict.size(), verdict.size(), verdict) == 0)
+        line.erase(line.size() - verdict.size());
+    return line;
 }
 
 bool IsMissingFolder(const std::string& storeError) { return storeError.rfind("asset folder not found", 0) == 0; }
@@ -37,19 +48,25 @@ CatalogueLoadReport BuildCatalogue::LoadFromAssets(const Engine::AssetStore& ass
     LoadBuildCosts(assets, buildPath + "/Costs", report.errors);
 
     std::vector<std::string> storeErrors;
-    auto files = assets.LoadAll(buildPath, &storeErrors);
-    for (const auto& e : storeErrors) {
-        report.errors.push_back("BuildCatalogue: " + e);
-        if (!IsMissingFolder(e)) ++report.itemsSkipped;  // a file that is not valid JSON
+    std::vector<Engine::AssetFileProblem> unreadable;
+    auto files = assets.LoadAll(buildPath, &storeErrors, &unreadable);
+    for (const auto& e : storeErrors) report.errors.push_back("BuildCatalogue: " + e);
+    for (const auto& problem : unreadable) {  // a file that cannot be read or is not valid JSON
+        _skippedById[problem.id] = problem.reason;
+        ++report.itemsSkipped;
     }
     for (const auto& file : files) {
         BuildItemSO item;
-        if (ReadBuildItem(file, _visuals, item, report.errors)) {
+        std::vector<std::string> itemErrors;
+        bool usable = ReadBuildItem(file, _visuals, item, itemErrors);
+        if (usable) {
             AddItem(std::move(item));
             ++report.itemsLoaded;
         } else {
+            _skippedById[file.id] = itemErrors.empty() ? file.path : WhySkipped(itemErrors.back());
             ++report.itemsSkipped;
         }
+        for (auto& line : itemErrors) report.errors.push_back(std::move(line));
     }
     for (const auto& line : report.errors) log.Error(line);
     return report;
@@ -86,6 +103,13 @@ void BuildCatalogue::AddItem(BuildItemSO item) {
 void BuildCatalogue::Clear() {
     _items.clear();
     _firstById.clear();
+    _skippedById.clear();
+}
+
+std::string BuildCatalogue::SkippedFileReason(const std::string& id) const {
+    auto it = _skippedById.find(id);
+    if (it == _skippedById.end()) return {};
+    return "its catalogue file was skipped: " + it->second;
 }
 
 const BuildItemSO* BuildCatalogue::FindBuildItemById(const std::string& id) const {

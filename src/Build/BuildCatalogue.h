@@ -49,6 +49,10 @@ public:
     // stored id finds nothing.
     const BuildItemSO* FindBuildItemFallback(Jobs::TaskType taskType) const;
 
+    // Why no item of this id loaded, when its catalogue file was skipped ("its catalogue file
+    // was skipped: assets/Build/wall.json: field \"size\" ..."); empty otherwise.
+    std::string SkippedFileReason(const std::string& id) const;
+
     const VisualLibrary& Visuals() const { return _visuals; }
     VisualLibrary& Visuals() { return _visuals; }
     // A cost table by id, or nullptr.
@@ -59,6 +63,7 @@ private:
 
     std::vector<std::shared_ptr<const BuildItemSO>> _items;
     std::unordered_map<std::string, const BuildItemSO*> _firstById;  // first item per id, for fast lookups
+    std::unordered_map<std::string, std::string> _skippedById;      // item files that did not load, and why
     VisualLibrary _visuals;
     std::unordered_map<std::string, std::shared_ptr<const BuildCostsSO>> _costs;
 };

@@ -5,12 +5,22 @@
 #include "Build/BuildEnumNames.h"
 #include "Build/CatalogueJson.h"
 #include "Build/VisualLibrary.h"
+#include "Grid/GridSize.h"
 
 namespace Tolvaran::Build {
 
 namespace {
 
 using Item = BuildItemSO;
+
+// Bounds of what the game can build: a footprint fits the largest grid, work takes a moment to
+// an hour, amounts and rates stay far inside what the simulation's sums can hold.
+constexpr int kMaxSide = Grid::kLargestGridSide;
+constexpr float kMinWorkSeconds = 0.01f;
+constexpr float kMaxWorkSeconds = 3600.0f;
+constexpr int kMaxSkill = 100;
+constexpr int kMaxAmount = 1000000;
+constexpr float kMaxRate = 1e6f;
 
 // A field naming a visual set of the library; `find` resolves the id.
 template <typename Set, typename Find>
@@ -50,45 +60,45 @@ std::vector<FieldReader<Item>> ItemFields(const VisualLibrary& visuals) {
         BoolField("rotatable", &Item::rotatable),
         VisualRefField("rotations", &Item::rotations, "rotation set",
                        [lib](const std::string& id) { return lib->FindRotations(id); }),
-        PairField("size", &Item::size),
-        PairField("pivot", &Item::pivot),
-        EnumField("taskType", &Item::taskType, TaskTypeNames()),
+        PairField("size", &Item::size, 1, kMaxSide),
+        PairField("pivot", &Item::pivot, -kMaxSide, kMaxSide),
+        Required(EnumField("taskType", &Item::taskType, TaskTypeNames())),
         EnumField("placeCellType", &Item::placeCellType, CellTypeNames()),
         TextField("tile", &Item::tile),
         EnumField("placeObjectType", &Item::placeObjectType, ObjectTypeNames()),
         TextField("objectTile", &Item::objectTile),
         BoolField("airTightDoor", &Item::airTightDoor),
         BoolField("blocksWalkability", &Item::blocksWalkability),
-        IntField("costAlloys", &Item::costAlloys),
-        IntField("costElectronics", &Item::costElectronics),
-        IntField("costSubstrate", &Item::costSubstrate),
-        IntField("costFuel", &Item::costFuel),
-        FloatField("buildWorkSeconds", &Item::buildWorkSeconds),
-        FloatField("deconstructWorkSeconds", &Item::deconstructWorkSeconds),
-        IntField("requiredConstructionSkill", &Item::requiredConstructionSkill),
-        IntField("powerDelta", &Item::powerDelta),
+        IntField("costAlloys", &Item::costAlloys, 0, kMaxBuildCost),
+        IntField("costElectronics", &Item::costElectronics, 0, kMaxBuildCost),
+        IntField("costSubstrate", &Item::costSubstrate, 0, kMaxBuildCost),
+        IntField("costFuel", &Item::costFuel, 0, kMaxBuildCost),
+        FloatField("buildWorkSeconds", &Item::buildWorkSeconds, kMinWorkSeconds, kMaxWorkSeconds),
+        FloatField("deconstructWorkSeconds", &Item::deconstructWorkSeconds, kMinWorkSeconds, kMaxWorkSeconds),
+        IntField("requiredConstructionSkill", &Item::requiredConstructionSkill, 0, kMaxSkill),
+        IntField("powerDelta", &Item::powerDelta, -kMaxAmount, kMaxAmount),
         TextField("tag", &Item::tag),
         BoolField("isUtility", &Item::isUtility),
         EnumField("utilityType", &Item::utilityType, UtilityTypeNames()),
         BoolField("isConduit", &Item::isConduit),
         BoolField("isDevice", &Item::isDevice),
-        NonNegativeIntField("capacity", &Item::capacity),
-        NonNegativeIntField("throughput", &Item::throughput),
+        IntField("capacity", &Item::capacity, 0, kMaxAmount),
+        IntField("throughput", &Item::throughput, 0, kMaxAmount),
         VisualRefField("conduitVisuals", &Item::conduitVisuals, "conduit visual set",
                        [lib](const std::string& id) { return lib->FindConduitSet(id); }),
         MaskField("waterPorts", &Item::waterPorts),
         MaskField("wastePorts", &Item::wastePorts),
         MaskField("powerPorts", &Item::powerPorts),
-        NonNegativeFloatField("powerUsePerDay", &Item::powerUsePerDay),
-        NonNegativeFloatField("powerGenPerDay", &Item::powerGenPerDay),
-        NonNegativeFloatField("waterUsePerDay", &Item::waterUsePerDay),
-        NonNegativeFloatField("waterGenPerDay", &Item::waterGenPerDay),
-        NonNegativeFloatField("wasteGenPerDay", &Item::wasteGenPerDay),
-        NonNegativeFloatField("wasteUsePerDay", &Item::wasteUsePerDay),
-        NonNegativeFloatField("oxygenUsePerDay", &Item::oxygenUsePerDay),
-        NonNegativeFloatField("oxygenGenPerDay", &Item::oxygenGenPerDay),
-        NonNegativeFloatField("fuelUsePerDay", &Item::fuelUsePerDay),
-        NonNegativeFloatField("fuelCapacity", &Item::fuelCapacity),
+        FloatField("powerUsePerDay", &Item::powerUsePerDay, 0.0f, kMaxRate),
+        FloatField("powerGenPerDay", &Item::powerGenPerDay, 0.0f, kMaxRate),
+        FloatField("waterUsePerDay", &Item::waterUsePerDay, 0.0f, kMaxRate),
+        FloatField("waterGenPerDay", &Item::waterGenPerDay, 0.0f, kMaxRate),
+        FloatField("wasteGenPerDay", &Item::wasteGenPerDay, 0.0f, kMaxRate),
+        FloatField("wasteUsePerDay", &Item::wasteUsePerDay, 0.0f, kMaxRate),
+        FloatField("oxygenUsePerDay", &Item::oxygenUsePerDay, 0.0f, kMaxRate),
+        FloatField("oxygenGenPerDay", &Item::oxygenGenPerDay, 0.0f, kMaxRate),
+        FloatField("fuelUsePerDay", &Item::fuelUsePerDay, 0.0f, kMaxRate),
+        FloatField("fuelCapacity", &Item::fuelCapacity, 0.0f, kMaxRate),
     };
 }
 

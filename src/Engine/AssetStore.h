@@ -13,6 +13,13 @@ struct AssetFile {
     Json data;
 };
 
+// A file LoadAll could not read or parse: its id, its path and why.
+struct AssetFileProblem {
+    std::string id;
+    std::string path;
+    std::string reason;
+};
+
 // Catalogue data under the asset folder, loaded by sub-path ("Build", "Resources", ...).
 class AssetStore {
 public:
@@ -22,8 +29,10 @@ public:
     void SetRoot(std::string root) { _root = std::move(root); }
 
     // Every .json file directly under root/subPath (sorted by id, so the order is the same on
-    // every machine). Files that do not parse are left out, each with a reason in `errors`.
-    std::vector<AssetFile> LoadAll(const std::string& subPath, std::vector<std::string>* errors = nullptr) const;
+    // every machine). Files that do not parse are left out, each with a reason in `errors`
+    // (and, when asked, in `problems` with its id and path).
+    std::vector<AssetFile> LoadAll(const std::string& subPath, std::vector<std::string>* errors = nullptr,
+                                   std::vector<AssetFileProblem>* problems = nullptr) const;
     // One file root/relativePath.
     bool Load(const std::string& relativePath, AssetFile& out, std::string& reason) const;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace Tolvaran::Engine {
@@ -29,8 +30,24 @@ private:
     std::string _dataDir;
 };
 
+// No file the game reads (scenario, catalogue entry, save) comes near this size.
+inline constexpr std::size_t kMaxInputFileBytes = 16u * 1024u * 1024u;
+
 // Plain whole-file helpers for paths outside the data directory (assets, scenario files, reports).
-bool ReadTextFile(const std::string& path, std::string& text, std::string& reason);
+// Reads only a regular file of at most maxBytes: a folder, a device (/dev/zero), a FIFO or a
+// larger file is refused with a reason instead of blocking or filling memory.
+bool ReadTextFile(const std::string& path, std::string& text, std::string& reason,
+                  std::size_t maxBytes = kMaxInputFileBytes);
+// Every failed write (no folder, no permission, disk full) gives false and the system's reason.
 bool WriteTextFile(const std::string& path, const std::string& text, std::string& reason);
+
+// Whether a file can be written at path before a long run produces it: the path is not empty,
+// not a folder, and its folder exists and is writable. False with the reason.
+bool CheckWritablePath(const std::string& path, std::string& reason);
+// Whether path can serve as a data folder: an existing writable folder, or creatable (its
+// nearest existing parent is a writable folder). False with the reason.
+bool CheckWritableFolder(const std::string& path, std::string& reason);
+// Whether two paths name the same file (after resolving links and relative parts).
+bool SameFile(const std::string& a, const std::string& b);
 
 }  // namespace Tolvaran::Engine

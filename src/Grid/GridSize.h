@@ -9,4 +9,8 @@ struct GridSize {
     constexpr bool operator==(const GridSize&) const = default;
 };
 
+// The side of the largest map the new-game setup offers (120 x 120); nothing placed on a ship
+// grid can be larger than that.
+inline constexpr int kLargestGridSide = 120;
+
 }  // namespace Tolvaran::Grid

@@ -96,7 +96,8 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
     std::size_t next = 0;
     int lastDay = 0;
     // Safety net: a scene without a day clock still ends.
-    const double maxGameSeconds = (scenario.days + 1) * (phase1 ? phase1->secondsPerDay : 18.0f) * 4.0 + 60.0;
+    const double maxGameSeconds =
+        (static_cast<double>(scenario.days) + 1.0) * (phase1 ? phase1->secondsPerDay : 18.0) * 4.0 + 60.0;
     while ((phase1 ? phase1->Day() : 0) < scenario.days) {
         // Game time stands still while paused, so the player's next action then comes at once.
         bool paused = host.time.timeScale <= 0.0f;

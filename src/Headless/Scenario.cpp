@@ -1,11 +1,13 @@
 #include "Headless/Scenario.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "Engine/Files.h"
-#include "Engine/Json.h"
+#include "Engine/JsonRead.h"
 
 namespace Tolvaran::Headless {
 
@@ -50,26 +52,65 @@ struct Problems {
         if (message.empty()) message = m;
         return false;
     }
+    bool FailField(const std::string& field, const std::string& reason) {
+        return Fail(Engine::FieldProblem(field, reason));
+    }
 };
 
+// The fields each kind of action may carry besides "at" and "do".
+std::vector<std::string> FieldsOf(ActionKind kind) {
+    switch (kind) {
+        case ActionKind::Place: return {"item", "rotation", "cell", "from", "to"};
+        case ActionKind::Cancel:
+        case ActionKind::Deconstruct:
+        case ActionKind::ToggleDoor: return {"cell", "from", "to"};
+        case ActionKind::PaintZone:
+        case ActionKind::EraseZone: return {"zone", "cell", "from", "to"};
+        case ActionKind::Speed: return {"value"};
+        case ActionKind::Mission: return {"site", "days", "crew"};
+        case ActionKind::Launch:
+        case ActionKind::Pause:
+        case ActionKind::Resume:
+        case ActionKind::Save: return {};
+    }
+    return {};
+}
+
+bool RefuseUnknownFields(const Json& action, ActionKind kind, Problems& p) {
+    std::vector<std::string> known = FieldsOf(kind);
+    known.push_back("at");
+    known.push_back("do");
+    for (auto it = action.begin(); it != action.end(); ++it)
+        if (std::find(known.begin(), known.end(), it.key()) == known.end())
+            return p.Fail("unknown field \"" + it.key() + "\" for \"" + ActionKindName(kind) + "\"");
+    return true;
+}
+
+// Cell coordinates are read as 64-bit numbers and compared with the grid before they are
+// narrowed, so a huge number is refused as written instead of wrapping onto the grid.
 bool ReadCell(const Json& action, const char* field, const ScenarioLimits& limits, Engine::CellCoord& cell,
               Problems& p) {
     if (!action.contains(field)) return p.Fail(std::string("missing field \"") + field + "\"");
     const Json& v = action.at(field);
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer())
-        return p.Fail(std::string("field \"") + field + "\" must be a cell [x, y]");
-    cell = {v[0].get<int>(), v[1].get<int>(), 0};
-    int dx = cell.x - limits.gridOrigin.x;
-    int dy = cell.y - limits.gridOrigin.y;
+    std::int64_t x = 0, y = 0;
+    std::string ignored;
+    if (!v.is_array() || v.size() != 2 || !Engine::ReadWholeNumber(v[0], INT64_MIN, INT64_MAX, x, ignored) ||
+        !Engine::ReadWholeNumber(v[1], INT64_MIN, INT64_MAX, y, ignored))
+        return p.FailField(field, "must be a cell [x, y] of whole numbers, not " + Engine::QuoteValue(v));
+    std::int64_t dx = x - limits.gridOrigin.x;
+    std::int64_t dy = y - limits.gridOrigin.y;
     if (dx < 0 || dy < 0 || dx >= limits.gridWidth || dy >= limits.gridHeight)
-        return p.Fail("cell [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "] is outside the " +
+        return p.Fail("cell [" + v[0].dump() + ", " + v[1].dump() + "] is outside the " +
                       std::to_string(limits.gridWidth) + "x" + std::to_string(limits.gridHeight) + " grid");
+    cell = {static_cast<int>(x), static_cast<int>(y), 0};
     return true;
 }
 
 // "from" and "to" for rectangles; a single "cell" is accepted for one-cell actions.
 bool ReadArea(const Json& action, const ScenarioLimits& limits, ScenarioAction& out, Problems& p) {
     if (action.contains("cell")) {
+        if (action.contains("from") || action.contains("to"))
+            return p.Fail("give either \"cell\" or \"from\" and \"to\", not both");
         if (!ReadCell(action, "cell", limits, out.from, p)) return false;
         out.to = out.from;
         return true;
@@ -84,18 +125,17 @@ bool ReadArea(const Json& action, const ScenarioLimits& limits, ScenarioAction& 
 
 bool ReadString(const Json& action, const char* field, std::string& out, Problems& p) {
     if (!action.contains(field)) return p.Fail(std::string("missing field \"") + field + "\"");
-    if (!action.at(field).is_string()) return p.Fail(std::string("field \"") + field + "\" must be text");
-    out = action.at(field).get<std::string>();
+    std::string reason;
+    if (!Engine::ReadText(action.at(field), out, reason)) return p.FailField(field, reason);
     return true;
 }
 
 bool ReadSmallInt(const Json& action, const char* field, int low, int high, int& out, Problems& p) {
     if (!action.contains(field)) return p.Fail(std::string("missing field \"") + field + "\"");
-    const Json& v = action.at(field);
-    if (!v.is_number_integer() || v.get<long long>() < low || v.get<long long>() > high)
-        return p.Fail(std::string("field \"") + field + "\" must be a whole number from " + std::to_string(low) +
-                      " to " + std::to_string(high));
-    out = v.get<int>();
+    std::int64_t value = 0;
+    std::string reason;
+    if (!Engine::ReadWholeNumber(action.at(field), low, high, value, reason)) return p.FailField(field, reason);
+    out = static_cast<int>(value);
     return true;
 }
 
@@ -108,11 +148,35 @@ bool ReadMission(const Json& action, ScenarioAction& out, Problems& p) {
     const Json& crew = action.at("crew");
     if (!crew.is_array() || crew.size() > kMaxCrew) return p.Fail("field \"crew\" must be a list of roster places");
     for (const Json& c : crew) {
-        if (!c.is_number_integer() || c.get<long long>() < 0 || c.get<long long>() >= kMaxCrew)
-            return p.Fail("field \"crew\" must hold roster places from 0 to 63");
-        out.crew.push_back(c.get<int>());
+        std::int64_t place = 0;
+        std::string ignored;
+        if (!Engine::ReadWholeNumber(c, 0, kMaxCrew - 1, place, ignored))
+            return p.Fail("field \"crew\" must hold roster places from 0 to 63, not " + Engine::QuoteValue(c));
+        out.crew.push_back(static_cast<int>(place));
     }
     return true;
+}
+
+bool OnSpeedLadder(const ScenarioLimits& limits, double speed) {
+    return std::any_of(limits.speeds.begin(), limits.speeds.end(),
+                       [&](float s) { return std::fabs(s - speed) < 1e-4; });
+}
+
+bool ReadPlace(const Json& action, const ScenarioLimits& limits, ScenarioAction& out, Problems& p) {
+    if (!ReadString(action, "item", out.item, p)) return false;
+    if (limits.itemExists && !limits.itemExists(out.item)) {
+        std::string why = limits.whyItemMissing ? limits.whyItemMissing(out.item) : std::string();
+        return p.Fail("unknown item id \"" + out.item + "\"" + (why.empty() ? "" : ": " + why));
+    }
+    if (action.contains("rotation")) {
+        std::int64_t rotation = 0;
+        std::string ignored;
+        const Json& v = action.at("rotation");
+        if (!Engine::ReadWholeNumber(v, 0, 270, rotation, ignored) || rotation % 90 != 0)
+            return p.Fail("field \"rotation\" must be 0, 90, 180 or 270, not " + Engine::QuoteValue(v));
+        out.rotation = static_cast<int>(rotation);
+    }
+    return ReadArea(action, limits, out, p);
 }
 
 bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction& out, Problems& p) {
@@ -122,22 +186,14 @@ bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction
     auto it = ActionNames().find(name);
     if (it == ActionNames().end()) return p.Fail("unknown action \"" + name + "\"");
     out.kind = it->second;
+    if (!RefuseUnknownFields(action, out.kind, p)) return false;
     if (!action.contains("at")) return p.Fail("missing field \"at\" (game seconds)");
-    if (!action.at("at").is_number() || action.at("at").get<double>() < 0)
-        return p.Fail("field \"at\" must be a number of game seconds >= 0");
-    out.at = action.at("at").get<double>();
+    std::string reason;
+    if (!Engine::ReadNumber(action.at("at"), 0.0, 1e12, out.at, reason))
+        return p.FailField("at", reason + " (game seconds)");
 
     switch (out.kind) {
-        case ActionKind::Place:
-            if (!ReadString(action, "item", out.item, p)) return false;
-            if (limits.itemExists && !limits.itemExists(out.item)) return p.Fail("unknown item id \"" + out.item + "\"");
-            if (action.contains("rotation")) {
-                if (!action.at("rotation").is_number_integer()) return p.Fail("field \"rotation\" must be 0, 90, 180 or 270");
-                out.rotation = action.at("rotation").get<int>();
-                if (out.rotation % 90 != 0 || out.rotation < 0 || out.rotation >= 360)
-                    return p.Fail("field \"rotation\" must be 0, 90, 180 or 270");
-            }
-            return ReadArea(action, limits, out, p);
+        case ActionKind::Place: return ReadPlace(action, limits, out, p);
         case ActionKind::Cancel:
         case ActionKind::Deconstruct:
         case ActionKind::ToggleDoor:
@@ -150,11 +206,11 @@ bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction
                 return p.Fail("unknown zone \"" + out.zone + "\"");
             return ReadArea(action, limits, out, p);
         case ActionKind::Speed: {
-            if (!action.contains("value") || !action.at("value").is_number()) return p.Fail("missing field \"value\" (a game speed)");
-            out.speed = action.at("value").get<float>();
-            bool onLadder = std::any_of(limits.speeds.begin(), limits.speeds.end(),
-                                        [&](float s) { return std::fabs(s - out.speed) < 1e-4f; });
-            if (!onLadder) return p.Fail("speed " + action.at("value").dump() + " is not one of 0.5, 1, 2, 3, 4");
+            if (!action.contains("value")) return p.Fail("missing field \"value\" (a game speed)");
+            double speed = 0.0;
+            if (!Engine::ReadNumber(action.at("value"), 0.0, 100.0, speed, reason) || !OnSpeedLadder(limits, speed))
+                return p.Fail("speed " + Engine::QuoteValue(action.at("value")) + " is not one of 0.5, 1, 2, 3, 4");
+            out.speed = static_cast<float>(speed);
             return true;
         }
         case ActionKind::Mission: return ReadMission(action, out, p);
@@ -167,45 +223,60 @@ bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction
     return true;
 }
 
+bool ReadChoice(const Json& root, const char* field, const std::vector<std::string>& names, std::string& out,
+                const char* expected, Problems& p) {
+    std::string text;
+    std::string ignored;
+    if (!Engine::ReadText(root.at(field), text, ignored) || std::find(names.begin(), names.end(), text) == names.end())
+        return p.Fail(std::string("field \"") + field + "\" must be " + expected + ", not " +
+                      Engine::QuoteValue(root.at(field)));
+    out = text;
+    return true;
+}
+
 bool ReadHeader(const Json& root, Scenario& out, Problems& p) {
     if (!root.is_object()) return p.Fail("the file must hold one JSON object");
     static const char* kKnown[] = {"name", "seed", "difficulty", "crew", "frameTime", "speed", "days", "actions"};
-    for (auto& [key, value] : root.items()) {
-        (void)value;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const std::string& key = it.key();
         if (std::find_if(std::begin(kKnown), std::end(kKnown), [&](const char* k) { return key == k; }) == std::end(kKnown))
             return p.Fail("unknown field \"" + key + "\"");
     }
-    out.name = root.value("name", std::string());
+    std::string reason;
+    if (root.contains("name") && !Engine::ReadText(root.at("name"), out.name, reason))
+        return p.FailField("name", reason);
     if (root.contains("seed")) {
-        if (!root.at("seed").is_number_unsigned()) return p.Fail("field \"seed\" must be a whole number >= 0");
+        if (!root.at("seed").is_number_unsigned())
+            return p.FailField("seed", "must be a whole number >= 0, not " + Engine::QuoteValue(root.at("seed")));
         out.seed = root.at("seed").get<std::uint64_t>();
     }
     if (root.contains("difficulty")) {
-        std::string d = root.at("difficulty").is_string() ? root.at("difficulty").get<std::string>() : "";
-        if (d == "StableOrbit") out.difficulty = DifficultyPreset::StableOrbit;
-        else if (d == "UnstableEarth") out.difficulty = DifficultyPreset::UnstableEarth;
-        else if (d == "CollapseImminent") out.difficulty = DifficultyPreset::CollapseImminent;
-        else return p.Fail("field \"difficulty\" must be StableOrbit, UnstableEarth or CollapseImminent");
+        std::string d;
+        if (!ReadChoice(root, "difficulty", {"StableOrbit", "UnstableEarth", "CollapseImminent"}, d,
+                        "StableOrbit, UnstableEarth or CollapseImminent", p))
+            return false;
+        out.difficulty = d == "StableOrbit"     ? DifficultyPreset::StableOrbit
+                         : d == "UnstableEarth" ? DifficultyPreset::UnstableEarth
+                                                : DifficultyPreset::CollapseImminent;
     }
     if (root.contains("crew")) {
-        std::string c = root.at("crew").is_string() ? root.at("crew").get<std::string>() : "";
-        if (c == "default") out.crew = CrewChoice::Default;
-        else if (c == "generated") out.crew = CrewChoice::Generated;
-        else return p.Fail("field \"crew\" must be \"default\" or \"generated\"");
+        std::string c;
+        if (!ReadChoice(root, "crew", {"default", "generated"}, c, "\"default\" or \"generated\"", p)) return false;
+        out.crew = c == "default" ? CrewChoice::Default : CrewChoice::Generated;
     }
-    if (root.contains("frameTime")) {
-        if (!root.at("frameTime").is_number()) return p.Fail("field \"frameTime\" must be a number of seconds");
-        out.frameTime = root.at("frameTime").get<float>();
-        if (!(out.frameTime > 0.0f && out.frameTime <= 1.0f)) return p.Fail("field \"frameTime\" must be in (0, 1] seconds");
-    }
+    if (root.contains("frameTime") &&
+        !Engine::ReadFloat(root.at("frameTime"), out.frameTime, reason, kMinFrameTime, kMaxFrameTime))
+        return p.FailField("frameTime", reason + " (seconds)");
     if (root.contains("speed")) {
-        if (!root.at("speed").is_number()) return p.Fail("field \"speed\" must be a game speed");
-        out.speed = root.at("speed").get<float>();
+        double speed = 0.0;
+        if (!Engine::ReadNumber(root.at("speed"), 0.0, 100.0, speed, reason)) return p.FailField("speed", reason);
+        out.speed = static_cast<float>(speed);
     }
     if (root.contains("days")) {
-        if (!root.at("days").is_number_integer() || root.at("days").get<int>() < 0)
-            return p.Fail("field \"days\" must be a whole number >= 0");
-        out.days = root.at("days").get<int>();
+        std::int64_t days = 0;
+        if (!Engine::ReadWholeNumber(root.at("days"), 0, kMaxScenarioDays, days, reason))
+            return p.FailField("days", reason);
+        out.days = static_cast<int>(days);
     }
     if (root.contains("actions") && !root.at("actions").is_array()) return p.Fail("field \"actions\" must be a list");
     return true;
@@ -218,7 +289,7 @@ bool ParseScenario(const std::string& text, const std::string& path, const Scena
     Json root;
     std::string reason;
     if (!Engine::ParseJson(text, root, reason)) {
-        error = path + ": not valid JSON: " + reason;
+        error = path + ": " + reason;
         return false;
     }
     Scenario scenario;
@@ -228,9 +299,9 @@ bool ParseScenario(const std::string& text, const std::string& path, const Scena
         error = path + ": " + p.message;
         return false;
     }
-    if (std::find_if(limits.speeds.begin(), limits.speeds.end(),
-                     [&](float s) { return std::fabs(s - scenario.speed) < 1e-4f; }) == limits.speeds.end()) {
-        error = path + ": field \"speed\" must be one of 0.5, 1, 2, 3, 4";
+    if (!OnSpeedLadder(limits, scenario.speed)) {
+        error = path + ": field \"speed\" must be one of 0.5, 1, 2, 3, 4, not " +
+                (root.contains("speed") ? Engine::QuoteValue(root.at("speed")) : std::string("1"));
         return false;
     }
     if (root.contains("actions")) {

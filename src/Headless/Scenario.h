@@ -46,18 +46,28 @@ struct Scenario {
     std::vector<ScenarioAction> actions;  // sorted by time (stable for equal times)
 };
 
+// The longest run a scenario file or --days may ask for, and the frame times a run accepts: a
+// frame shorter than a millisecond would take forever to reach the end of a day.
+inline constexpr std::int64_t kMaxScenarioDays = 100000;
+inline constexpr float kMinFrameTime = 0.001f;
+inline constexpr float kMaxFrameTime = 1.0f;
+
 // What a scenario may refer to, so a bad file is refused before the run starts.
 struct ScenarioLimits {
     Engine::CellCoord gridOrigin{0, 0, 0};
     int gridWidth = 80;
     int gridHeight = 80;
     std::function<bool(const std::string&)> itemExists;  // nullptr: any id is accepted
+    // Why an unknown item id is missing (e.g. its catalogue file was skipped), or empty.
+    std::function<std::string(const std::string&)> whyItemMissing;
     std::vector<std::string> zoneNames;                  // empty: any zone name is accepted
     std::vector<float> speeds{0.5f, 1.0f, 2.0f, 3.0f, 4.0f};
 };
 
 // Parses scenario text. On failure returns false with one message naming the file, the action's
-// index (when an action is at fault) and the problem.
+// index (when an action is at fault), the field and the problem. Unknown fields (at the top and
+// in an action), duplicate keys, values out of range and whole numbers that do not fit are all
+// refused, quoting what was written.
 bool ParseScenario(const std::string& text, const std::string& path, const ScenarioLimits& limits, Scenario& out,
                    std::string& error);
 bool LoadScenarioFile(const std::string& path, const ScenarioLimits& limits, Scenario& out, std::string& error);

@@ -10,6 +10,8 @@
 #include "Sim/GameTimeController.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Missions/MissionManager.h"
+#include "Zones/ZoneManager.h"
+#include "Zones/ZoneType.h"
 
 namespace Tolvaran::Headless {
 
@@ -22,16 +24,26 @@ void ForEachCellInRect(Engine::CellCoord a, Engine::CellCoord b, Fn fn) {
         for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x) fn(Engine::CellCoord{x, y, 0});
 }
 
+// The zone type a scenario names, or None.
+Zones::ZoneType ZoneTypeNamed(const std::string& name) {
+    for (int z = Zones::kFirstZoneType; z <= Zones::kLastZoneType; ++z)
+        if (name == Zones::ZoneTypeName(static_cast<Zones::ZoneType>(z))) return static_cast<Zones::ZoneType>(z);
+    return Zones::ZoneType::None;
+}
+
 }  // namespace
 
 ScenarioLimits LimitsForGameScene(Engine::Scene& scene) {
     ScenarioLimits limits;
+    for (int z = Zones::kFirstZoneType; z <= Zones::kLastZoneType; ++z)
+        limits.zoneNames.push_back(Zones::ZoneTypeName(static_cast<Zones::ZoneType>(z)));
     auto* build = scene.FindComponent<Build::BuildController>();
     if (!build) return limits;
     limits.gridOrigin = build->originCell;
     limits.gridWidth = build->gridSize.x;
     limits.gridHeight = build->gridSize.y;
     limits.itemExists = [build](const std::string& id) { return build->Catalogue().FindBuildItemById(id) != nullptr; };
+    limits.whyItemMissing = [build](const std::string& id) { return build->Catalogue().SkippedFileReason(id); };
     return limits;
 }
 
@@ -89,9 +101,21 @@ bool ScenarioActions::ForEachCell(const ScenarioAction& action, std::string& rea
     return true;
 }
 
-bool ScenarioActions::Zone(const ScenarioAction&, bool, std::string& reason) {
-    reason = "zones are not available in this build yet";
-    return false;
+// As the zone tool does over a drag: paint (or erase) the zone on each cell of the rectangle;
+// cells that are not floor or scaffold are left alone by the zone manager.
+bool ScenarioActions::Zone(const ScenarioAction& action, bool paint, std::string& reason) {
+    auto* zones = _scene.FindComponent<Zones::ZoneManager>();
+    if (!zones) {
+        reason = "the scene has no zone manager";
+        return false;
+    }
+    Zones::ZoneType type = ZoneTypeNamed(action.zone);
+    if (type == Zones::ZoneType::None) {
+        reason = "unknown zone " + action.zone;
+        return false;
+    }
+    ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { zones->SetZone(c, type, paint); });
+    return true;
 }
 
 // As the time controls do: pause, resume, or step the ladder to the wanted rung.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -58,4 +62,93 @@ TEST(Program, HelpVersionAndAHeadlessRun) {
     Result chosen = RunProgram("--headless --scene Main --difficulty hard --map-size 120x120 --frames 30 "
                                "--data-dir /tmp/skyvane-cli-test");
     EXPECT_EQ(chosen.status, 0) << chosen.output;
+}
+
+namespace {
+
+std::string TempPath(const std::string& name) {
+    return "/tmp/skyvane_cli_" + std::to_string(::getpid()) + "_" + name;
+}
+
+int LineCount(const std::string& text) {
+    int lines = 0;
+    for (char c : text) lines += c == '\n';
+    return lines;
+}
+
+}  // namespace
+
+TEST(Program, WhatCannotBeHonouredIsRefusedInOneLineBeforeTheRun) {
+    const std::string starter = std::string(SKYVANE_DEFAULT_ASSET_DIR) + "/Scenarios/starter.json";
+    const std::string notAFolder = TempPath("plain_file");
+    const std::string scenarioCopy = TempPath("copy.json");
+    const std::string fifo = TempPath("fifo.json");
+    {
+        FILE* f = std::fopen(notAFolder.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        f = std::fopen(scenarioCopy.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("{\"days\": 0}", f);
+        std::fclose(f);
+        ::unlink(fifo.c_str());
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    }
+    struct Case {
+        std::string args;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {"--scenario " + starter + " --days 100001", "--days needs a whole number from 0 to 100000, not '100001'"},
+        {"--headless --dt 1e-40", "--dt needs a frame time in seconds from 0.001 to 1, not '1e-40'"},
+        {"--headless --dt 1e-320", "--dt needs a frame time"},
+        {"--scenario ''", "--scenario needs a file name"},
+        {"--scenario " + starter + " --report ''", "--report needs a file name"},
+        {"--screenshot ''", "--screenshot needs a file name"},
+        {"--screenshot shot.jpg", "must end in .png or .bmp, not 'shot.jpg'"},
+        {"--scenario " + starter + " --screenshot shot.png", "--screenshot cannot be used with --scenario"},
+        {"--headless --frames 2 --screenshot shot.png", "--screenshot needs the window"},
+        {"--headless --frames 2 --assets ''", "--assets needs a folder"},
+        {"--scenario " + starter + " --report /no/such/folder/r.json",
+         "--report: cannot write /no/such/folder/r.json: the folder /no/such/folder does not exist"},
+        {"--scenario " + starter + " --report /tmp", "--report: /tmp is a folder"},
+        {"--scenario " + scenarioCopy + " --report " + scenarioCopy, "would overwrite the scenario file"},
+        {"--headless --frames 2 --data-dir " + notAFolder, "--data-dir: " + notAFolder + " is not a folder"},
+        {"--headless --frames 2 --data-dir " + notAFolder + "/saves", "is not a folder"},
+        {"--scenario /dev/zero", "scenario refused: Cannot read /dev/zero: not a regular file"},
+        {"--scenario " + fifo, "not a regular file"},
+        {"--scenario /tmp", "it is a folder"},
+    };
+    for (const auto& c : cases) {
+        Result r = RunProgram(c.args);
+        EXPECT_EQ(r.status, 2) << c.args << ": " << r.output;
+        EXPECT_NE(r.output.find(c.mentions), std::string::npos) << c.args << ": " << r.output;
+        EXPECT_EQ(LineCount(r.output), 1) << c.args << ": " << r.output;
+    }
+    ::unlink(notAFolder.c_str());
+    ::unlink(scenarioCopy.c_str());
+    ::unlink(fifo.c_str());
+}
+
+TEST(Program, AGameWithoutItsCatalogueRefusesToStart) {
+    const std::string empty = TempPath("no_assets");
+    std::string make = "mkdir -p " + empty + "/Resources && cp " + std::string(SKYVANE_DEFAULT_ASSET_DIR) +
+                       "/Resources/*.json " + empty + "/Resources/";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const std::string starter = std::string(SKYVANE_DEFAULT_ASSET_DIR) + "/Scenarios/starter.json";
+    for (const std::string& args : {"--headless --frames 5 --assets " + empty,
+                                    "--scenario " + starter + " --days 1 --assets " + empty}) {
+        Result r = RunProgram(args);
+        EXPECT_EQ(r.status, 1) << args;
+        EXPECT_EQ(LineCount(r.output), 1) << r.output;
+        EXPECT_NE(r.output.find("no build catalogue: " + empty + "/Build is missing"), std::string::npos) << r.output;
+    }
+    ASSERT_EQ(std::system(("rm -rf " + empty + "/Resources && mkdir -p " + empty + "/Build && cp " +
+                           std::string(SKYVANE_DEFAULT_ASSET_DIR) + "/Build/floor.json " + empty + "/Build/")
+                              .c_str()),
+              0);
+    Result r = RunProgram("--headless --frames 5 --assets " + empty);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.output.find("no resource definitions"), std::string::npos) << r.output;
+    std::system(("rm -rf " + empty).c_str());
 }

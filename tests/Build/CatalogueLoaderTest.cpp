@@ -80,7 +80,8 @@ TEST(CatalogueLoader, ReadsEveryKindOfFieldAndResolvesVisualSets) {
     folder.Write("Build/wall.json",
                  R"({"displayName": "Wall", "taskType": "BuildWall", "placeCellType": "Wall", "wallVisuals": "hull"})");
     folder.Write("Build/door.json", R"({"placementKind": "Object", "taskType": "BuildDoor", "doorVisuals": "plain"})");
-    folder.Write("Build/wire.json", R"({"isConduit": true, "utilityType": "Power", "conduitVisuals": "wire"})");
+    folder.Write("Build/wire.json",
+                 R"({"taskType": "BuildUtilityConduit", "isConduit": true, "utilityType": "Power", "conduitVisuals": "wire"})");
     folder.Write("Build/Costs/default.json", R"({"Wall_Alloys": 3})");
 
     BuildCatalogue catalogue;
@@ -155,8 +156,8 @@ TEST(CatalogueLoader, ReadsEveryKindOfFieldAndResolvesVisualSets) {
 
 TEST(CatalogueLoader, BrokenFilesAreReportedOncePerProblemAndTheRestLoads) {
     CatalogueFolder folder("broken");
-    folder.Write("Build/a_good.json", R"({"displayName": "Good", "costAlloys": 1})");
-    folder.Write("Build/b_unknown.json", R"({"displayName": "Typo", "costAloys": 2})");
+    folder.Write("Build/a_good.json", R"({"displayName": "Good", "taskType": "BuildFloor", "costAlloys": 1})");
+    folder.Write("Build/b_unknown.json", R"({"displayName": "Typo", "taskType": "BuildFloor", "costAloys": 2})");
     folder.Write("Build/c_wrong_type.json", R"({"displayName": "Bad", "costAlloys": "two"})");
     folder.Write("Build/d_float_for_int.json", R"({"capacity": 2.5})");
     folder.Write("Build/e_bad_enum.json", R"({"category": "Kitchen"})");
@@ -192,7 +193,7 @@ TEST(CatalogueLoader, BrokenFilesAreReportedOncePerProblemAndTheRestLoads) {
     EXPECT_TRUE(sink.Contains("i_not_json.json"));
     EXPECT_TRUE(sink.Contains("j_array.json"));
     EXPECT_TRUE(sink.Contains("\"costAloys\" ignored"));
-    EXPECT_TRUE(sink.Contains("\"costAlloys\" must be an integer; item skipped"));
+    EXPECT_TRUE(sink.Contains("\"costAlloys\" must be a whole number from 0 to 10000, not \"two\"; item skipped"));
     EXPECT_TRUE(sink.Contains("has unknown value \"Kitchen\""));
     EXPECT_EQ(sink.Count(Tolvaran::Engine::LogLevel::Error), 10);
     EXPECT_EQ(report.errors.size(), 10u);
@@ -201,7 +202,7 @@ TEST(CatalogueLoader, BrokenFilesAreReportedOncePerProblemAndTheRestLoads) {
 TEST(CatalogueLoader, BrokenVisualSetIsSkippedAndItsItemsWithIt) {
     CatalogueFolder folder("brokenset");
     folder.Write("Visuals/DoorSets/bad.json", R"({"openHorizontal": 3})");
-    folder.Write("Build/door.json", R"({"doorVisuals": "bad"})");
+    folder.Write("Build/door.json", R"({"taskType": "BuildDoor", "doorVisuals": "bad"})");
     folder.Write("Build/floor.json", R"({"taskType": "BuildFloor"})");
     BuildCatalogue catalogue;
     CapturingSink sink;
@@ -211,6 +212,56 @@ TEST(CatalogueLoader, BrokenVisualSetIsSkippedAndItsItemsWithIt) {
     EXPECT_EQ(LinesNaming(sink, "door.json", "doorVisuals"), 1);
     ASSERT_EQ(catalogue.Items().size(), 1u);
     EXPECT_EQ(catalogue.Items()[0]->id, "floor");
+}
+
+TEST(CatalogueLoader, ValuesTheGameCannotHoldSkipTheItemWithOneLine) {
+    struct Case {
+        const char* file;
+        const char* fields;  // after a valid taskType
+        const char* field;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"huge_size", R"("size": [100000, 100000])", "size", "from 1 to 120, not [100000,100000]"},
+        {"tall_size", R"("size": [1, 2147483647])", "size", "from 1 to 120"},
+        {"zero_size", R"("size": [0, 1])", "size", "from 1 to 120"},
+        {"negative_size", R"("size": [-1, 1])", "size", "from 1 to 120"},
+        {"min_pivot", R"("pivot": [-2147483648, 0])", "pivot", "from -120 to 120"},
+        {"max_cost", R"("costAlloys": 2147483647)", "costAlloys", "from 0 to 10000, not 2147483647"},
+        {"negative_cost", R"("costFuel": -5)", "costFuel", "not -5"},
+        {"wrapping_cost", R"("costElectronics": 4294967297)", "costElectronics", "not 4294967297"},
+        {"zero_work", R"("buildWorkSeconds": 0)", "buildWorkSeconds", "from 0.01 to 3600, not 0"},
+        {"negative_work", R"("deconstructWorkSeconds": -1)", "deconstructWorkSeconds", "not -1"},
+        {"endless_work", R"("buildWorkSeconds": 1e300)", "buildWorkSeconds", "not 1e+300"},
+        {"negative_rate", R"("powerUsePerDay": -3)", "powerUsePerDay", "not -3"},
+        {"big_skill", R"("requiredConstructionSkill": 4294967296)", "requiredConstructionSkill", "not 4294967296"},
+    };
+    CatalogueFolder folder("hostile");
+    for (const auto& c : cases)
+        folder.Write(std::string("Build/") + c.file + ".json", std::string(R"({"taskType": "BuildFloor", )") + c.fields + "}");
+    folder.Write("Build/empty.json", "{}");
+    folder.Write("Build/deep.json", "{\"taskType\": " + std::string(5000, '[') + std::string(5000, ']') + "}");
+    folder.Write("Build/twice.json", R"({"taskType": "BuildFloor", "costAlloys": -1, "costAlloys": 1})");
+
+    BuildCatalogue catalogue;
+    CapturingSink sink;
+    CatalogueLoadReport report = folder.Load(catalogue, sink);
+    EXPECT_TRUE(catalogue.Items().empty());
+    EXPECT_EQ(report.itemsSkipped, static_cast<int>(std::size(cases)) + 3);
+    for (const auto& c : cases) {
+        EXPECT_EQ(LinesNaming(sink, std::string(c.file) + ".json", c.field), 1) << c.file;
+        EXPECT_TRUE(sink.Contains(c.expected)) << c.file << ": " << c.expected;
+        // A scenario that asks for the item learns which file failed and why.
+        std::string why = catalogue.SkippedFileReason(c.file);
+        EXPECT_NE(why.find(std::string(c.file) + ".json: field \"" + c.field + "\""), std::string::npos) << why;
+    }
+    EXPECT_EQ(LinesNaming(sink, "empty.json", "taskType"), 1);
+    EXPECT_TRUE(sink.Contains("field \"taskType\" is missing; item skipped."));
+    EXPECT_TRUE(sink.Contains("deep.json: nested deeper than 64 levels"));
+    EXPECT_TRUE(sink.Contains("twice.json: duplicate key \"costAlloys\""));
+    EXPECT_NE(catalogue.SkippedFileReason("twice").find("duplicate key"), std::string::npos);
+    EXPECT_EQ(catalogue.SkippedFileReason("no_such_item"), "");
+    EXPECT_EQ(sink.Count(Tolvaran::Engine::LogLevel::Error), static_cast<int>(std::size(cases)) + 3);
 }
 
 TEST(CatalogueLookup, ByIdIsExactAndFallbackTakesFirstOfTheKind) {
@@ -270,7 +321,8 @@ TEST(CatalogueLoader, NegativeRatesCapacitiesAndFuelAreRefused) {
                             "waterUsePerDay", "waterGenPerDay", "wasteGenPerDay",  "wasteUsePerDay",
                             "oxygenUsePerDay", "oxygenGenPerDay", "fuelUsePerDay", "fuelCapacity"};
     CatalogueFolder folder("negative");
-    folder.Write("Build/a_zero.json", R"({"capacity": 0, "fuelUsePerDay": 0.0, "powerGenPerDay": 0})");
+    folder.Write("Build/a_zero.json",
+                 R"({"taskType": "BuildUtilityDevice", "capacity": 0, "fuelUsePerDay": 0.0, "powerGenPerDay": 0})");
     for (const char* field : fields)
         folder.Write(std::string("Build/neg_") + field + ".json", std::string(R"({")") + field + R"(": -1})");
 
@@ -282,7 +334,7 @@ TEST(CatalogueLoader, NegativeRatesCapacitiesAndFuelAreRefused) {
     EXPECT_EQ(catalogue.Items()[0]->id, "a_zero");
     for (const char* field : fields)
         EXPECT_EQ(LinesNaming(sink, std::string("neg_") + field + ".json", field), 1) << field;
-    EXPECT_TRUE(sink.Contains("\"fuelCapacity\" must not be negative; item skipped"));
+    EXPECT_TRUE(sink.Contains("\"fuelCapacity\" must be a number from 0 to 1e+06, not -1; item skipped"));
     EXPECT_EQ(sink.Count(Tolvaran::Engine::LogLevel::Error), static_cast<int>(std::size(fields)));
     EXPECT_EQ(report.itemsSkipped, static_cast<int>(std::size(fields)));
 }

@@ -38,18 +38,29 @@ TEST(ResourceDefs, ShippedCatalogueHasOneDefinitionPerKind) {
     }
 }
 
-TEST(ResourceDefs, BrokenFieldsAreReportedAndLimitsStayPositive) {
+TEST(ResourceDefs, BrokenFieldsAndEmptyStacksAreRefusedNamingFileAndField) {
     fs::path root = fs::temp_directory_path() / ("skyvane_resdefs_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "Resources");
     std::string reason;
-    auto write = [&](const char* name, const char* text) {
+    auto write = [&](const std::string& name, const std::string& text) {
         ASSERT_TRUE(Tolvaran::Engine::WriteTextFile((root / "Resources" / name).string(), text, reason));
     };
     write("Crate.json", R"({"resourceType": "MealLuxury", "stackable": false, "stackLimit": 9, "tint": [1, 0, 0]})");
-    write("Odd.json", R"({"resourceType": "Fuel", "stackLimit": 0, "colour": "red"})");
-    write("Bad.json", R"({"resourceType": "Fuel", "stackLimit": "many"})");
-    write("Worse.json", R"({"resourceType": "Gold"})");
+    write("Odd.json", R"({"resourceType": "Fuel", "stackLimit": 1, "colour": "red"})");
+    // Each of these is skipped with the line it gives.
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"resourceType": "Fuel", "stackLimit": "many"})",
+         "field \"stackLimit\" must be a whole number from 1 to 10000, not \"many\"; definition skipped."},
+        {R"({"resourceType": "Fuel", "stackLimit": 0})", "field \"stackLimit\" must be a whole number from 1 to 10000, not 0"},
+        {R"({"resourceType": "Fuel", "stackLimit": -1})", "field \"stackLimit\" must be a whole number from 1 to 10000, not -1"},
+        {R"({"resourceType": "Fuel", "stackLimit": 4294967346})", "field \"stackLimit\" must be a whole number from 1 to 10000, not 4294967346"},
+        {R"({"resourceType": "Gold"})", "field \"resourceType\" has unknown value \"Gold\""},
+        {R"({})", "field \"resourceType\" is missing; definition skipped."},
+        {R"({"resourceType": "Fuel", "tint": [1e300, 0, 0]})", "field \"tint\" must be a colour"},
+        {R"({"resourceType": "Fuel", "resourceType": "Alloys"})", "duplicate key \"resourceType\""},
+    };
+    for (std::size_t i = 0; i < std::size(refused); ++i) write("Bad" + std::to_string(i) + ".json", refused[i].first);
     auto sink = std::make_shared<CapturingSink>();
     Log log;
     log.AddSink(sink);
@@ -62,10 +73,13 @@ TEST(ResourceDefs, BrokenFieldsAreReportedAndLimitsStayPositive) {
     EXPECT_FLOAT_EQ(defs[0]->tint.g, 0.0f);
     EXPECT_FLOAT_EQ(defs[0]->tint.a, 1.0f);
     EXPECT_EQ(defs[1]->id, "Odd");
-    EXPECT_EQ(defs[1]->StackLimit(), 1);  // a stackable kind holds at least one unit
-    EXPECT_EQ(sink->Count(Tolvaran::Engine::LogLevel::Error), 3);
+    EXPECT_EQ(sink->Count(Tolvaran::Engine::LogLevel::Error), static_cast<int>(std::size(refused)) + 1);
     EXPECT_TRUE(sink->Contains("Odd.json: unknown field \"colour\" ignored."));
-    EXPECT_TRUE(sink->Contains("Bad.json: field \"stackLimit\" must be an integer; definition skipped."));
-    EXPECT_TRUE(sink->Contains("Worse.json: field \"resourceType\" has unknown value \"Gold\""));
+    for (std::size_t i = 0; i < std::size(refused); ++i) {
+        const std::string file = "Bad" + std::to_string(i) + ".json: ";
+        bool found = false;
+        for (const auto& line : sink->lines) found = found || line.text.find(file + refused[i].second) != std::string::npos;
+        EXPECT_TRUE(found) << file << refused[i].second;
+    }
     EXPECT_EQ(FindDefOfType(defs, ResourceType::Alloys), nullptr);
 }

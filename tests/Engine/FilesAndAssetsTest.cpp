@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "Engine/AssetStore.h"
@@ -90,4 +93,75 @@ TEST(CameraAndLayout, ScreenWorldCellRoundTrip) {
     cam->orthographicSize = 9.7f;
     cam->pixelsPerUnit = 32;
     EXPECT_FLOAT_EQ(cam->PixelsPerWorldUnit(), std::round(600.0f / 19.4f));
+}
+
+TEST(Files, ReadsOnlyRegularFilesUnderTheCap) {
+    fs::path dir = FreshDir("readcap");
+    std::string reason, text = "unchanged";
+    std::string fifo = (dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {fifo, "not a regular file"},  // would block forever on a plain open
+        {dir.string(), "is a folder"},
+        {(dir / "missing.json").string(), "No such file"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ReadTextFile(c.path, text, reason)) << c.path;
+        EXPECT_NE(reason.find(c.expected), std::string::npos) << c.path << ": " << reason;
+        EXPECT_NE(reason.find(c.path), std::string::npos) << reason;
+    }
+    EXPECT_EQ(text, "unchanged");
+
+    std::string big = (dir / "big.json").string();
+    ASSERT_TRUE(WriteTextFile(big, std::string(1001, ' '), reason)) << reason;
+    EXPECT_FALSE(ReadTextFile(big, text, reason, 1000));
+    EXPECT_NE(reason.find("larger than 1000 bytes"), std::string::npos) << reason;
+    EXPECT_TRUE(ReadTextFile(big, text, reason, 1001)) << reason;
+    EXPECT_EQ(text.size(), 1001u);
+    fs::remove_all(dir);
+}
+
+TEST(Files, FailedWritesAndUnusableOutputPathsGiveTheReason) {
+    fs::path dir = FreshDir("writes");
+    std::string reason;
+    EXPECT_FALSE(WriteTextFile("/dev/full", "report", reason));
+    EXPECT_NE(reason.find("No space left"), std::string::npos) << reason;
+    EXPECT_FALSE(WriteTextFile((dir / "no" / "such" / "r.json").string(), "x", reason));
+    EXPECT_NE(reason.find("No such file"), std::string::npos) << reason;
+
+    struct Case {
+        std::string path;
+        bool ok;
+        const char* expected;
+    };
+    const Case paths[] = {
+        {(dir / "report.json").string(), true, ""},
+        {"", false, "no file name"},
+        {dir.string(), false, "is a folder"},
+        {(dir / "missing" / "r.json").string(), false, "does not exist"},
+    };
+    for (const auto& c : paths) {
+        EXPECT_EQ(CheckWritablePath(c.path, reason), c.ok) << c.path;
+        if (!c.ok) {
+            EXPECT_NE(reason.find(c.expected), std::string::npos) << c.path << ": " << reason;
+        }
+    }
+
+    std::string file = (dir / "plain.txt").string();
+    ASSERT_TRUE(WriteTextFile(file, "x", reason));
+    EXPECT_TRUE(CheckWritableFolder((dir / "new" / "deeper").string(), reason)) << reason;
+    EXPECT_TRUE(CheckWritableFolder(dir.string(), reason)) << reason;
+    EXPECT_FALSE(CheckWritableFolder(file, reason));
+    EXPECT_NE(reason.find("is not a folder"), std::string::npos) << reason;
+    EXPECT_FALSE(CheckWritableFolder(file + "/sub", reason));
+    EXPECT_FALSE(CheckWritableFolder("", reason));
+
+    EXPECT_TRUE(SameFile(file, (dir / "." / "plain.txt").string()));
+    EXPECT_FALSE(SameFile(file, (dir / "other.txt").string()));
+    fs::remove_all(dir);
 }

@@ -65,11 +65,64 @@ TEST(Scenario, RefusesBadFilesWithOneClearMessage) {
         {R"({"speed": 9})", "field \"speed\" must be one of"},
         {R"([1, 2])", "must hold one JSON object"},
         {R"({ nope)", "bad.json: not valid JSON"},
+        // Fields of the wrong type are refused, never thrown at the caller.
+        {R"({"name": 5})", "bad.json: field \"name\" must be text, not 5"},
+        {R"({"name": null})", "field \"name\" must be text, not null"},
+        {R"({"name": []})", "field \"name\" must be text, not []"},
+        {R"({"name": {}})", "field \"name\" must be text, not {}"},
+        {R"({"difficulty": 3})", "field \"difficulty\" must be StableOrbit, UnstableEarth or CollapseImminent, not 3"},
+        {R"({"seed": -1})", "field \"seed\" must be a whole number >= 0, not -1"},
+        // Numbers that would wrap, overflow or never end.
+        {R"({"days": 4294967296})", "field \"days\" must be a whole number from 0 to 100000, not 4294967296"},
+        {R"({"days": 2147483647})", "not 2147483647"},
+        {R"({"days": 99999999999})", "not 99999999999"},
+        {R"({"days": 1e9})", "field \"days\" must be a whole number"},
+        {R"({"frameTime": 1e-40})", "field \"frameTime\" must be a number from 0.001 to 1, not 1e-40"},
+        {R"({"frameTime": 1e300})", "field \"frameTime\" must be a number from 0.001 to 1"},
+        {R"({"actions": [{"at": 1, "do": "cancel", "cell": [4294967306, 4294967306]}]})",
+         "action 0: cell [4294967306, 4294967306] is outside the 80x80 grid"},
+        {R"({"actions": [{"at": 1, "do": "cancel", "cell": [1, 99999999999999999999]}]})",
+         "action 0: field \"cell\" must be a cell [x, y] of whole numbers"},
+        {R"({"actions": [{"at": 1, "do": "place", "item": "wall", "cell": [1, 1], "rotation": 4294967386}]})",
+         "action 0: field \"rotation\" must be 0, 90, 180 or 270, not 4294967386"},
+        {R"({"actions": [{"at": 1e400, "do": "pause"}]})", "not valid JSON"},
+        {R"({"actions": [{"at": -0.5, "do": "pause"}]})", "action 0: field \"at\" must be a number from 0"},
+        {R"({"actions": [{"at": 1, "do": "speed", "value": "fast"}]})", "speed \"fast\" is not one of"},
+        // What the file says it refuses, it refuses.
+        {R"({"actions": [{"at": 1, "do": "pause", "colour": "red"}]})", "action 0: unknown field \"colour\" for \"pause\""},
+        {R"({"actions": [{"at": 1, "do": "toggleDoor", "cell": [1, 1], "item": "wall"}]})",
+         "action 0: unknown field \"item\" for \"toggleDoor\""},
+        {R"({"actions": [{"at": 1, "do": "cancel", "cell": [1, 1], "from": [2, 2]}]})", "action 0: give either \"cell\""},
+        {R"({"actions": [{"at": 1, "do": "paintZone", "zone": 4, "cell": [1, 1]}]})", "action 0: field \"zone\" must be text"},
+        {R"({"actions": "none", "actions": []})", "bad.json: duplicate key \"actions\""},
+        {R"({"actions": [{"at": 1, "do": "pause"}, {"at": 1, "do": "place", "do": "pause"}]})",
+         "bad.json: duplicate key \"do\" at actions[1]"},
+        {R"({"name": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+         "bad.json: nested deeper than 64 levels"},
     };
     for (const auto& c : cases) {
         Scenario s;
         std::string error;
         EXPECT_FALSE(ParseScenario(c.text, "bad.json", Limits(), s, error)) << c.text;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
         EXPECT_NE(error.find(c.expected), std::string::npos) << "got: " << error;
     }
+}
+
+TEST(Scenario, AnItemFromASkippedCatalogueFileNamesTheFile) {
+    ScenarioLimits limits = Limits();
+    limits.whyItemMissing = [](const std::string& id) {
+        return id == "bed" ? std::string("its catalogue file was skipped: assets/Build/bed.json: field \"size\" ...")
+                           : std::string();
+    };
+    Scenario s;
+    std::string error;
+    EXPECT_FALSE(ParseScenario(R"({"actions": [{"at": 1, "do": "place", "item": "bed", "cell": [1, 1]}]})", "a.json",
+                               limits, s, error));
+    EXPECT_NE(error.find("a.json: action 0: unknown item id \"bed\": its catalogue file was skipped: assets/Build/bed.json"),
+              std::string::npos)
+        << error;
+    EXPECT_FALSE(ParseScenario(R"({"actions": [{"at": 1, "do": "place", "item": "tower", "cell": [1, 1]}]})", "a.json",
+                               limits, s, error));
+    EXPECT_EQ(error, "a.json: action 0: unknown item id \"tower\"");
 }

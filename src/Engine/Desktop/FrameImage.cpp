@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstring>
+
+#include "Engine/Files.h"
 
 // The image writer's functions stay private to this file.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -46,14 +47,20 @@ bool WriteFrameImage(const FrameImage& image, const std::string& path, std::stri
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(image.width) * image.height * 3);
     for (std::size_t i = 0, n = static_cast<std::size_t>(image.width) * image.height; i < n; ++i)
         std::memcpy(&rgb[i * 3], &image.rgba[i * 4], 3);
-    errno = 0;
-    int ok = EndsWithBmp(path) ? stbi_write_bmp(path.c_str(), image.width, image.height, 3, rgb.data())
-                               : stbi_write_png(path.c_str(), image.width, image.height, 3, rgb.data(), image.width * 3);
+    // Encoded in memory and written by the checked file writer: the image library's own file
+    // output ignores write errors (a full disk would pass as a saved screenshot).
+    std::string encoded;
+    auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    int ok = EndsWithBmp(path)
+                 ? stbi_write_bmp_to_func(append, &encoded, image.width, image.height, 3, rgb.data())
+                 : stbi_write_png_to_func(append, &encoded, image.width, image.height, 3, rgb.data(), image.width * 3);
     if (!ok) {
-        reason = "cannot write " + path + (errno ? std::string(": ") + std::strerror(errno) : std::string());
+        reason = "cannot encode the image for " + path;
         return false;
     }
-    return true;
+    return WriteTextFile(path, encoded, reason);
 }
 
 }  // namespace Tolvaran::Engine

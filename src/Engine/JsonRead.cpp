@@ -1,0 +1,153 @@
+#include "Engine/JsonRead.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace Tolvaran::Engine {
+
+namespace {
+
+// A bound as people write it: 0.001, 100000, 1e+30.
+std::string BoundText(double value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%g", value);
+    return text;
+}
+
+}  // namespace
+
+// Long values are cut so a refusal stays one line.
+std::string QuoteValue(const Json& value) {
+    constexpr std::size_t kMaxShown = 40;
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > kMaxShown) text = text.substr(0, kMaxShown) + "...";
+    return text;
+}
+
+bool ReadText(const Json& value, std::string& out, std::string& reason) {
+    if (!value.is_string()) {
+        reason = "must be text, not " + QuoteValue(value);
+        return false;
+    }
+    out = value.get<std::string>();
+    return true;
+}
+
+bool ReadWholeNumber(const Json& value, std::int64_t min, std::int64_t max, std::int64_t& out, std::string& reason) {
+    bool inRange = false;
+    std::int64_t v = 0;
+    if (value.is_number_unsigned()) {
+        auto u = value.get<std::uint64_t>();
+        inRange = u <= static_cast<std::uint64_t>(max) && (min <= 0 || u >= static_cast<std::uint64_t>(min));
+        v = inRange ? static_cast<std::int64_t>(u) : 0;
+    } else if (value.is_number_integer()) {
+        v = value.get<std::int64_t>();
+        inRange = v >= min && v <= max;
+    }
+    if (!inRange) {
+        reason = "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
+                 QuoteValue(value);
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool ReadInt(const Json& value, int& out, std::string& reason, int min, int max) {
+    std::int64_t v = 0;
+    if (!ReadWholeNumber(value, min, max, v, reason)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool ReadNumber(const Json& value, double min, double max, double& out, std::string& reason) {
+    double v = value.is_number() ? value.get<double>() : 0.0;
+    if (!value.is_number() || !std::isfinite(v) || v < min || v > max) {
+        reason = "must be a number from " + BoundText(min) + " to " + BoundText(max) + ", not " + QuoteValue(value);
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool ReadFloat(const Json& value, float& out, std::string& reason, float min, float max) {
+    double v = 0.0;
+    // The range check comes before the narrowing, so no value outside a float's range is cast.
+    if (!ReadNumber(value, min, max, v, reason)) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool ReadBool(const Json& value, bool& out, std::string& reason) {
+    if (!value.is_boolean()) {
+        reason = "must be true or false, not " + QuoteValue(value);
+        return false;
+    }
+    out = value.get<bool>();
+    return true;
+}
+
+bool ReadIntPair(const Json& value, int min, int max, int& x, int& y, std::string& reason) {
+    std::string ignored;
+    int a = 0, b = 0;
+    if (!value.is_array() || value.size() != 2 || !ReadInt(value[0], a, ignored, min, max) ||
+        !ReadInt(value[1], b, ignored, min, max)) {
+        reason = "must be a pair [x, y] of whole numbers from " + std::to_string(min) + " to " + std::to_string(max) +
+                 ", not " + QuoteValue(value);
+        return false;
+    }
+    x = a;
+    y = b;
+    return true;
+}
+
+bool ReadTextList(const Json& value, std::vector<std::string>& out, std::string& reason) {
+    bool ok = value.is_array();
+    for (std::size_t i = 0; ok && i < value.size(); ++i) ok = value[i].is_string();
+    if (!ok) {
+        reason = "must be a list of texts, not " + QuoteValue(value);
+        return false;
+    }
+    std::vector<std::string> list;
+    for (const auto& entry : value) list.push_back(entry.get<std::string>());
+    out = std::move(list);
+    return true;
+}
+
+bool ReadEnumName(const Json& value, const std::vector<EnumName>& names, int& out, std::string& reason) {
+    std::string expected;
+    for (const auto& n : names) expected += (expected.empty() ? "" : ", ") + std::string(n.name);
+    if (!value.is_string()) {
+        reason = "must be one of: " + expected;
+        return false;
+    }
+    const std::string text = value.get<std::string>();
+    for (const auto& n : names) {
+        if (text == n.name) {
+            out = n.value;
+            return true;
+        }
+    }
+    reason = "has unknown value " + QuoteValue(value) + " (expected one of: " + expected + ")";
+    return false;
+}
+
+std::string FieldProblem(const std::string& field, const std::string& reason) {
+    return "field \"" + field + "\" " + reason;
+}
+
+std::vector<std::string> DescribeRecordProblems(const std::string& prefix, const std::string& filePath,
+                                                const RecordReadResult& result, const std::string& what) {
+    std::vector<std::string> lines;
+    const std::string start = prefix + ": " + filePath + ": ";
+    if (result.notAnObject) {
+        lines.push_back(start + "not a JSON object; " + what + " skipped.");
+        return lines;
+    }
+    for (const auto& field : result.unknownFields) lines.push_back(start + "unknown field \"" + field + "\" ignored.");
+    if (!result.badField.empty())
+        lines.push_back(start + FieldProblem(result.badField, result.badReason) + "; " + what + " skipped.");
+    return lines;
+}
+
+}  // namespace Tolvaran::Engine

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Headless/ScenarioActions.h"
+#include "Run/GameRunContext.h"
+#include "Scenes/Scenes.h"
+#include "Zones/ZoneManager.h"
+
+using namespace Tolvaran;
+
+namespace {
+
+Headless::ScenarioAction ZoneAction(Headless::ActionKind kind, const char* zone, Engine::CellCoord from,
+                                    Engine::CellCoord to) {
+    Headless::ScenarioAction a;
+    a.kind = kind;
+    a.zone = zone;
+    a.from = from;
+    a.to = to;
+    return a;
+}
+
+}  // namespace
+
+// Zone actions paint and erase through the zone manager, as the zone tool does: floor cells
+// take the zone, empty space does not.
+TEST(ScenarioActions, ZoneActionsPaintAndEraseTheRectangle) {
+    Engine::HostSettings settings;
+    settings.consoleLog = false;
+    Engine::Host host(settings);
+    Scenes::RegisterAllScenes(host.scenes);
+    host.scenes.Register("Ctx", [](Engine::Scene& s) { GameRunContext::Ensure(s); });
+    host.scenes.LoadScene("Ctx");
+    host.scenes.LoadScene("Main");
+    Engine::Scene& scene = *host.scenes.ActiveScene();
+    for (int i = 0; i < 5; ++i) host.Step(0.05f);  // the starting floor is laid
+    auto* zones = scene.FindComponent<Zones::ZoneManager>();
+    ASSERT_NE(zones, nullptr);
+
+    Headless::ScenarioLimits limits = Headless::LimitsForGameScene(scene);
+    EXPECT_NE(std::find(limits.zoneNames.begin(), limits.zoneNames.end(), "Dormitory"), limits.zoneNames.end());
+    EXPECT_EQ(std::find(limits.zoneNames.begin(), limits.zoneNames.end(), "Garden"), limits.zoneNames.end());
+
+    Headless::ScenarioActions actions(scene);
+    std::string reason;
+    ASSERT_TRUE(actions.Apply(ZoneAction(Headless::ActionKind::PaintZone, "Cargo", {3, 1, 0}, {1, 2, 0}), reason))
+        << reason;
+    ASSERT_TRUE(actions.Apply(ZoneAction(Headless::ActionKind::PaintZone, "Cargo", {40, 40, 0}, {40, 40, 0}), reason));
+    for (int x = 1; x <= 3; ++x)
+        for (int y = 1; y <= 2; ++y) EXPECT_TRUE(zones->HasZone({x, y, 0}, Zones::ZoneType::Cargo)) << x << "," << y;
+    EXPECT_FALSE(zones->HasZone({4, 1, 0}, Zones::ZoneType::Cargo));
+    EXPECT_FALSE(zones->HasZone({40, 40, 0}, Zones::ZoneType::Cargo)) << "no floor there";
+    EXPECT_FALSE(zones->HasZone({2, 2, 0}, Zones::ZoneType::Dormitory));
+
+    ASSERT_TRUE(actions.Apply(ZoneAction(Headless::ActionKind::EraseZone, "Cargo", {1, 1, 0}, {3, 1, 0}), reason));
+    EXPECT_FALSE(zones->HasZone({2, 1, 0}, Zones::ZoneType::Cargo));
+    EXPECT_TRUE(zones->HasZone({2, 2, 0}, Zones::ZoneType::Cargo));
+
+    EXPECT_FALSE(actions.Apply(ZoneAction(Headless::ActionKind::PaintZone, "Garden", {1, 1, 0}, {1, 1, 0}), reason));
+    EXPECT_NE(reason.find("Garden"), std::string::npos);
+}
