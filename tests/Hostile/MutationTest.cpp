@@ -102,9 +102,13 @@ TEST(HostileMutation, TheHarnessCatchesAPlantedCrashAndGoesOn) {
     EXPECT_EQ(caught, expectedCrashes);
     for (const auto& f : failures) {
         // A plain build ends by the signal; under the sanitizers their handler reports and exits.
-        if (f.index == 10) EXPECT_TRUE(f.problem.find("signal 11") != std::string::npos ||
-                                       f.problem.find("exited with status") != std::string::npos)
-            << f.problem;
-        if (f.index == 20) EXPECT_EQ(f.problem, "a refusal of two lines");
+        if (f.index == 10) {
+            EXPECT_TRUE(f.problem.find("signal 11") != std::string::npos ||
+                        f.problem.find("exited with status") != std::string::npos)
+                << f.problem;
+        }
+        if (f.index == 20) {
+            EXPECT_EQ(f.problem, "a refusal of two lines");
+        }
     }
 }
