@@ -81,7 +81,8 @@ void SceneManager::ProcessLoads() {
     }
 }
 
-void SceneManager::DoLoad(const std::string& name) {
+// The name is a copy: the caller's text may belong to the scene this load destroys.
+void SceneManager::DoLoad(std::string name) {
     if (_active) {
         _active->FlushDestroyed();
         _active.reset();

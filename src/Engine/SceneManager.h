@@ -61,7 +61,7 @@ public:
     bool inFrame = false;
 
 private:
-    void DoLoad(const std::string& name);
+    void DoLoad(std::string name);
 
     Host& _host;
     std::map<std::string, SceneBuilder> _builders;
