@@ -44,6 +44,7 @@ CrewSelectionController::CrewSelectionController() {
     confirmButton = &NewRunStyle::AddBigButton(footer, "confirm", "Confirm", 220.0f);
     confirmButton->sameLine = true;
     confirmButton->tooltip = "Start the run with these five";
+    confirmButton->interactable = false;  // until five are chosen, even when no pool could be made
 }
 
 void CrewSelectionController::Awake() {
