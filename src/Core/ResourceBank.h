@@ -4,12 +4,13 @@
 
 #include "Core/ResourceType.h"
 #include "Engine/Component.h"
+#include "Run/RunStateParticipant.h"
 
 namespace Tolvaran::Core {
 
 // Global counters of the four building materials, seeded from the run's difficulty when the
 // bank is created. Construction adds refunds here; the launch summary reads it.
-class ResourceBank : public Engine::Component {
+class ResourceBank : public Engine::Component, public Run::IRunStateParticipant {
 public:
     int startingAlloys = 600;
     int startingElectronics = 250;
@@ -29,6 +30,14 @@ public:
 
     // Sets the four material counters from the current difficulty (done on creation).
     void SeedFromDifficulty();
+
+    // Run state: the four counters. A counter never goes below zero.
+    std::string RunStateName() const override { return "resourceBank"; }
+    Engine::Json CaptureState() const override;
+    bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    void AddToStateHash(Run::StateHasher& hash) const override;
+    void AddToRunReport(Engine::Json& report) const override;
+    void CheckInvariants(std::vector<std::string>& broken) override;
 
 private:
     std::map<ResourceType, int> _res;

@@ -150,4 +150,74 @@ std::vector<std::string> DescribeRecordProblems(const std::string& prefix, const
     return lines;
 }
 
+namespace {
+
+// Finds the member and reads it with `read`; the reason names the member.
+template <typename Read>
+bool ReadNamedMember(const Json& object, const char* member, std::string& reason, Read read) {
+    if (!object.is_object() || !object.contains(member)) {
+        reason = FieldProblem(member, "is missing");
+        return false;
+    }
+    std::string why;
+    if (read(object.at(member), why)) return true;
+    reason = FieldProblem(member, why);
+    return false;
+}
+
+}  // namespace
+
+bool ReadMember(const Json& object, const char* member, int& out, std::string& reason) {
+    return ReadNamedMember(object, member, reason, [&](const Json& v, std::string& r) { return ReadInt(v, out, r); });
+}
+
+bool ReadMember(const Json& object, const char* member, std::int64_t& out, std::string& reason) {
+    return ReadNamedMember(object, member, reason, [&](const Json& v, std::string& r) {
+        return ReadWholeNumber(v, INT64_MIN, INT64_MAX, out, r);
+    });
+}
+
+bool ReadMember(const Json& object, const char* member, std::uint32_t& out, std::string& reason) {
+    return ReadNamedMember(object, member, reason, [&](const Json& v, std::string& r) {
+        std::int64_t value = 0;
+        if (!ReadWholeNumber(v, 0, UINT32_MAX, value, r)) return false;
+        out = static_cast<std::uint32_t>(value);
+        return true;
+    });
+}
+
+bool ReadMember(const Json& object, const char* member, float& out, std::string& reason) {
+    return ReadNamedMember(object, member, reason, [&](const Json& v, std::string& r) { return ReadFloat(v, out, r); });
+}
+
+bool ReadMember(const Json& object, const char* member, double& out, std::string& reason) {
+    return ReadNamedMember(object, member, reason,
+                           [&](const Json& v, std::string& r) { return ReadNumber(v, -1e300, 1e300, out, r); });
+}
+
+bool ReadMember(const Json& object, const char* member, bool& out, std::string& reason) {
+    return ReadNamedMember(object, member, reason, [&](const Json& v, std::string& r) { return ReadBool(v, out, r); });
+}
+
+bool ReadMember(const Json& object, const char* member, std::string& out, std::string& reason) {
+    return ReadNamedMember(object, member, reason, [&](const Json& v, std::string& r) { return ReadText(v, out, r); });
+}
+
+bool ReadMember(const Json& object, const char* member, std::vector<int>& out, std::string& reason) {
+    return ReadNamedMember(object, member, reason, [&](const Json& v, std::string& r) {
+        if (!v.is_array()) {
+            r = "must be a list of whole numbers, not " + QuoteValue(v);
+            return false;
+        }
+        std::vector<int> values;
+        for (const Json& item : v) {
+            int value = 0;
+            if (!ReadInt(item, value, r)) return false;
+            values.push_back(value);
+        }
+        out = std::move(values);
+        return true;
+    });
+}
+
 }  // namespace Tolvaran::Engine

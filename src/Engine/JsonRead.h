@@ -40,6 +40,17 @@ std::string QuoteValue(const Json& value);
 // "field \"days\" must be ..." from a field name and a reason of the reads above.
 std::string FieldProblem(const std::string& field, const std::string& reason);
 
+// Checked reads of one member of a record we wrote ourselves (run state, saves): a missing
+// member, a wrong type or a number out of the type's range fails with a reason naming the member.
+bool ReadMember(const Json& object, const char* member, int& out, std::string& reason);
+bool ReadMember(const Json& object, const char* member, std::int64_t& out, std::string& reason);
+bool ReadMember(const Json& object, const char* member, std::uint32_t& out, std::string& reason);
+bool ReadMember(const Json& object, const char* member, float& out, std::string& reason);
+bool ReadMember(const Json& object, const char* member, double& out, std::string& reason);
+bool ReadMember(const Json& object, const char* member, bool& out, std::string& reason);
+bool ReadMember(const Json& object, const char* member, std::string& out, std::string& reason);
+bool ReadMember(const Json& object, const char* member, std::vector<int>& out, std::string& reason);
+
 // How one named field of a record is read. A required field must be present.
 template <typename T>
 struct FieldReader {

@@ -5,7 +5,6 @@
 #include "Engine/Files.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
-#include "Headless/Invariants.h"
 #include "Headless/Monkey.h"
 #include "Headless/Progress.h"
 #include "Headless/RunReport.h"
@@ -13,6 +12,7 @@
 #include "Headless/ScenarioActions.h"
 #include "Run/CrewGen/CrewGenerator.h"
 #include "Run/GameRunContext.h"
+#include "Run/RunStateList.h"
 #include "Build/BuildController.h"
 #include "Sim/GameTimeController.h"
 #include "Sim/Launch/LaunchController.h"
@@ -86,12 +86,16 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
     Engine::Scene& scene = *host.scenes.ActiveScene();
     ApplyStartSpeed(scene, scenario.speed);
 
+    Run::RunStateList* runState = Run::RunStateList::Of(scene);
+    if (!runState) {
+        std::fprintf(stderr, "skyvane: the game scene has no run-state list\n");
+        return 1;
+    }
     auto* phase1 = scene.FindComponent<Sim::Phase1Manager>();
     auto* launch = scene.FindComponent<Sim::Launch::LaunchController>();
     ScenarioActions actions(scene);
     RunProgress progress(options.out, options.terminal, scenario.days);
     std::unique_ptr<MonkeyPlayer> monkey;
-    InvariantChecker invariants;
     if (options.monkey) monkey = std::make_unique<MonkeyPlayer>(scenario.seed, limits, CatalogueIds(scene));
     std::size_t next = 0;
     int lastDay = 0;
@@ -115,7 +119,7 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
         host.Step(scenario.frameTime);
         if (&scene != host.scenes.ActiveScene()) break;  // something loaded another scene
         if (monkey) {
-            auto broken = invariants.Check(scene);
+            auto broken = runState->CheckInvariants();
             if (!broken.empty()) {
                 progress.Finish();
                 std::fprintf(options.out ? options.out : stderr, "monkey: invariant broken (seed %llu, frame %lld): %s\n",
@@ -129,7 +133,7 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
         bool newDay = day != lastDay;
         lastDay = day;
         bool wantLine = newDay && !options.terminal && options.out;
-        progress.Update(day, wantLine ? DaySummaryLine(BuildRunReport(host, scene)) : std::string());
+        progress.Update(day, wantLine ? DaySummaryLine(BuildRunReport(*runState)) : std::string());
         if (launch && launch->Launched()) break;  // the run ends with the launch
         if (host.time.time > maxGameSeconds && host.time.timeScale > 0.0f) break;
         if (host.time.timeScale <= 0.0f && next >= scenario.actions.size() && !monkey) {
@@ -139,7 +143,7 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
     }
     progress.Finish();
 
-    Engine::Json report = BuildRunReport(host, scene);
+    Engine::Json report = BuildRunReport(*runState);
     if (options.out) {
         std::fprintf(options.out, "%s\nstate %s\n", DaySummaryLine(report).c_str(),
                      report["stateHash"].get<std::string>().c_str());

@@ -4,13 +4,14 @@
 
 #include "Engine/Component.h"
 #include "Jobs/JobTask.h"
+#include "Run/RunStateParticipant.h"
 
 namespace Tolvaran::Jobs {
 
 // The ship's one shared list of work. Posters add tasks and remove them when the reason goes
 // away; workers claim, reserve, release and finish them. The board never moves anyone and
 // never completes a task: it stores, scores, reserves and cleans up.
-class JobManager : public Engine::Component {
+class JobManager : public Engine::Component, public Run::IRunStateParticipant {
 public:
     using TaskList = std::vector<JobTaskPtr>;
 
@@ -54,6 +55,16 @@ public:
     // Claims last this long unless the holder renews them.
     static constexpr float kReservationSeconds = 10.0f;
 
+    // Run state: the posted tasks. Tasks hold pointers into the grid and the stacks, so they
+    // are not captured yet. The invariants: no cancelled task stays on the board, and a task
+    // reserved by a worker that left the board is freed within one frame.
+    std::string RunStateName() const override { return "jobBoard"; }
+    Engine::Json CaptureState() const override { return nullptr; }
+    bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    void AddToStateHash(Run::StateHasher& hash) const override;
+    void AddToRunReport(Engine::Json& report) const override;
+    void CheckInvariants(std::vector<std::string>& broken) override;
+
 private:
     float Now() const;
     bool IsDuplicateOf(const JobTask& candidate, const JobTask& posted) const;
@@ -65,6 +76,7 @@ private:
 
     TaskList _tasks;
     std::vector<int> _activePawnIds;  // sorted: lookups on the claim path allocate nothing
+    std::vector<const JobTask*> _orphanedAtLastCheck;  // reserved by a worker gone at the last check
 };
 
 }  // namespace Tolvaran::Jobs

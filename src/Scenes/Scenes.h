@@ -1,5 +1,6 @@
 #pragma once
 #include "Engine/SceneManager.h"
+#include "Scenes/GameScene.h"
 
 namespace Tolvaran::Scenes {
 
@@ -11,16 +12,8 @@ void BuildMainMenuScene(Engine::Scene& scene);
 void BuildNewGameSetupScene(Engine::Scene& scene);
 void BuildCrewSelectionScene(Engine::Scene& scene);
 void BuildLoadingScene(Engine::Scene& scene);
+// The game scene with the run setup's map size, or the defaults (see GameScene.h).
 void BuildMainScene(Engine::Scene& scene);
-
-// What a game scene may differ in; the defaults make the "Main" scene. Benchmarks and tests
-// use bigger ships and crews with the same wiring.
-struct GameSceneSettings {
-    int gridWidth = 80;
-    int gridHeight = 80;
-    int defaultCrewSize = 0;  // 0: the roster's own default when run setup chose no crew
-};
-void BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings);
 // A debug scene with one of every procedural picture (--scene ArtGallery).
 void BuildArtGalleryScene(Engine::Scene& scene);
 

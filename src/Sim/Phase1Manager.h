@@ -2,6 +2,7 @@
 #include "Engine/Component.h"
 #include "Engine/Event.h"
 #include "Run/RunDifficulty.h"
+#include "Run/RunStateParticipant.h"
 #include "Sim/DailySystems.h"
 
 namespace Tolvaran::Agents {
@@ -12,7 +13,7 @@ namespace Tolvaran::Sim {
 
 // The day clock: turns game time into days, raises the collapse level every day and calls the
 // daily systems in one fixed order; from the forced-launch day on it announces the launch daily.
-class Phase1Manager : public Engine::Component {
+class Phase1Manager : public Engine::Component, public Run::IRunStateParticipant {
 public:
     bool applyDifficultyFromRunContext = true;
     int forcedLaunchDay = 300;
@@ -51,6 +52,14 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+
+    // Run state: day, collapse level and the time into the current day.
+    std::string RunStateName() const override { return "dayClock"; }
+    Engine::Json CaptureState() const override;
+    bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    void AddToStateHash(Run::StateHasher& hash) const override;
+    void AddToRunReport(Engine::Json& report) const override;
+    void CheckInvariants(std::vector<std::string>&) override {}
 
 private:
     void CallDailySystems();

@@ -4,6 +4,7 @@
 #include "Grid/GridData.h"
 #include "Grid/RoomData.h"
 #include "Agents/OxygenSeams.h"
+#include "Run/RunStateParticipant.h"
 #include "Sim/ShipSimBootstrapSeams.h"
 
 namespace Tolvaran::Sim {
@@ -11,7 +12,7 @@ namespace Tolvaran::Sim {
 // Keeps rooms, the oxygen model's view of them and the overlays in step with the grid: after
 // a grid change it waits for a quiet interval, then rebuilds everything once. F1 to F3 switch
 // the overlay between none, rooms and oxygen.
-class ShipSimBootstrap : public Engine::Component {
+class ShipSimBootstrap : public Engine::Component, public Run::IRunStateParticipant {
 public:
     Grid::GridData* grid = nullptr;             // the construction controller's grid
     Engine::Event<>* gridChanged = nullptr;     // the construction controller's OnGridChanged
@@ -28,6 +29,18 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+    // Run state: none of its own. Rooms follow from the grid, so a restore only asks for a
+    // rebuild; the report counts the rooms of the last rebuild.
+    std::string RunStateName() const override { return "rooms"; }
+    Engine::Json CaptureState() const override { return Engine::Json::object(); }
+    bool RestoreState(const Engine::Json&, std::string&) override {
+        OnGridChanged();
+        return true;
+    }
+    void AddToStateHash(Run::StateHasher&) const override {}
+    void AddToRunReport(Engine::Json& report) const override { report["rooms"] = static_cast<int>(_rooms.size()); }
+    void CheckInvariants(std::vector<std::string>&) override {}
 
 private:
     void OnGridChanged();

@@ -9,8 +9,6 @@
 #include "Engine/Scene.h"
 #include "Engine/Sprite.h"
 #include "Engine/TileLayer.h"
-#include "Sim/Launch/LaunchController.h"
-#include "Sim/ShipSimBootstrap.h"
 #include "UI/BuildDockUI.h"
 #include "UI/CameraController2D.h"
 #include "UI/ContextMenuUI.h"
@@ -30,7 +28,6 @@
 #include "UI/TooltipUI.h"
 #include "UI/TopStripUI.h"
 #include "UI/ZonePanelUI.h"
-#include "Zones/ZoneManager.h"
 #include "Zones/ZoneToolController.h"
 
 namespace Tolvaran::UI {
@@ -39,9 +36,8 @@ using namespace Engine;
 
 namespace {
 
-// Drawing order of the screen's world layers: above structure, objects, conduits and ghosts,
+// Drawing order of the overlay tint: above structure, objects, conduits, ghosts and zones,
 // below resource stacks (60) and crew (200).
-constexpr int kZoneLayerOrder = 45;
 constexpr int kOverlayLayerOrder = 55;
 // How far past the ship grid the view may go, in cells, so that the corner of the grid can
 // still be brought to the middle of the screen.
@@ -54,24 +50,13 @@ TileLayer* AddLayer(Scene& scene, const GameScreenSystems& systems, const char* 
     return &layer;
 }
 
-Zones::ZoneManager* AddZones(Scene& scene, const GameScreenSystems& systems) {
-    auto& zones = scene.CreateObject("Zones").AddComponent<Zones::ZoneManager>();
-    zones.build = systems.build;
-    TileLayer** layers[] = {&zones.tmCargo, &zones.tmRestricted, &zones.tmFood, &zones.tmDorm,
-                            &zones.tmDining, &zones.tmWork, &zones.tmClean, &zones.tmMuster};
-    for (TileLayer** layer : layers) *layer = AddLayer(scene, systems, "ZoneLayer", kZoneLayerOrder);
-    if (systems.crewManager) systems.crewManager->zoneManager = &zones;
-    return &zones;
-}
-
 void AddCamera(Scene& scene, const GameScreenSystems& systems, GameScreen& screen) {
     if (!systems.camera) return;
     systems.camera->Object().AddComponent<PixelPerfectCamera>();
     auto& controller = scene.CreateObject("CameraController").AddComponent<CameraController2D>();
     controller.cam = systems.camera;
-    if (systems.build && systems.gridLayout) {
-        systems.build->InitialiseGrids();
-        const Grid::GridData& grid = *systems.build->Grid();
+    if (systems.grid && systems.gridLayout) {
+        const Grid::GridData& grid = *systems.grid;
         Engine::CellCoord origin = grid.OriginCell();
         Vec2 low = systems.gridLayout->CellToWorld(origin);
         Vec2 high = systems.gridLayout->CellToWorld({origin.x + grid.Size().x, origin.y + grid.Size().y, 0});
@@ -97,7 +82,6 @@ OverlayController* AddOverlays(Scene& scene, const GameScreenSystems& systems) {
         overlays.utilityGrid = systems.build->UtilityGrid();
         overlays.catalogue = systems.build;
     }
-    if (systems.shipSim) systems.shipSim->overlayController = &overlays;
     return &overlays;
 }
 
@@ -142,43 +126,28 @@ void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen)
     if (screen.zoneTool) screen.zoneTool->dockTabs = &tabs;
 }
 
-// The launch control beside the dock, and the fade and summary screen that end the run.
+// The launch control beside the dock, and the fade and summary screen that end the run (the
+// game scene hands the summary to the launch controller).
 void AddLaunch(Scene& scene, const GameScreenSystems& systems, GameScreen& screen) {
     auto& control = scene.CreateObject("LaunchControl").AddComponent<Launch::LaunchControlUI>();
     control.build = systems.build;
     control.launch = systems.launch;
     auto& summary = scene.CreateObject("LaunchSummary").AddComponent<Launch::LaunchSummaryUI>();
     summary.launch = systems.launch;
-    if (systems.launch) {
-        systems.launch->summaryRoot = &summary;
-        systems.launch->fadeOverlay = &summary;
-    }
     screen.launchControl = &control;
     screen.launchSummary = &summary;
 }
 
-GameScreenSystems WithSceneLookups(Scene& scene, GameScreenSystems systems) {
-    if (!systems.camera) systems.camera = scene.FindComponent<Camera2D>();
-    if (!systems.gridLayout && systems.build) systems.gridLayout = systems.build->gridLayout;
-    if (!systems.layerParent && systems.gridLayout) systems.layerParent = &systems.gridLayout->Object();
-    if (!systems.crewManager) systems.crewManager = scene.FindComponent<Agents::CrewManager>();
-    if (!systems.resourceBank) systems.resourceBank = scene.FindComponent<Core::ResourceBank>();
-    if (!systems.resourceWorld) systems.resourceWorld = scene.FindComponent<Core::Resources::ResourceWorld>();
-    return systems;
-}
-
 }  // namespace
 
-GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& given) {
-    GameScreenSystems systems = WithSceneLookups(scene, given);
+GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     GameScreen screen;
     // First, so that every tooltip trigger made below finds it.
     screen.tooltip = &scene.CreateObject("Tooltip").AddComponent<TooltipUI>();
 
-    screen.zones = AddZones(scene, systems);
     screen.zoneTool = &scene.CreateObject("ZoneTool").AddComponent<Zones::ZoneToolController>();
     screen.zoneTool->gridLayout = systems.gridLayout;
-    screen.zoneTool->zones = screen.zones;
+    screen.zoneTool->zones = systems.zones;
 
     AddCamera(scene, systems, screen);
     screen.overlays = AddOverlays(scene, systems);
@@ -219,8 +188,6 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& given) {
     if (systems.build) {
         screen.selection->build = systems.build;
         screen.selection->floorTileLayer = systems.build->floorLayer;
-        systems.build->contextMenu = screen.contextMenu;
-        systems.build->selectionManager = screen.selection;
     }
     return screen;
 }

@@ -20,10 +20,12 @@ class SceneObject;
 namespace Tolvaran::Jobs {
 class JobManager;
 }
+namespace Tolvaran::Grid {
+class GridData;
+}
 namespace Tolvaran::Sim {
 class Phase1Manager;
-class ShipSimBootstrap;
-}  // namespace Tolvaran::Sim
+}
 namespace Tolvaran::Sim::LifeSupport {
 class CropDatabase;
 class OxygenSim;
@@ -65,20 +67,20 @@ class TimeControlsUI;
 class TooltipUI;
 class TopStripUI;
 
-// What the game screen reads and drives. A system left out is looked up in the scene (the
-// camera, the grid layout and layers through construction, bank, stacks and crew); one that
-// does not exist stays missing (nullptr) and the part of the screen that needs it does without.
+// What the game screen reads and drives, handed in by the game scene. A system that does not
+// exist stays nullptr and the part of the screen that needs it does without.
 struct GameScreenSystems {
     Engine::Camera2D* camera = nullptr;
     Engine::GridLayout* gridLayout = nullptr;
-    Engine::SceneObject* layerParent = nullptr;  // zone and overlay layers go under it
+    Engine::SceneObject* layerParent = nullptr;  // the overlay layer goes under it
+    const Grid::GridData* grid = nullptr;
     Build::BuildController* build = nullptr;
     Jobs::JobManager* jobs = nullptr;
     Sim::Phase1Manager* phase1 = nullptr;
-    Sim::ShipSimBootstrap* shipSim = nullptr;
     Agents::CrewManager* crewManager = nullptr;
     Core::ResourceBank* resourceBank = nullptr;
     Core::Resources::ResourceWorld* resourceWorld = nullptr;
+    Zones::ZoneManager* zones = nullptr;
     const Sim::LifeSupport::OxygenSim* oxygenSim = nullptr;
     const Sim::LifeSupport::CropDatabase* cropDb = nullptr;
     const Sim::Utilities::PowerSystem* powerSystem = nullptr;
@@ -90,7 +92,6 @@ struct GameScreenSystems {
 
 // The parts of the screen, as made.
 struct GameScreen {
-    Zones::ZoneManager* zones = nullptr;
     Zones::ZoneToolController* zoneTool = nullptr;
     TopStripUI* topStrip = nullptr;
     TimeControlsUI* timeControls = nullptr;
@@ -108,11 +109,11 @@ struct GameScreen {
     Launch::LaunchSummaryUI* launchSummary = nullptr;
 };
 
-// Makes the game screen's objects in the game scene and wires them to the systems: the top
-// strip, time controls, task list, tooltips, the bottom dock with its tab panels, the context
-// menu, selection, the camera controller, overlays with their room labels, and the zones.
-// Also hands the zones to the crew roster, the overlays to the room rebuild, and the context
-// menu and selection to construction.
+// Makes the game screen's objects in the game scene and connects them to each other and to
+// the systems handed in: the top strip, time controls, task list, tooltips, the bottom dock
+// with its tab panels, the zone tool, the context menu, selection, the camera controller and
+// the overlays with their room labels. Systems that need a part of the screen are handed it
+// by the game scene from the returned parts.
 GameScreen BuildGameScreen(Engine::Scene& scene, const GameScreenSystems& systems);
 
 }  // namespace Tolvaran::UI

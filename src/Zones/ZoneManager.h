@@ -10,6 +10,7 @@
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 #include "Engine/Math.h"
+#include "Run/RunStateParticipant.h"
 #include "Zones/SavedZoneCell.h"
 #include "Zones/ZoneType.h"
 
@@ -31,7 +32,7 @@ using ShipGrid = Tolvaran::Grid::GridData;
 // The painted zones beside the ship grid: a bit mask per cell, the crew allowed into each
 // restricted cell, and one tinted tile layer per zone type. Answers which cells are cargo and
 // dormitory cells and whether a crew member may enter a cell.
-class ZoneManager : public Engine::Component, public Agents::WorkerZones {
+class ZoneManager : public Engine::Component, public Agents::WorkerZones, public Run::IRunStateParticipant {
 public:
     Build::BuildController* build = nullptr;
     std::string zoneTile = "solid";
@@ -79,6 +80,15 @@ public:
 
     void CaptureSaveState(std::vector<SavedZoneCell>& outZones) const;
     void ApplySaveState(const std::vector<SavedZoneCell>& zones);
+
+    // Run state: the zoned cells with their masks and allowed crew. Zones are not in the state
+    // hash or the report yet (the crew's behaviour, which they steer, is).
+    std::string RunStateName() const override { return "zones"; }
+    Engine::Json CaptureState() const override;
+    bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    void AddToStateHash(Run::StateHasher&) const override {}
+    void AddToRunReport(Engine::Json&) const override {}
+    void CheckInvariants(std::vector<std::string>&) override {}
 
     // The tile layer of a zone type; nullptr for None or a missing layer.
     Engine::TileLayer* LayerFor(ZoneType z) const;

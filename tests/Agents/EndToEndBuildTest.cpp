@@ -9,98 +9,66 @@
 #include "Core/Resources/ResourceStack.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Backend.h"
-#include "Engine/GridLayout.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
-#include "Engine/TileLayer.h"
+#include "Headless/RunReport.h"
 #include "Jobs/JobManager.h"
+#include "Scenes/GameScene.h"
 #include "WorkerFixture.h"
 
 namespace Tolvaran::Agents::WorkerTesting {
 namespace {
 
-// The road of one blueprint: a crew member hauls the wall's alloys from the stack to the
-// blueprint, builds it, and the board empties.
+// The road of one blueprint in the real game scene, built by the game's own composition root
+// so that a fault in its wiring fails here: a crew member hauls the wall's alloys from the
+// starting stacks to the blueprint, builds it, and the board empties.
 TEST(EndToEndBuild, CrewMemberSuppliesAndBuildsOneWall) {
     Engine::Host host(WorkerScene::Settings(3));
-    auto log = std::make_shared<Engine::CapturingSink>();
-    host.log.AddSink(log);
-    Build::BuildController* build = nullptr;
-    Jobs::JobManager* jobs = nullptr;
-    Core::Resources::ResourceWorld* world = nullptr;
-    CrewManager* crew = nullptr;
-    auto alloys = MakeDef("Alloys", ResourceType::Alloys);
-
+    Scenes::GameScene game;
     host.scenes.Register("Main", [&](Engine::Scene& scene) {
-        auto& layoutObject = scene.CreateObject("Grid");
-        auto& layout = layoutObject.AddComponent<Engine::GridLayout>();
-        auto layer = [&](const char* name) {
-            auto& l = scene.CreateObject(name, &layoutObject).AddComponent<Engine::TileLayer>();
-            l.layout = &layout;
-            return &l;
-        };
-        jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-        build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
-        build->gridSize = {12, 12};
-        build->gridLayout = &layout;
-        build->floorLayer = layer("Floor");
-        build->wallLayer = layer("Walls");
-        build->objectLayer = layer("Objects");
-        build->blueprintLayer = layer("Blueprints");
-        build->scaffoldLayer = layer("Scaffold");
-        build->jobManager = jobs;
-        build->tileSetId = "basic";
-        build->InitialiseGrids();
-        world = &scene.CreateObject("Resources").AddComponent<Core::Resources::ResourceWorld>();
-        world->gridLayout = &layout;
-        world->refTileLayer = build->floorLayer;
-        world->grid = build->Grid();
-        world->stackTemplate = std::make_shared<Core::Resources::ResourceStackTemplate>();
-        world->defs = {alloys};
-        crew = &scene.CreateObject("Crew").AddComponent<CrewManager>();
-        crew->startingCrew = 1;
-        crew->build = build;
-        crew->gridLayout = &layout;
-        crew->floorTileLayer = build->floorLayer;
-        crew->jobManager = jobs;
-        crew->resourceWorld = world;
-        build->resourceWorld = world;
-        build->crewManager = crew;
+        Scenes::GameSceneSettings settings;
+        settings.gridWidth = 12;
+        settings.gridHeight = 12;
+        settings.defaultCrewSize = 1;
+        game = Scenes::BuildGameScene(scene, settings);
     });
     host.scenes.LoadScene("Main");
-    build->PlaceInitialFloorRect({0, 0, 0}, 7, 7);
-    int accepted = 0;
-    ASSERT_TRUE(world->TrySpawn(alloys, 20, {1, 1, 0}, accepted));
-    Core::Resources::ResourceStack* stack = nullptr;
-    world->TryGetStack({1, 1, 0}, stack);
 
     Engine::HeadlessBackend backend;
     Engine::FrameLoopOptions options;
-    options.maxGameSeconds = 0.2;  // the roster places its pawn
+    options.maxGameSeconds = 0.2;  // the starting floor and stacks are laid and the roster places its pawn
     Engine::RunFrameLoop(host, backend, options);
-    ASSERT_EQ(crew->AliveCount(), 1);
+    ASSERT_EQ(game.crew->AliveCount(), 1);
+    const int alloysBefore = game.resourceWorld->GetTotal(ResourceType::Alloys);
+    ASSERT_GT(alloysBefore, 0);
 
     const CellCoord wallCell{5, 3, 0};
-    const Build::BuildItemSO* wall = build->FindBuildItemById("wall");
+    const Build::BuildItemSO* wall = game.build->FindBuildItemById("wall");
     ASSERT_NE(wall, nullptr);
-    build->SetActiveBuildItem(wall);
-    ASSERT_TRUE(build->TryDesignateAtMouseWithActiveItem(wallCell));
-    ASSERT_FALSE(jobs->Tasks().empty());  // the supply haul
+    ASSERT_GT(wall->costAlloys, 0);
+    game.build->SetActiveBuildItem(wall);
+    ASSERT_TRUE(game.build->TryDesignateAtMouseWithActiveItem(wallCell));
+    ASSERT_FALSE(game.jobs->Tasks().empty());  // the supply haul
 
     options.maxGameSeconds = 120.0;
     options.stopWhen = [&](Engine::Host&) {
-        return build->Grid()->GetCell(wallCell).Type == Grid::CellType::Wall && jobs->Tasks().empty();
+        return game.grid->GetCell(wallCell).Type == Grid::CellType::Wall && game.jobs->Tasks().empty();
     };
     Engine::RunFrameLoop(host, backend, options);
 
-    Grid::CellData cd = build->Grid()->GetCell(wallCell);
+    Grid::CellData cd = game.grid->GetCell(wallCell);
     EXPECT_EQ(cd.Type, Grid::CellType::Wall);
     EXPECT_FALSE(cd.HasBlueprint);
-    EXPECT_EQ(stack->Amount(), 20 - wall->costAlloys);
-    EXPECT_EQ(stack->ReservedUnits(), 0);
-    EXPECT_TRUE(jobs->Tasks().empty());
-    EXPECT_GT(crew->Crew()[0]->ConstructionXP + crew->Crew()[0]->Construction, 0);
+    EXPECT_EQ(game.resourceWorld->GetTotal(ResourceType::Alloys), alloysBefore - wall->costAlloys);
+    for (auto* stack : game.resourceWorld->AllStacks()) EXPECT_EQ(stack->ReservedUnits(), 0);
+    EXPECT_TRUE(game.jobs->Tasks().empty());
+    EXPECT_GT(game.crew->Crew()[0]->ConstructionXP + game.crew->Crew()[0]->Construction, 0);
     EXPECT_LT(host.time.time, 60.0);
+    // The run-state list reaches every system: its report shows the wall and the crew.
+    Engine::Json report = Headless::BuildRunReport(*game.runState);
+    EXPECT_EQ(report["cells"].value("Wall", 0), 1);
+    EXPECT_EQ(report["crew"]["alive"], 1);
+    EXPECT_EQ(report["tasks"], 0);
 }
 
 }  // namespace

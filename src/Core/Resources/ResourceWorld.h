@@ -10,6 +10,7 @@
 #include "Core/Resources/SavedResourceStack.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
+#include "Run/RunStateParticipant.h"
 
 namespace Tolvaran::Engine {
 class GridLayout;
@@ -27,7 +28,7 @@ class ResourceStack;
 
 // The registry of all resource stacks on the ship: at most one stack per cell, on floor or
 // scaffold. Walks over the registry follow its slot order (see CellSlotMap).
-class ResourceWorld : public Engine::Component {
+class ResourceWorld : public Engine::Component, public Run::IRunStateParticipant {
 public:
     Engine::GridLayout* gridLayout = nullptr;   // cell -> world position when no reference layer is set
     Engine::TileLayer* refTileLayer = nullptr;  // the floor layer; stacks sit on its cell centres
@@ -70,6 +71,16 @@ public:
 
     void CaptureSaveState(std::vector<SavedResourceStack>& outStacks) const;
     void ApplySaveState(const std::vector<SavedResourceStack>& stacks);
+
+    // Run state: the stacks (kind, units, cell; reservations belong to the tasks that hold
+    // them). The invariants: no stack holds or reserves a negative amount or reserves more
+    // than it holds.
+    std::string RunStateName() const override { return "resourceStacks"; }
+    Engine::Json CaptureState() const override;
+    bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    void AddToStateHash(Run::StateHasher& hash) const override;
+    void AddToRunReport(Engine::Json& report) const override;
+    void CheckInvariants(std::vector<std::string>& broken) override;
 
 private:
     bool IsInsideGrid(Engine::CellCoord cell) const;

@@ -2,14 +2,13 @@
 
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
-#include "Headless/Invariants.h"
 #include "Jobs/JobManager.h"
 
 using namespace Tolvaran;
 
 namespace {
 
-struct InvariantFixture : ::testing::Test {
+struct JobBoardInvariants : ::testing::Test {
     Engine::Host host{[] {
         Engine::HostSettings s;
         s.consoleLog = false;
@@ -21,6 +20,11 @@ struct InvariantFixture : ::testing::Test {
         host.scenes.Register("T", [this](Engine::Scene& s) { jobs = &s.CreateObject("Jobs").AddComponent<Jobs::JobManager>(); });
         host.scenes.LoadScene("T");
     }
+    std::vector<std::string> Check() {
+        std::vector<std::string> broken;
+        jobs->CheckInvariants(broken);
+        return broken;
+    }
     Jobs::JobTaskPtr Post(Engine::CellCoord cell) {
         auto task = std::make_shared<Jobs::JobTask>(Jobs::TaskType::BuildWall, cell, nullptr, 2, 1.0f);
         jobs->AddTask(task);
@@ -30,26 +34,24 @@ struct InvariantFixture : ::testing::Test {
 
 }  // namespace
 
-TEST_F(InvariantFixture, CleanBoardPassesAndAPlantedCancelledTaskIsCaught) {
-    Headless::InvariantChecker checker;
+TEST_F(JobBoardInvariants, CleanBoardPassesAndAPlantedCancelledTaskIsCaught) {
     Post({1, 1, 0});
-    EXPECT_TRUE(checker.Check(*host.scenes.ActiveScene()).empty());
+    EXPECT_TRUE(Check().empty());
     Post({4, 2, 0})->Cancelled = true;
-    auto broken = checker.Check(*host.scenes.ActiveScene());
+    auto broken = Check();
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_EQ(broken[0], "cancelled task on the board at (4, 2)");
 }
 
-TEST_F(InvariantFixture, AReservationByAnUnregisteredPawnGetsOneFrameToBeFreed) {
-    Headless::InvariantChecker checker;
+TEST_F(JobBoardInvariants, AReservationByAnUnregisteredPawnGetsOneFrameToBeFreed) {
     jobs->RegisterPawn(7);
     auto held = Post({2, 2, 0});
     held->ReservedByPawnId = 7;
-    EXPECT_TRUE(checker.Check(*host.scenes.ActiveScene()).empty());
+    EXPECT_TRUE(Check().empty());
     jobs->UnregisterPawn(7);
     held->ReservedByPawnId = 7;  // as if the clean-up had not run yet
-    EXPECT_TRUE(checker.Check(*host.scenes.ActiveScene()).empty());  // the first frame is allowed
-    auto broken = checker.Check(*host.scenes.ActiveScene());
+    EXPECT_TRUE(Check().empty());  // the first frame is allowed
+    auto broken = Check();
     ASSERT_EQ(broken.size(), 1u);
     EXPECT_NE(broken[0].find("still reserved by unregistered pawn 7"), std::string::npos);
 }

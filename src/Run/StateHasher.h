@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-namespace Tolvaran::Headless {
+namespace Tolvaran::Run {
 
 // FNV-1a over bytes, fed field by field so the hash is the same on every machine.
 class StateHasher {
@@ -41,4 +41,4 @@ private:
     std::uint64_t _h = 14695981039346656037ull;
 };
 
-}  // namespace Tolvaran::Headless
+}  // namespace Tolvaran::Run

@@ -1,0 +1,37 @@
+#pragma once
+#include "Run/RunStateParticipant.h"
+
+namespace Tolvaran::Engine {
+class GridLayout;
+}
+namespace Tolvaran::Grid {
+class GridData;
+}
+
+namespace Tolvaran::Agents {
+
+class CrewManager;
+
+// The crew's part of the run: every crew member's record and where their pawn stands. Not
+// captured yet (pawns are rebuilt from the records by the save). The invariants: needs stay
+// within [0, 1], the dead have no active pawn, and a living pawn stands inside the grid on or
+// next to its recorded cell.
+class CrewRunState : public Run::IRunStateParticipant {
+public:
+    CrewRunState(const CrewManager& crew, const Grid::GridData& grid, const Engine::GridLayout& layout)
+        : _crew(crew), _grid(grid), _layout(layout) {}
+
+    std::string RunStateName() const override { return "crew"; }
+    Engine::Json CaptureState() const override { return nullptr; }
+    bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    void AddToStateHash(Run::StateHasher& hash) const override;
+    void AddToRunReport(Engine::Json& report) const override;
+    void CheckInvariants(std::vector<std::string>& broken) override;
+
+private:
+    const CrewManager& _crew;
+    const Grid::GridData& _grid;
+    const Engine::GridLayout& _layout;
+};
+
+}  // namespace Tolvaran::Agents

@@ -1,0 +1,93 @@
+#include "Build/ConstructionRunState.h"
+
+#include <map>
+#include <string>
+
+#include "Build/BuildController.h"
+#include "Grid/CellType.h"
+#include "Grid/GridData.h"
+#include "Grid/ShipEnclosureChecker.h"
+#include "Run/StateHasher.h"
+
+namespace Tolvaran::Build {
+
+using Engine::Json;
+
+namespace {
+
+std::string CellText(Engine::CellCoord c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+
+Json CellCounts(const Grid::GridData& grid, int& blueprints) {
+    std::map<std::string, int> cells;
+    blueprints = 0;
+    for (Engine::CellCoord c : grid.AllCellsInBounds()) {
+        const Grid::CellData& d = grid.PeekCell(c);
+        if (d.Type != Grid::CellType::Void) cells[Grid::CellTypeName(d.Type)]++;
+        if (d.HasBlueprint) ++blueprints;
+    }
+    Json out = Json::object();
+    for (auto& [k, v] : cells) out[k] = v;
+    return out;
+}
+
+// Objects by item id, counted once per object: a footprint's cells share one anchor, the
+// lowest-left cell of the run of cells carrying the same item (beds name their root cell).
+Json ObjectCounts(const Grid::GridData& grid) {
+    std::map<std::string, int> objects;
+    for (Engine::CellCoord c : grid.AllCellsInBounds()) {
+        const Grid::CellData& d = grid.PeekCell(c);
+        if (d.Object == Grid::ObjectType::None || d.ObjectItemId.empty()) continue;
+        bool anchor;
+        if (d.IsBed) {
+            anchor = d.BedRootX == c.x && d.BedRootY == c.y;
+        } else {
+            const Grid::CellData& left = grid.PeekCell({c.x - 1, c.y, 0});
+            const Grid::CellData& below = grid.PeekCell({c.x, c.y - 1, 0});
+            anchor = left.ObjectItemId != d.ObjectItemId && below.ObjectItemId != d.ObjectItemId;
+        }
+        if (anchor) objects[d.ObjectItemId]++;
+    }
+    Json out = Json::object();
+    for (auto& [k, v] : objects) out[k] = v;
+    return out;
+}
+
+}  // namespace
+
+bool ConstructionRunState::RestoreState(const Json&, std::string& reason) {
+    reason = "construction is not saved yet";
+    return false;
+}
+
+void ConstructionRunState::AddToStateHash(Run::StateHasher& hash) const {
+    const Grid::GridData* grid = _build.Grid();
+    if (!grid) return;
+    for (Engine::CellCoord c : grid->AllCellsInBounds()) {
+        if (!grid->HasEntry(c)) continue;
+        hash.AddInt(c.x);
+        hash.AddInt(c.y);
+        Json cell = grid->PeekCell(c);
+        hash.Add(cell.dump());
+    }
+}
+
+void ConstructionRunState::AddToRunReport(Json& report) const {
+    const Grid::GridData* grid = _build.Grid();
+    report["hull"] = grid && Grid::ShipEnclosureChecker::IsFullyEnclosed(*grid) ? "SEALED" : "LEAKING";
+    int blueprints = 0;
+    report["cells"] = grid ? CellCounts(*grid, blueprints) : Json::object();
+    report["objects"] = grid ? ObjectCounts(*grid) : Json::object();
+    report["blueprintsPending"] = blueprints;
+}
+
+void ConstructionRunState::CheckInvariants(std::vector<std::string>& broken) {
+    const Grid::GridData* grid = _build.Grid();
+    if (!grid) return;
+    for (Engine::CellCoord c : grid->AllCellsInBounds()) {
+        if (!_build.FindSupply(c)) continue;
+        if (!BuildController::IsRealBlueprint(grid->PeekCell(c)))
+            broken.push_back("supply record without a blueprint at " + CellText(c));
+    }
+}
+
+}  // namespace Tolvaran::Build

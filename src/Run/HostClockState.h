@@ -1,0 +1,27 @@
+#pragma once
+#include "Run/RunStateParticipant.h"
+
+namespace Tolvaran::Engine {
+class Host;
+}
+
+namespace Tolvaran::Run {
+
+// The host's part of the run: frame count, game time and the state of the random source that
+// every system draws from. First in the list, so the hash starts with the clock.
+class HostClockState : public IRunStateParticipant {
+public:
+    explicit HostClockState(Engine::Host& host) : _host(host) {}
+
+    std::string RunStateName() const override { return "hostClock"; }
+    Engine::Json CaptureState() const override;
+    bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    void AddToStateHash(StateHasher& hash) const override;
+    void AddToRunReport(Engine::Json& report) const override;
+    void CheckInvariants(std::vector<std::string>&) override {}
+
+private:
+    Engine::Host& _host;
+};
+
+}  // namespace Tolvaran::Run

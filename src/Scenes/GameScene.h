@@ -1,0 +1,86 @@
+#pragma once
+#include "UI/GameScreen.h"
+
+namespace Tolvaran::Engine {
+class Camera2D;
+class GridLayout;
+class Scene;
+class TileLayer;
+}  // namespace Tolvaran::Engine
+namespace Tolvaran::Grid {
+class GridData;
+}
+namespace Tolvaran::Build {
+class BuildController;
+}
+namespace Tolvaran::Core {
+class ResourceBank;
+}
+namespace Tolvaran::Core::Resources {
+class ResourceWorld;
+class StartingResourcesSpawner;
+}  // namespace Tolvaran::Core::Resources
+namespace Tolvaran::Jobs {
+class JobManager;
+}
+namespace Tolvaran::Agents {
+class CrewManager;
+}
+namespace Tolvaran::Zones {
+class ZoneManager;
+}
+namespace Tolvaran::Sim {
+class GameTimeController;
+class Phase1Bootstrapper;
+class Phase1Manager;
+class ShipSimBootstrap;
+}  // namespace Tolvaran::Sim
+namespace Tolvaran::Sim::Missions {
+class MissionManager;
+}
+namespace Tolvaran::Sim::Launch {
+class LaunchController;
+}
+namespace Tolvaran::Run {
+class RunStateList;
+}
+
+namespace Tolvaran::Scenes {
+
+// What a game scene may differ in; the defaults make the "Main" scene. Benchmarks and tests
+// use other ships and crews with the same wiring.
+struct GameSceneSettings {
+    int gridWidth = 80;
+    int gridHeight = 80;
+    int defaultCrewSize = 0;  // 0: the roster's own default when run setup chose no crew
+};
+
+// The systems of a built game scene, for the code that built it (tests, benchmarks). The
+// scene owns them all; they live as long as the scene.
+struct GameScene {
+    Engine::Camera2D* camera = nullptr;
+    Sim::GameTimeController* gameTime = nullptr;
+    Jobs::JobManager* jobs = nullptr;
+    Engine::GridLayout* gridLayout = nullptr;
+    Grid::GridData* grid = nullptr;
+    Core::ResourceBank* bank = nullptr;
+    Build::BuildController* build = nullptr;
+    Core::Resources::ResourceWorld* resourceWorld = nullptr;
+    Core::Resources::StartingResourcesSpawner* startingResources = nullptr;
+    Agents::CrewManager* crew = nullptr;
+    Sim::Phase1Manager* dayClock = nullptr;
+    Sim::Phase1Bootstrapper* bootstrap = nullptr;
+    Sim::ShipSimBootstrap* shipSim = nullptr;
+    Sim::Missions::MissionManager* missions = nullptr;
+    Sim::Launch::LaunchController* launch = nullptr;
+    Zones::ZoneManager* zones = nullptr;
+    UI::GameScreen screen;  // the screen's parts
+    Run::RunStateList* runState = nullptr;
+};
+
+// The composition root of the game: makes every system of the game scene, hands each its
+// collaborators, fixes the update order and fills the run-state list. The desktop program,
+// the headless runner, the benchmarks and the end-to-end tests all build the scene here.
+GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings);
+
+}  // namespace Tolvaran::Scenes

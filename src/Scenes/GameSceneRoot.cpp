@@ -1,0 +1,272 @@
+#include <memory>
+#include <string>
+
+#include "Agents/CrewManager.h"
+#include "Agents/CrewRunState.h"
+#include "Build/BuildController.h"
+#include "Build/ConstructionRunState.h"
+#include "Core/ResourceBank.h"
+#include "Core/Resources/ResourceDefLoader.h"
+#include "Core/Resources/ResourceStackTemplate.h"
+#include "Core/Resources/ResourceWorld.h"
+#include "Core/Resources/StartingResourcesSpawner.h"
+#include "Engine/Camera2D.h"
+#include "Engine/GridLayout.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Engine/TileLayer.h"
+#include "Jobs/JobManager.h"
+#include "Run/GameRunContext.h"
+#include "Run/HostClockState.h"
+#include "Run/RunStateList.h"
+#include "Scenes/GameScene.h"
+#include "Scenes/GameSceneMissions.h"
+#include "Scenes/Scenes.h"
+#include "Sim/GameTimeController.h"
+#include "Sim/Launch/LaunchController.h"
+#include "Sim/Launch/LaunchRunState.h"
+#include "Sim/Missions/MissionManager.h"
+#include "Sim/Missions/MissionRunState.h"
+#include "Sim/Phase1Bootstrapper.h"
+#include "Sim/Phase1Manager.h"
+#include "Sim/ShipSimBootstrap.h"
+#include "UI/ContextMenuUI.h"
+#include "UI/GameScreen.h"
+#include "UI/Launch/LaunchSummaryUI.h"
+#include "UI/OverlayController.h"
+#include "UI/SelectionManager.h"
+#include "Zones/ZoneManager.h"
+
+namespace Tolvaran::Scenes {
+
+namespace {
+
+// Drawing order of the zone tints: above structure, objects, conduits and ghosts, below the
+// overlays (55), resource stacks (60) and crew (200).
+constexpr int kZoneLayerOrder = 45;
+
+Engine::TileLayer& AddTileLayer(Engine::Scene& scene, Engine::GridLayout& layout, const std::string& name, int order) {
+    auto& layer = scene.CreateObject(name, &layout.Object()).AddComponent<Engine::TileLayer>();
+    layer.layout = &layout;
+    layer.sortingOrder = order;
+    return layer;
+}
+
+// The ship's tile layers and the construction controller that owns the grid, with the bank
+// it pays from.
+void AddConstruction(Engine::Scene& scene, const GameSceneSettings& settings, GameScene& game) {
+    game.gridLayout = &scene.CreateObject("Grid").AddComponent<Engine::GridLayout>();
+    Engine::GridLayout& layout = *game.gridLayout;
+    // Draw order, bottom to top: floor, scaffold, walls, utilities, objects, blueprints, preview.
+    auto& floor = AddTileLayer(scene, layout, "Floor", 0);
+    auto& scaffold = AddTileLayer(scene, layout, "Scaffold", 5);
+    auto& walls = AddTileLayer(scene, layout, "Walls", 10);
+    auto& water = AddTileLayer(scene, layout, "WaterPipes", 20);
+    auto& waste = AddTileLayer(scene, layout, "WastePipes", 21);
+    auto& power = AddTileLayer(scene, layout, "PowerWires", 22);
+    auto& objects = AddTileLayer(scene, layout, "Objects", 30);
+    auto& blueprints = AddTileLayer(scene, layout, "Blueprints", 40);
+    auto& preview = AddTileLayer(scene, layout, "Preview", 50);
+
+    game.bank = &scene.CreateObject("ResourceBank").AddComponent<Core::ResourceBank>();
+
+    auto& build = scene.CreateObject("BuildController").AddComponent<Build::BuildController>();
+    build.gridLayout = &layout;
+    build.floorLayer = &floor;
+    build.scaffoldLayer = &scaffold;
+    build.wallLayer = &walls;
+    build.waterPipeLayer = &water;
+    build.wastePipeLayer = &waste;
+    build.powerWireLayer = &power;
+    build.objectLayer = &objects;
+    build.blueprintLayer = &blueprints;
+    build.previewLayer = &preview;
+    build.tileSetId = "basic";
+    build.blueprintTile = "ghost";
+    build.buildCostsId = "default";
+    build.jobManager = game.jobs;
+    build.resourceBank = game.bank;
+    build.camera = game.camera;
+    build.gridSize = {settings.gridWidth, settings.gridHeight};
+    build.InitialiseGrids();  // the grid exists from here on, so the others can be handed it
+    game.build = &build;
+    game.grid = build.Grid();
+}
+
+// The resource stacks on the grid and the spawner of the starting stacks.
+void AddResources(Engine::Scene& scene, GameScene& game) {
+    Engine::Host& host = scene.GetHost();
+    const auto defs = Core::Resources::LoadResourceDefs(host.assets, host.log);
+    auto& world = scene.CreateObject("ResourceWorld").AddComponent<Core::Resources::ResourceWorld>();
+    world.gridLayout = game.gridLayout;
+    world.refTileLayer = game.build->floorLayer;
+    world.grid = game.grid;
+    world.stackTemplate = std::make_shared<Core::Resources::ResourceStackTemplate>();
+    world.defs = defs;
+    game.build->resourceWorld = &world;
+    game.resourceWorld = &world;
+
+    auto& spawner = scene.CreateObject("StartingResources").AddComponent<Core::Resources::StartingResourcesSpawner>();
+    spawner.grid = game.grid;
+    spawner.resourceWorld = &world;
+    spawner.alloys = Core::Resources::FindDefOfType(defs, Core::ResourceType::Alloys);
+    spawner.electronics = Core::Resources::FindDefOfType(defs, Core::ResourceType::Electronics);
+    spawner.substrate = Core::Resources::FindDefOfType(defs, Core::ResourceType::Substrate);
+    spawner.fuel = Core::Resources::FindDefOfType(defs, Core::ResourceType::Fuel);
+    spawner.food = Core::Resources::FindDefOfType(defs, Core::ResourceType::RawFood);
+    game.startingResources = &spawner;
+}
+
+// The crew roster: one pawn and one worker per crew member, placed 0.1 s after the start. The
+// run context must already exist: the roster reads the chosen crew and the difficulty when it
+// wakes. Oxygen, fire, missions and crops join here as those systems arrive; until then the
+// crew breathes everywhere and their workers skip the work those systems would post.
+void AddCrew(Engine::Scene& scene, const GameSceneSettings& settings, GameScene& game) {
+    auto& crew = scene.CreateObject("Crew").AddComponent<Agents::CrewManager>();
+    crew.build = game.build;
+    crew.gridLayout = game.gridLayout;
+    crew.floorTileLayer = game.build->floorLayer;
+    crew.jobManager = game.jobs;
+    crew.resourceWorld = game.resourceWorld;
+    if (settings.defaultCrewSize > 0) crew.startingCrew = settings.defaultCrewSize;
+    game.build->crewManager = &crew;
+    game.crew = &crew;
+}
+
+// The day clock. Daily systems, in the order it calls them:
+//   powerSystem, waterSystem, wasteSystem, hydroponicsManager, foodSim, crewManager,
+//   collapseEvents, hullBreachEvent, fireSim, missionManager  (only the crew exists yet)
+void AddDayClock(Engine::Scene& scene, GameScene& game) {
+    game.dayClock = &scene.CreateObject("Phase1").AddComponent<Sim::Phase1Manager>();
+    game.dayClock->crewManager = game.crew;
+}
+
+// Scene start: Phase1, then the pending save (the save service's, not yet) or a new ship.
+void AddBootstrap(Engine::Scene& scene, GameScene& game) {
+    game.bootstrap = &scene.CreateObject("Bootstrap").AddComponent<Sim::Phase1Bootstrapper>();
+    game.bootstrap->build = game.build;
+    game.bootstrap->startingResources = game.startingResources;
+}
+
+// Rooms (and later the oxygen model) follow the grid, rebuilt after a quiet interval; the
+// overlays it refreshes are handed in once the screen exists.
+void AddShipSim(Engine::Scene& scene, GameScene& game) {
+    game.shipSim = &scene.CreateObject("ShipSim").AddComponent<Sim::ShipSimBootstrap>();
+    game.shipSim->grid = game.grid;
+    game.shipSim->gridChanged = &game.build->OnGridChanged;
+}
+
+// Missions, last on the day clock, and the launch on its forced-launch event.
+void AddMissions(Engine::Scene& scene, GameScene& game) {
+    GameSceneMissions made = AddMissionsAndLaunch(scene, *game.build, *game.crew, *game.jobs, *game.dayClock, *game.shipSim);
+    game.missions = made.missions;
+    game.launch = made.launch;
+}
+
+// The painted zones, one tinted layer per zone type.
+void AddZones(Engine::Scene& scene, GameScene& game) {
+    auto& zones = scene.CreateObject("Zones").AddComponent<Zones::ZoneManager>();
+    zones.build = game.build;
+    Engine::TileLayer** layers[] = {&zones.tmCargo, &zones.tmRestricted, &zones.tmFood, &zones.tmDorm,
+                                    &zones.tmDining, &zones.tmWork, &zones.tmClean, &zones.tmMuster};
+    for (Engine::TileLayer** layer : layers) *layer = &AddTileLayer(scene, *game.gridLayout, "ZoneLayer", kZoneLayerOrder);
+    game.zones = &zones;
+}
+
+// The game screen: top strip, time controls, task list, dock, context menu, selection, camera
+// control and overlays, reading the systems made above.
+void AddGameScreen(Engine::Scene& scene, GameScene& game) {
+    UI::GameScreenSystems systems;
+    systems.camera = game.camera;
+    systems.gridLayout = game.gridLayout;
+    systems.layerParent = &game.gridLayout->Object();
+    systems.grid = game.grid;
+    systems.build = game.build;
+    systems.jobs = game.jobs;
+    systems.phase1 = game.dayClock;
+    systems.crewManager = game.crew;
+    systems.resourceBank = game.bank;
+    systems.resourceWorld = game.resourceWorld;
+    systems.zones = game.zones;
+    systems.missionManager = game.missions;
+    systems.launch = game.launch;
+    game.screen = UI::BuildGameScreen(scene, systems);
+}
+
+// Collaborators that are made after their user: the crew's zones, construction's context menu
+// and selection, the overlays the room rebuild refreshes, and the launch's summary screen.
+void ConnectLateCollaborators(GameScene& game) {
+    game.launch->summaryRoot = game.screen.launchSummary;
+    game.launch->fadeOverlay = game.screen.launchSummary;
+    game.crew->zoneManager = game.zones;
+    game.build->contextMenu = game.screen.contextMenu;
+    game.build->selectionManager = game.screen.selection;
+    game.shipSim->overlayController = game.screen.overlays;
+}
+
+// The run's state, in the order the state hash reads it. A new system adds one line at the
+// end (adding it in the middle reorders the hash of every run). The list sits on the object
+// that starts the run, which will also restore a pending save through it. It gets no object
+// of its own: pawn ids are object ids, so one more object would shift every later id.
+void AddRunState(Engine::Scene& scene, GameScene& game) {
+    auto& list = game.bootstrap->Object().AddComponent<Run::RunStateList>();
+    list.Add(std::make_unique<Run::HostClockState>(scene.GetHost()));
+    list.Add(*game.dayClock);
+    list.Add(std::make_unique<Build::ConstructionRunState>(*game.build));
+    list.Add(*game.resourceWorld);
+    list.Add(std::make_unique<Agents::CrewRunState>(*game.crew, *game.grid, *game.gridLayout));
+    list.Add(*game.jobs);
+    list.Add(*game.bank);
+    list.Add(*game.shipSim);
+    list.Add(*game.zones);
+    list.Add(std::make_unique<Sim::Missions::MissionRunState>(*game.missions, *game.crew));
+    list.Add(std::make_unique<Sim::Launch::LaunchRunState>(*game.launch));
+    game.runState = &list;
+}
+
+}  // namespace
+
+// The "Main" scene takes the map size the run setup chose; without a run context it is the default.
+void BuildMainScene(Engine::Scene& scene) {
+    GameSceneSettings settings;
+    if (const GameRunContext* context = GameRunContext::Instance(scene.GetHost())) {
+        settings.gridWidth = context->Config().mapSize.x;
+        settings.gridHeight = context->Config().mapSize.y;
+    }
+    BuildGameScene(scene, settings);
+}
+
+GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings) {
+    GameScene game;
+    // The update order. The engine updates a scene's objects in the order they were made, so
+    // the order of these steps is the order of every frame (and the state hash pins it):
+    //   1. camera and game speed: the player's view and speed keys are read first;
+    //   2. the job board, construction and the stacks: blueprints placed this frame are on the
+    //      board and their stacks known before anyone looks;
+    //   3. the crew roster and the day clock, which ticks the crew's daily needs;
+    //   4. the run's start (first frame only), then the room rebuild, which follows the grid as
+    //      construction left it this frame, then missions and the launch;
+    //   5. zones and the game screen: they show what the frame decided.
+    // Objects made while the game runs (pawns with their workers, stacks) update after all of
+    // these, so workers act on this frame's board and grid. A new system goes after what it
+    // reads and before what reads it.
+    game.camera = &scene.CreateObject("Camera").AddComponent<Engine::Camera2D>();
+    game.camera->SetPosition({3.5f, 3.5f});  // the starting floor
+    game.gameTime = &scene.CreateObject("GameTime").AddComponent<Sim::GameTimeController>();
+    game.jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
+    AddConstruction(scene, settings, game);
+    AddResources(scene, game);
+    AddCrew(scene, settings, game);
+    AddDayClock(scene, game);
+    AddBootstrap(scene, game);
+    AddShipSim(scene, game);
+    AddMissions(scene, game);
+    AddZones(scene, game);
+    AddGameScreen(scene, game);
+
+    ConnectLateCollaborators(game);
+    AddRunState(scene, game);
+    return game;
+}
+
+}  // namespace Tolvaran::Scenes

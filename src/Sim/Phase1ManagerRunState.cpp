@@ -1,0 +1,37 @@
+#include "Sim/Phase1Manager.h"
+
+#include <algorithm>
+
+#include "Engine/JsonRead.h"
+#include "Run/StateHasher.h"
+
+namespace Tolvaran::Sim {
+
+Engine::Json Phase1Manager::CaptureState() const {
+    return {{"day", _day}, {"collapse", _collapse}, {"secondsIntoDay", _timer}};
+}
+
+bool Phase1Manager::RestoreState(const Engine::Json& state, std::string& reason) {
+    int day = 0;
+    float collapse = 0.0f;
+    float secondsIntoDay = 0.0f;
+    if (!Engine::ReadMember(state, "day", day, reason) || !Engine::ReadMember(state, "collapse", collapse, reason) ||
+        !Engine::ReadMember(state, "secondsIntoDay", secondsIntoDay, reason))
+        return false;
+    ApplySaveState(day, collapse);
+    // A day is never longer than secondsPerDay, so a larger figure is a damaged record.
+    _timer = std::clamp(secondsIntoDay, 0.0f, secondsPerDay);
+    return true;
+}
+
+void Phase1Manager::AddToStateHash(Run::StateHasher& hash) const {
+    hash.AddInt(_day);
+    hash.AddFloat(_collapse);
+}
+
+void Phase1Manager::AddToRunReport(Engine::Json& report) const {
+    report["day"] = _day;
+    report["collapse"] = _collapse;
+}
+
+}  // namespace Tolvaran::Sim

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Core/ResourceBank.h"
+#include "Core/Resources/ResourceWorld.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Run/RunStateList.h"
+#include "Scenes/GameScene.h"
+#include "Sim/Phase1Manager.h"
+#include "Zones/ZoneManager.h"
+
+using namespace Tolvaran;
+
+namespace {
+
+// The real game scene, a few frames in: the starting floor and stacks are laid and one zone
+// is painted, so every participant has something to capture.
+struct GameSceneState : ::testing::Test {
+    Engine::Host host{[] {
+        Engine::HostSettings s;
+        s.seed = 5;
+        s.consoleLog = false;
+        return s;
+    }()};
+    Scenes::GameScene game;
+
+    void SetUp() override {
+        host.scenes.Register("Main", [this](Engine::Scene& scene) {
+            Scenes::GameSceneSettings settings;
+            settings.gridWidth = 16;
+            settings.gridHeight = 16;
+            settings.defaultCrewSize = 2;
+            game = Scenes::BuildGameScene(scene, settings);
+        });
+        host.scenes.LoadScene("Main");
+        for (int i = 0; i < 10; ++i) host.Step(0.05f);
+        game.zones->SetZone({2, 2, 0}, Zones::ZoneType::Cargo, true);
+        game.zones->SetZone({3, 2, 0}, Zones::ZoneType::Dormitory, true);
+        game.zones->SetRestrictedAllowed({3, 2, 0}, 4, true);
+    }
+    Run::IRunStateParticipant& Participant(const std::string& name) {
+        Run::IRunStateParticipant* p = game.runState->Find(name);
+        EXPECT_NE(p, nullptr) << name;
+        return *p;
+    }
+};
+
+struct Change {
+    const char* participant;
+    std::function<void(GameSceneState&)> apply;
+};
+
+}  // namespace
+
+TEST_F(GameSceneState, EveryRunStateParticipantIsInTheListInHashOrder) {
+    std::vector<std::string> names;
+    for (auto* p : game.runState->Participants()) names.push_back(p->RunStateName());
+    EXPECT_EQ(names, (std::vector<std::string>{"hostClock", "dayClock", "construction", "resourceStacks", "crew",
+                                               "jobBoard", "resourceBank", "rooms", "zones", "missions", "launch"}));
+}
+
+// Capture, change, restore: the state and the run's hash are as they were.
+TEST_F(GameSceneState, SavedParticipantsRoundTrip) {
+    const Change changes[] = {
+        {"hostClock", [](GameSceneState& t) { t.host.Step(0.05f); }},
+        {"dayClock", [](GameSceneState& t) { t.game.dayClock->ApplySaveState(12, 0.4f); }},
+        {"resourceBank", [](GameSceneState& t) { t.game.bank->Spend(Core::ResourceType::Alloys, 7); }},
+        {"resourceStacks", [](GameSceneState& t) { t.game.resourceWorld->TakeFromWorld(Core::ResourceType::Alloys, 5); }},
+        {"zones", [](GameSceneState& t) { t.game.zones->ClearAllZonesAt({3, 2, 0}); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.participant);
+        Run::IRunStateParticipant& p = Participant(change.participant);
+        const Engine::Json saved = p.CaptureState();
+        const std::string hash = game.runState->StateHash();
+        change.apply(*this);
+        ASSERT_NE(p.CaptureState(), saved);  // the change shows in the capture
+        std::string reason;
+        ASSERT_TRUE(p.RestoreState(saved, reason)) << reason;
+        EXPECT_EQ(p.CaptureState(), saved);
+        if (std::string(change.participant) != "hostClock") {  // a step also moves everything else
+            EXPECT_EQ(game.runState->StateHash(), hash);
+        }
+    }
+}
+
+TEST_F(GameSceneState, ADamagedRecordIsRefusedAndChangesNothing) {
+    const Change refusals[] = {
+        {"resourceBank", nullptr}, {"dayClock", nullptr}, {"hostClock", nullptr}, {"resourceStacks", nullptr},
+        {"zones", nullptr}, {"construction", nullptr}, {"crew", nullptr}, {"jobBoard", nullptr},
+        {"missions", nullptr}, {"launch", nullptr}};
+    const Engine::Json damaged[] = {
+        {{"Alloys", -3}, {"Electronics", 1}, {"Substrate", 1}, {"Fuel", 1}},
+        {{"day", "three"}, {"collapse", 0.1}, {"secondsIntoDay", 0}},
+        {{"frameCount", 3}, {"time", 1.0}, {"random", "12x"}},
+        Engine::Json::array({{{"type", 99}, {"amount", 5}, {"x", 1}, {"y", 1}}}),
+        Engine::Json::object(),
+        Engine::Json::object(),
+        Engine::Json::object(),
+        Engine::Json::object(),
+        Engine::Json::object(),
+        Engine::Json::object()};
+    for (std::size_t i = 0; i < std::size(refusals); ++i) {
+        SCOPED_TRACE(refusals[i].participant);
+        Run::IRunStateParticipant& p = Participant(refusals[i].participant);
+        const Engine::Json before = p.CaptureState();
+        const std::string hash = game.runState->StateHash();
+        std::string reason;
+        EXPECT_FALSE(p.RestoreState(damaged[i], reason));
+        EXPECT_FALSE(reason.empty());
+        EXPECT_EQ(p.CaptureState(), before);
+        EXPECT_EQ(game.runState->StateHash(), hash);
+    }
+}
