@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Build/BuildController.h"
+#include "Grid/CellDataJson.h"
 #include "Grid/CellType.h"
 #include "Grid/GridData.h"
 #include "Grid/ShipEnclosureChecker.h"

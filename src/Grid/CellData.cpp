@@ -1,4 +1,4 @@
-#include "Grid/CellData.h"
+#include "Grid/CellDataJson.h"
 
 namespace Tolvaran::Grid {
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "Engine/Json.h"
 #include "Grid/CellType.h"
 #include "Jobs/TaskType.h"
 #include "Sim/GrowthStageType.h"
@@ -56,9 +55,5 @@ struct CellData {
                !IsClosedDoor();
     }
 };
-
-void to_json(Engine::Json& j, const CellData& c);
-// Missing keys read as the all-zero record's values.
-void from_json(const Engine::Json& j, CellData& c);
 
 }  // namespace Tolvaran::Grid

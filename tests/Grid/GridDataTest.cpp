@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Grid/CellDataJson.h"
 #include "Grid/GridData.h"
 #include "GridFixture.h"
 
