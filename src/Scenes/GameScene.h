@@ -41,6 +41,11 @@ class MissionManager;
 namespace Tolvaran::Sim::Launch {
 class LaunchController;
 }
+namespace Tolvaran::Sim::Utilities {
+class PowerSystem;
+class WaterSystem;
+class WasteSystem;
+}  // namespace Tolvaran::Sim::Utilities
 namespace Tolvaran::Run {
 class RunStateList;
 }
@@ -67,6 +72,9 @@ struct GameScene {
     Build::BuildController* build = nullptr;
     Core::Resources::ResourceWorld* resourceWorld = nullptr;
     Core::Resources::StartingResourcesSpawner* startingResources = nullptr;
+    Sim::Utilities::PowerSystem* powerSystem = nullptr;
+    Sim::Utilities::WaterSystem* waterSystem = nullptr;
+    Sim::Utilities::WasteSystem* wasteSystem = nullptr;
     Agents::CrewManager* crew = nullptr;
     Sim::Phase1Manager* dayClock = nullptr;
     Sim::Phase1Bootstrapper* bootstrap = nullptr;

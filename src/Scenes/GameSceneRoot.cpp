@@ -30,6 +30,11 @@
 #include "Sim/Phase1Bootstrapper.h"
 #include "Sim/Phase1Manager.h"
 #include "Sim/ShipSimBootstrap.h"
+#include "Sim/Utilities/BuildRefuelHauls.h"
+#include "Sim/Utilities/PowerSystem.h"
+#include "Sim/Utilities/UtilitiesRunState.h"
+#include "Sim/Utilities/WasteSystem.h"
+#include "Sim/Utilities/WaterSystem.h"
 #include "UI/ContextMenuUI.h"
 #include "UI/GameScreen.h"
 #include "UI/Launch/LaunchSummaryUI.h"
@@ -117,6 +122,23 @@ void AddResources(Engine::Scene& scene, GameScene& game) {
     game.startingResources = &spawner;
 }
 
+// The power, water and waste networks over construction's utility layer. Powered doors draw
+// through the power system and delivered fuel ends in its generators; its refuel requests
+// become construction's fuel hauls. Made before the crew, whose work draws on them.
+void AddUtilities(Engine::Scene& scene, GameScene& game) {
+    auto& object = scene.CreateObject("Utilities");
+    game.powerSystem = &object.AddComponent<Sim::Utilities::PowerSystem>();
+    game.waterSystem = &object.AddComponent<Sim::Utilities::WaterSystem>();
+    game.wasteSystem = &object.AddComponent<Sim::Utilities::WasteSystem>();
+    auto& refuel = object.AddComponent<Sim::Utilities::BuildRefuelHauls>();
+    refuel.build = game.build;
+    const Grid::UtilityGridData* layer = game.build->UtilityGrid();
+    game.powerSystem->Connect(layer, game.build, &refuel);
+    game.waterSystem->Connect(layer, game.build);
+    game.wasteSystem->Connect(layer, game.build, game.powerSystem, game.waterSystem);
+    game.build->powerSystem = game.powerSystem;
+}
+
 // The crew roster: one pawn and one worker per crew member, placed 0.1 s after the start. The
 // run context must already exist: the roster reads the chosen crew and the difficulty when it
 // wakes. Oxygen, fire, missions and crops join here as those systems arrive; until then the
@@ -135,9 +157,13 @@ void AddCrew(Engine::Scene& scene, const GameSceneSettings& settings, GameScene&
 
 // The day clock. Daily systems, in the order it calls them:
 //   powerSystem, waterSystem, wasteSystem, hydroponicsManager, foodSim, crewManager,
-//   collapseEvents, hullBreachEvent, fireSim, missionManager  (only the crew exists yet)
+//   collapseEvents, hullBreachEvent, fireSim, missionManager  (power, water, waste and the
+//   crew exist yet)
 void AddDayClock(Engine::Scene& scene, GameScene& game) {
     game.dayClock = &scene.CreateObject("Phase1").AddComponent<Sim::Phase1Manager>();
+    game.dayClock->powerSystem = game.powerSystem;
+    game.dayClock->waterSystem = game.waterSystem;
+    game.dayClock->wasteSystem = game.wasteSystem;
     game.dayClock->crewManager = game.crew;
 }
 
@@ -190,6 +216,9 @@ void AddGameScreen(Engine::Scene& scene, GameScene& game) {
     systems.zones = game.zones;
     systems.missionManager = game.missions;
     systems.launch = game.launch;
+    systems.powerSystem = game.powerSystem;
+    systems.waterSystem = game.waterSystem;
+    systems.wasteSystem = game.wasteSystem;
     game.screen = UI::BuildGameScreen(scene, systems);
 }
 
@@ -221,6 +250,8 @@ void AddRunState(Engine::Scene& scene, GameScene& game) {
     list.Add(*game.zones);
     list.Add(std::make_unique<Sim::Missions::MissionRunState>(*game.missions, *game.crew));
     list.Add(std::make_unique<Sim::Launch::LaunchRunState>(*game.launch));
+    list.Add(std::make_unique<Sim::Utilities::UtilitiesRunState>(*game.powerSystem, *game.waterSystem,
+                                                                  *game.wasteSystem, *game.build));
     game.runState = &list;
 }
 
@@ -256,6 +287,7 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     game.jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
     AddConstruction(scene, settings, game);
     AddResources(scene, game);
+    AddUtilities(scene, game);
     AddCrew(scene, settings, game);
     AddDayClock(scene, game);
     AddBootstrap(scene, game);

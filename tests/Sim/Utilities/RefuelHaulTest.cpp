@@ -32,11 +32,11 @@ protected:
 
     static constexpr CellCoord kGenerator{6, 6, 0};
     PowerSystem powerSystem;
-    BuildRefuelHauls hauls{nullptr};
+    BuildRefuelHauls hauls;
 };
 
 TEST_F(RefuelHaulTest, LowGeneratorIsRefuelledByTheCrewFromAFuelStack) {
-    hauls = BuildRefuelHauls(build);
+    hauls.build = build;
     Stack(ResourceType::Fuel, 40, {1, 8, 0});
     powerSystem.TickDay();
     EXPECT_TRUE(Tasks(TaskType::HaulResource).empty());  // full: nothing asked

@@ -1,0 +1,36 @@
+#pragma once
+#include "Run/RunStateParticipant.h"
+
+namespace Tolvaran::Build {
+class BuildController;
+}
+
+namespace Tolvaran::Sim::Utilities {
+
+class PowerSystem;
+class WaterSystem;
+class WasteSystem;
+
+// The utility networks' part of the run: battery charge, generator fuel, tank water and waste,
+// and today's budgets. The report gets the sections "power", "water" and "waste"; the
+// invariants keep every stored amount and budget finite, non-negative and within its device.
+class UtilitiesRunState : public Run::IRunStateParticipant {
+public:
+    UtilitiesRunState(PowerSystem& power, WaterSystem& water, WasteSystem& waste, const Build::BuildController& build)
+        : _power(power), _water(water), _waste(waste), _build(build) {}
+
+    std::string RunStateName() const override { return "utilities"; }
+    Engine::Json CaptureState() const override;
+    bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    void AddToStateHash(Run::StateHasher& hash) const override;
+    void AddToRunReport(Engine::Json& report) const override;
+    void CheckInvariants(std::vector<std::string>& broken) override;
+
+private:
+    PowerSystem& _power;
+    WaterSystem& _water;
+    WasteSystem& _waste;
+    const Build::BuildController& _build;
+};
+
+}  // namespace Tolvaran::Sim::Utilities
