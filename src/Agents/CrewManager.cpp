@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Agents/CrewLooks.h"
 #include "Agents/CrewManagerStartingCrew.h"
 #include "Agents/PawnAgent.h"
 #include "Engine/Format.h"
@@ -69,6 +70,7 @@ void CrewManager::CreateDefaultCrew(int count) {
     for (int i = 1; i <= count; ++i) {
         auto m = std::make_unique<CrewMember>();
         m->Name = Engine::Format("Crew {0}", {i});
+        m->VisualVariantId = DefaultLook(i);
         m->Engineering = random.Range(0, 4);
         m->Construction = random.Range(0, 4);
         m->Agriculture = random.Range(0, 4);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Agents/CrewManager.h"
+#include "Agents/CrewLooks.h"
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnFloatLabel.h"
 #include "Agents/PawnInventory.h"
@@ -100,6 +101,7 @@ CrewMember* CrewManager::CreateAndSpawnRandomCrew(Engine::CellCoord spawnCell) {
     auto recruit = std::make_unique<CrewMember>();
     recruit->Id = ("crew_" + Engine::NewGuidHex(random)).substr(0, 12);
     recruit->Name = Engine::Format("Crew {0}", {static_cast<int>(_crew.size()) + 1});
+    recruit->VisualVariantId = DefaultLook(static_cast<int>(_crew.size()) + 1);
     recruit->Age = random.Range(20, 56);
     recruit->BackgroundId = "recently_evacuated";
     recruit->PositiveTraitId = "team_oriented";

@@ -92,7 +92,7 @@ public:
     std::string resourcesBuildPath = "Build";
     std::string visualsPath = "Visuals";
     float doorPowerCheckInterval = 0.25f;
-    Engine::Color previewColor{1.0f, 1.0f, 1.0f, 0.65f};
+    Engine::Color previewColor{1.0f, 1.0f, 1.0f, 0.95f};
     bool enableTouchControls = true;
     float touchLongPressSeconds = 0.45f;
     float touchMoveThresholdPixels = 18.0f;
@@ -113,8 +113,9 @@ public:
     static constexpr int kWakeRadius = 4;
     static constexpr int kFuelDropRadius = 2;
     static constexpr int kDoorPowerRadius = 1;
-    // Ghost tints of build blueprints and deconstruct orders.
-    static constexpr Engine::Color kBlueprintTint{0.3f, 0.8f, 1.0f, 0.5f};
+    // Ghost tints of build blueprints and deconstruct orders. Build ghosts keep the item's own
+    // colours: their picture is see-through with an outline already.
+    static constexpr Engine::Color kBlueprintTint{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr Engine::Color kDeconstructTint{1.0f, 0.5f, 0.1f, 0.55f};
 
     // --- lifecycle (BuildController.cpp) ---
@@ -270,11 +271,9 @@ private:
 
     // preview
     void UpdatePreview();
+    // The ghost's colour: the preview colour, amber when materials are short, red when refused.
+    Engine::Color PreviewTint(const BuildItemSO& item, Engine::CellCoord cell) const;
     void ClearPreview();
-
-    // designation
-    bool PassesUtilityTests(Engine::CellCoord cell, const BuildItemSO& item) const;
-    bool FootprintIsFree(Engine::CellCoord anchor, const BuildItemSO& item) const;
 
     // blueprints
     const std::string& GhostTileFor(const BuildItemSO* item, Jobs::TaskType type) const;

@@ -56,7 +56,7 @@ void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority,
     if (blueprintLayer) {
         const std::string& ghost = GhostTileFor(itemOrNull, type);
         if (itemOrNull && PlacesObject(*itemOrNull)) MarkReservedFootprint(cell, *itemOrNull, _placementRot);
-        DrawTile(blueprintLayer, cell, ghost, kBlueprintTint, RotationStepFromDegrees(cd.BlueprintRot));
+        DrawTile(blueprintLayer, cell, GhostOf(ghost), kBlueprintTint, RotationStepFromDegrees(cd.BlueprintRot));
     }
 
     const BlueprintSupply supply = BlueprintSupply::ForItem(itemOrNull);
@@ -114,7 +114,7 @@ void BuildController::CreateBlueprintForTask(CellCoord cell, TaskType taskType, 
 
     // Simulation orders need no materials: no supply record, no footprint.
     const BuildItemSO* item = FindBuildItemById(buildItemId);
-    DrawTile(blueprintLayer, cell, GhostTileFor(item, taskType), kBlueprintTint,
+    DrawTile(blueprintLayer, cell, GhostOf(GhostTileFor(item, taskType)), kBlueprintTint,
              RotationStepFromDegrees(cd.BlueprintRot));
 
     const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);

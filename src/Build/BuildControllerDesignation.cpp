@@ -7,6 +7,7 @@
 
 #include "Build/BuildController.h"
 #include "Build/BuildFootprint.h"
+#include "Build/PlacementRefusal.h"
 #include "Grid/GridCellMask.h"
 #include "Grid/GridNeighbours.h"
 
@@ -34,39 +35,8 @@ bool BuildController::IsInsideGrid(CellCoord c) const { return _gridData && _gri
 
 bool BuildController::TryDesignateAtMouseWithActiveItem(CellCoord cell) {
     const BuildItemSO* item = _activeBuildItem;
-    if (!item || !IsInsideGrid(cell)) return false;
-    if (_gridData->PeekCell(cell).HasBlueprint) return false;
-
-    if (item->isUtility) {
-        if (!PassesUtilityTests(cell, *item)) return false;
-    } else if (item->placementKind == BuildPlacementKind::Object) {
-        if (!FootprintIsFree(cell, *item)) return false;
-    } else {
-        // Tile and tool items go down anywhere without a blueprint.
-        MarkBlueprint(cell, item->taskType, kPlayerPriority, nullptr, item);
-        return true;
-    }
-
-    if (RequiresExternalExposure(*item) && !FootprintHasOutsideExposure(cell, *item, _placementRot)) return false;
+    if (!item || !PlacementRefusal(*this, *item, cell, _placementRot).empty()) return false;
     MarkBlueprint(cell, item->taskType, kPlayerPriority, nullptr, item);
-    return true;
-}
-
-bool BuildController::PassesUtilityTests(CellCoord cell, const BuildItemSO& item) const {
-    if (_gridData->PeekCell(cell).Type == CellType::Void) return false;
-    const Grid::UtilityCell& uc = _utilityGridData->PeekCell(cell);
-    if (item.isConduit && HasConduitOfType(uc, item.utilityType)) return false;
-    if (item.isDevice && uc.hasDevice) return false;
-    return true;
-}
-
-bool BuildController::FootprintIsFree(CellCoord anchor, const BuildItemSO& item) const {
-    for (CellCoord c : GetFootprintCells(anchor, item, _placementRot)) {
-        if (!IsInsideGrid(c)) return false;
-        const Grid::CellData& cd = _gridData->PeekCell(c);
-        if (cd.Type != CellType::Floor && cd.Type != CellType::Scaffold) return false;
-        if (cd.Object != Grid::ObjectType::None || cd.HasBlueprint) return false;
-    }
     return true;
 }
 

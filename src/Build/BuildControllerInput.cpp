@@ -2,9 +2,11 @@
 // the right click (or long press) that opens the context menu.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "Build/BuildController.h"
 #include "Engine/Camera2D.h"
+#include "Engine/CellLine.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
 
@@ -136,9 +138,17 @@ void BuildController::PlaceAtScreenPosition(Engine::Vec2 screenPos, int pointerI
     if (IsPointerOverUI(pointerId)) return;
     const Engine::CellCoord cell = ScreenToCell(screenPos);
     if (cell == _pointer.lastCell) return;  // one placement per cell per stroke
+    // The pointer may have crossed several cells since the last frame: every one of them is
+    // placed, so a quick drag leaves no gaps.
+    const Engine::CellCoord from = _pointer.lastCell;
     _pointer.lastCell = cell;
     _pointer.strokeOpen = true;
-    PlaceActiveItemAt(cell);
+    if (from.IsNone() || cell.IsNone()) {
+        PlaceActiveItemAt(cell);
+        return;
+    }
+    const std::vector<Engine::CellCoord> crossed = Engine::CellsOnLine(from, cell);
+    for (std::size_t i = 1; i < crossed.size(); ++i) PlaceActiveItemAt(crossed[i]);
 }
 
 void BuildController::PlaceActiveItemAt(Engine::CellCoord cell) {

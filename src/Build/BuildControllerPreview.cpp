@@ -1,9 +1,24 @@
 // The ghost of the active item under the pointer, on the preview layer.
 #include "Build/BuildController.h"
+#include "Build/PlacementRefusal.h"
 #include "Build/TileDrawing.h"
 #include "Engine/Host.h"
+#include "Engine/TileLayer.h"
 
 namespace Tolvaran::Build {
+
+namespace {
+
+constexpr Engine::Color kRefusedTint{1.0f, 0.3f, 0.25f, 0.9f};
+constexpr Engine::Color kShortTint{1.0f, 0.78f, 0.3f, 0.9f};
+
+}  // namespace
+
+Engine::Color BuildController::PreviewTint(const BuildItemSO& item, Engine::CellCoord cell) const {
+    if (!PlacementRefusal(*this, item, cell, _placementRot).empty()) return kRefusedTint;
+    if (!ShortageWarning(item, resourceWorld).empty()) return kShortTint;
+    return previewColor;
+}
 
 void BuildController::UpdatePreview() {
     if (!previewLayer) return;
@@ -24,14 +39,19 @@ void BuildController::UpdatePreview() {
         ClearPreview();
         return;
     }
+    // The ghost shows whether the placement would go down, every frame, since the cell under
+    // it may change while the pointer rests.
+    const BuildItemSO& item = *_activeBuildItem;
+    const Engine::Color tint = PreviewTint(item, cell);
     // The item is compared too, so that picking another item redraws the ghost in place.
-    if (cell == _pointer.previewCell && _placementRot == _pointer.previewRot && _activeBuildItem == _pointer.previewItem) return;
+    const Engine::Tile* shown = previewLayer->GetTile(cell);
+    if (cell == _pointer.previewCell && _placementRot == _pointer.previewRot && _activeBuildItem == _pointer.previewItem &&
+        shown && shown->color == tint)
+        return;
 
     ClearPreview();
-    const BuildItemSO& item = *_activeBuildItem;
     const bool objectLike = item.placementKind == BuildPlacementKind::Object || item.isDevice;
-    DrawTile(previewLayer, cell, objectLike ? item.objectTile : item.tile, previewColor,
-             static_cast<int>(_placementRot));
+    DrawTile(previewLayer, cell, GhostOf(objectLike ? item.objectTile : item.tile), tint, static_cast<int>(_placementRot));
     _pointer.previewCell = cell;
     _pointer.previewRot = _placementRot;
     _pointer.previewItem = _activeBuildItem;

@@ -82,7 +82,7 @@ void BuildController::DrawLoadedBlueprintGhost(CellCoord cell, const Grid::CellD
         if (hasKindTile) tile = tileSet ? tileSet->TileForTask(cd.BlueprintType) : std::string();
         else tile = blueprintTile;
     }
-    DrawTile(blueprintLayer, cell, tile, kBlueprintTint, RotationStepFromDegrees(cd.BlueprintRot));
+    DrawTile(blueprintLayer, cell, GhostOf(tile), kBlueprintTint, RotationStepFromDegrees(cd.BlueprintRot));
 }
 
 }  // namespace Tolvaran::Build

@@ -20,4 +20,9 @@ void ClearTile(Engine::TileLayer* layer, Engine::CellCoord cell) {
     if (layer) layer->ClearTile(cell);
 }
 
+std::string GhostOf(const std::string& picture) {
+    if (picture.empty() || picture == "ghost" || picture.rfind("ghost/", 0) == 0) return picture;
+    return "ghost/" + picture;
+}
+
 }  // namespace Tolvaran::Build

@@ -23,6 +23,10 @@ inline std::array<Engine::CellCoord, 5> CellThenNeighboursNESW(Engine::CellCoord
             Engine::CellCoord{c.x, c.y - 1, c.z}, Engine::CellCoord{c.x - 1, c.y, c.z}};
 }
 
+// The blueprint look of a picture: "ghost/<picture>" (see-through with an outline); the plain
+// marker itself, or nothing, stays as it is.
+std::string GhostOf(const std::string& picture);
+
 // Degrees of a rotation step: r * 90 for 0..3, 0 otherwise.
 int StepDegrees(int rotationStep);
 

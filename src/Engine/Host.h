@@ -8,6 +8,7 @@
 #include "Engine/AssetStore.h"
 #include "Engine/Event.h"
 #include "Engine/Audio.h"
+#include "Engine/Display.h"
 #include "Engine/Files.h"
 #include "Engine/Input.h"
 #include "Engine/Log.h"
@@ -41,6 +42,8 @@ public:
     Files files;
     AssetStore assets;
     SceneManager scenes;
+    // Set by a windowed back end every frame; stays empty headless.
+    Display display;
 
     // Raised by the back end whenever the player clicks an interface button (the click sound listens).
     Event<> buttonClicked;

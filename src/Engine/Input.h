@@ -12,7 +12,7 @@ enum class Key {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Space, Escape, Enter, Tab, Backspace, Delete,
     Plus, Minus, Equals, KeypadPlus, KeypadMinus,
-    Left, Right, Up, Down,
+    Left, Right, Up, Down, Home,
     LeftShift, RightShift, LeftControl, RightControl,
     BackQuote,
 };

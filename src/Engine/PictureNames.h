@@ -19,11 +19,13 @@ namespace Tolvaran::Engine {
 //   resource/<ResourceTypeName>   a resource stack (resource/Alloys, resource/RawFood, ...)
 //   pawn/<0..15>, pawn_suit/<0..15>   a crew member, in work clothes or in a space suit
 //   ghost                         a blueprint marker (tinted)
+//   ghost/<picture>               a blueprint of that picture: see-through, with a bright outline
 //   fire, fire/<0..3>             a burning cell; the numbered ones are the frames of its flicker,
 //                                 which the world drawer cycles through for every "fire" tile
 //   ui/<name>                     interface icons: pause, play, fast, faster, close, menu, check,
 //                                 warning, info, power, water, oxygen, food, crew, build, zone,
-//                                 demolish, mission, launch, save, settings, pin; alert rows:
+//                                 demolish, mission, launch, save, settings, pin,
+//                                 select (corner marks); alert rows:
 //                                 alert_fire, alert_breach, alert_collapse, alert_food,
 //                                 alert_oxygen, alert_mission, alert_delayed, alert_crew
 //   missionmap                    the mission map of the collapsing world (wide, 320x180)

@@ -43,10 +43,17 @@ struct Label : Widget {
     bool wrap = false;
 };
 
+// A small picture with a short text after it (a cost: the resource's picture and the amount).
+struct PictureText {
+    std::string picture;
+    std::string text;
+};
+
 struct Button : Widget {
     Button() : Widget(WidgetKind::Button) {}
     std::string text;
     std::string picture;      // optional picture drawn before the text
+    std::vector<PictureText> details;  // with a picture: a second line under the text
     bool selected = false;    // drawn highlighted
     bool focused = false;     // holds the keyboard focus: drawn with an outline
     float height = 0.0f;      // pixels at UI scale 1; 0 = natural height
@@ -163,6 +170,13 @@ struct ListView : Widget {
 
 enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+// Panels docked to the same side are stacked one after another by dockOrder instead of being
+// placed by anchor and offset, so that they never overlap whatever their drawn sizes: a column
+// down from the top-left corner, a column down from the top-right corner, and a stack up from
+// the bottom edge's middle. The top-left column gets the width the top-right one leaves, and
+// both columns end above the bottom stack.
+enum class PanelDock { None, TopLeft, TopRight, Bottom };
+
 // A window of widgets placed relative to a screen anchor.
 struct Panel : WidgetGroup {
     std::string title;       // shown as a heading when not empty
@@ -174,6 +188,11 @@ struct Panel : WidgetGroup {
     bool modal = false;      // blocks the world under it
     bool fillScreen = false; // covers the whole screen (a fade), whatever anchor and size say
     bool leftAligned = false;  // keep labels left-aligned even when the panel is centred
+    PanelDock dock = PanelDock::None;
+    int dockOrder = 0;       // lower sits nearer the docking edge
+    // Widgets joined with sameLine go to a new line where the row would pass the panel's
+    // widest allowed size, instead of leaving the panel or the window.
+    bool flow = false;
     Rect screenRect;         // where the back end last drew it
 };
 

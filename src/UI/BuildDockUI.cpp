@@ -1,5 +1,7 @@
 #include "UI/BuildDockUI.h"
 
+#include "UI/ScreenDocks.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -8,6 +10,8 @@
 #include "Engine/Host.h"
 #include "Engine/PictureNames.h"
 #include "Engine/Scene.h"
+#include "UI/BuildCardText.h"
+#include "UI/DockTabsUI.h"
 
 namespace Tolvaran::UI {
 
@@ -50,11 +54,13 @@ BuildDockUI::BuildDockUI() {
     panel.anchor = Anchor::Bottom;
     panel.offset = {0.0f, 80.0f};
     panel.drawOrder = 20;
+    panel.dock = PanelDock::Bottom;
+    panel.dockOrder = kDockOrderTabPanel;
+    panel.flow = true;
     for (std::size_t i = 0; i < std::size(kCategories); ++i) {
         Button& b = panel.Add<Button>(kCategories[i].id);
         b.text = kCategories[i].title;
         b.tooltip = kCategories[i].tooltip;
-        b.width = 132.0f;
         b.height = 34.0f;
         b.sameLine = i > 0;
         categoryButtons[i] = &b;
@@ -65,6 +71,9 @@ BuildDockUI::BuildDockUI() {
     paletteFlyout.anchor = Anchor::Bottom;
     paletteFlyout.offset = {0.0f, 170.0f};
     paletteFlyout.drawOrder = 21;
+    paletteFlyout.dock = PanelDock::Bottom;
+    paletteFlyout.dockOrder = kDockOrderFlyout;
+    paletteFlyout.flow = true;
     paletteFlyout.visible = false;
     closeButton = &paletteFlyout.Add<Button>("close");
     closeButton->picture = "ui/close";
@@ -114,11 +123,23 @@ void BuildDockUI::OnDestroy() {
 }
 
 void BuildDockUI::Update() {
+    HandleCategoryKeys();
     // The palette belongs to the build tab: it is drawn only while the tab is open.
     paletteFlyout.visible = _paletteOpen && panel.visible;
     for (std::size_t i = 0; i < std::size(kCategories); ++i)
         categoryButtons[i]->selected = _paletteOpen && kCategories[i].category == _activeCategory;
     RefreshActiveItemText();
+}
+
+void BuildDockUI::HandleCategoryKeys() {
+    const Input& input = GetHost().input;
+    for (std::size_t i = 0; i < std::size(kCategories); ++i) {
+        if (!input.GetKeyDown(static_cast<Key>(static_cast<int>(Key::Digit1) + static_cast<int>(i)))) continue;
+        if (dockTabs && dockTabs->Current() != static_cast<int>(DockTab::Build)) dockTabs->SetTab(static_cast<int>(DockTab::Build));
+        OpenCategory(kCategories[i].category, kCategories[i].title);
+        paletteFlyout.visible = _paletteOpen && panel.visible;
+        return;
+    }
 }
 
 void BuildDockUI::RefreshActiveItemText() {
@@ -163,32 +184,6 @@ void BuildDockUI::BuildFilteredList() {
                      [](const BuildItemSO* a, const BuildItemSO* b) { return LessIgnoringCase(SortName(*a), SortName(*b)); });
 }
 
-std::string BuildDockUI::CostText(const BuildItemSO& item) {
-    const std::pair<const char*, int> costs[] = {
-        {"A", item.costAlloys}, {"E", item.costElectronics}, {"S", item.costSubstrate}, {"F", item.costFuel}};
-    std::string text;
-    for (const auto& [letter, amount] : costs) {
-        if (amount == 0) continue;
-        if (!text.empty()) text += "  ";
-        text += Format("{0} {1}", {letter, amount});
-    }
-    return text.empty() ? "Free" : text;
-}
-
-std::string BuildDockUI::CostDescription(const BuildItemSO& item) {
-    const std::pair<const char*, int> costs[] = {{"alloys", item.costAlloys},
-                                                 {"electronics", item.costElectronics},
-                                                 {"substrate", item.costSubstrate},
-                                                 {"fuel", item.costFuel}};
-    std::string text;
-    for (const auto& [name, amount] : costs) {
-        if (amount == 0) continue;
-        if (!text.empty()) text += ", ";
-        text += Format("{0} {1}", {amount, name});
-    }
-    return text.empty() ? "free" : text;
-}
-
 void BuildDockUI::ClearSpawned() {
     for (Button* b : _spawned) {
         _tooltips.Remove(*b);
@@ -202,9 +197,10 @@ Button& BuildDockUI::SpawnItemButton(const BuildItemSO& item, std::size_t index)
     Button& b = *owned;
     b.id = "item_" + item.id;
     b.picture = item.icon.empty() ? Pictures::Icon(item.id) : item.icon;
-    b.text = SortName(item) + "\n" + CostText(item);
-    b.tooltip = SortName(item) + ": " + CostDescription(item);
-    b.width = 168.0f;
+    b.text = SortName(item);
+    for (const CostPart& part : CostParts(item)) b.details.push_back({part.picture, std::to_string(part.amount)});
+    if (b.details.empty()) b.details.push_back({"", "Free"});
+    b.tooltip = BuildCardTooltip(item);
     b.height = 60.0f;
     b.sameLine = index > 0;
     b.onClick.Subscribe([this, &item] { SelectItem(&item); });

@@ -18,11 +18,14 @@ class BuildController;
 
 namespace Tolvaran::UI {
 
+class DockTabsUI;
+
 // The build tab: one button per build category, each opening a paged palette of that
 // category's catalogue items. Picking an item hands it to construction as the item to place.
 class BuildDockUI : public Engine::Component {
 public:
     Build::BuildController* buildController = nullptr;
+    DockTabsUI* dockTabs = nullptr;  // the number keys open the build tab through it
     int itemsPerPage = 6;
     bool autoLoadBuildItems = true;
     std::string resourcesBuildPath = "Build";
@@ -60,6 +63,8 @@ public:
     void NextPage();
     void SelectItem(const Build::BuildItemSO* it);
     void ClosePalette();
+    // Keys 1 to 6 open the categories in the order of their buttons.
+    void HandleCategoryKeys();
 
     bool IsPaletteOpen() const { return _paletteOpen; }
     int CurrentPage() const { return _currentPage; }
@@ -67,10 +72,6 @@ public:
     const std::vector<const Build::BuildItemSO*>& Filtered() const { return _filtered; }
     const std::vector<Engine::Button*>& Spawned() const { return _spawned; }
 
-    // "A 2  E 1": the item's non-zero costs, or "Free".
-    static std::string CostText(const Build::BuildItemSO& item);
-    // "2 alloys, 1 electronics", or "free".
-    static std::string CostDescription(const Build::BuildItemSO& item);
 
 private:
     void ClearSpawned();

@@ -42,6 +42,7 @@ void CameraController2D::Update() {
     HandleWheel();
     HandleKeyPan();
     HandleMiddleDrag();
+    if (hasHome && GetHost().input.GetKeyDown(Key::Home)) cam->SetPosition(homePosition);
     if (clampToBounds) ClampCamera();
     _lastOrtho = cam->orthographicSize;
 }
@@ -107,9 +108,18 @@ void CameraController2D::HandleWheel() {
     if (ActiveTouchCount() > 1) return;
     float wheel = GetHost().input.MouseWheel();
     if (std::fabs(wheel) < 0.01f) return;
-    int step = wheel > 0.0f ? 1 : -1;
-    if (HasPpuSteps()) StepPpu(step);
-    else ZoomOrtho(zoomSpeed * static_cast<float>(step));
+    ZoomAbout(GetHost().input.MousePosition(), wheel > 0.0f ? 1 : -1);
+}
+
+void CameraController2D::ZoomAbout(Vec2 screenPoint, int step) {
+    // The point under the pointer is where the player looks: it stays put, as on any map.
+    Vec2 before = WorldAt(screenPoint);
+    if (HasPpuSteps()) {
+        StepPpu(step);
+    } else {
+        ZoomOrtho(zoomSpeed * static_cast<float>(step));
+    }
+    MoveBy(before - WorldAt(screenPoint));
 }
 
 float CameraController2D::ZoomScale() const {
@@ -124,8 +134,8 @@ void CameraController2D::HandleKeyPan() {
     int x = (input.GetKey(Key::D) || input.GetKey(Key::Right) ? 1 : 0) - (input.GetKey(Key::A) || input.GetKey(Key::Left) ? 1 : 0);
     int y = (input.GetKey(Key::W) || input.GetKey(Key::Up) ? 1 : 0) - (input.GetKey(Key::S) || input.GetKey(Key::Down) ? 1 : 0);
     if (x == 0 && y == 0) return;
-    // Game time: the view holds still while the game is paused.
-    float step = panSpeed * GetHost().time.deltaTime / ZoomScale();
+    // Real time: the view moves alike at every game speed and while the game is paused.
+    float step = panSpeed * GetHost().time.unscaledDeltaTime / ZoomScale();
     MoveBy(Vec2{static_cast<float>(x), static_cast<float>(y)} * step);
 }
 
@@ -156,6 +166,11 @@ void CameraController2D::ClampCamera() {
 void CameraController2D::SetBounds(Vec2 min, Vec2 max) {
     worldMin = min;
     worldMax = max;
+}
+
+void CameraController2D::SetHome(Vec2 worldPos) {
+    homePosition = worldPos;
+    hasHome = true;
 }
 
 void CameraController2D::SnapTo(Vec2 worldPos) {

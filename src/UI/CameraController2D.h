@@ -35,6 +35,9 @@ public:
     bool clampToBounds = true;
     Engine::Vec2 worldMin{-10.0f, -10.0f};
     Engine::Vec2 worldMax{10.0f, 10.0f};
+    // Where Home brings the view back to (the ship); set by the game screen.
+    Engine::Vec2 homePosition;
+    bool hasHome = false;
 
     void Awake() override;
     void Start() override;
@@ -42,6 +45,7 @@ public:
 
     void SetBounds(Engine::Vec2 min, Engine::Vec2 max);
     void SnapTo(Engine::Vec2 worldPos);
+    void SetHome(Engine::Vec2 worldPos);
     void ClampCamera();
     // How far the view is zoomed in from the start step (1 without pixel-perfect steps).
     float ZoomScale() const;
@@ -54,6 +58,8 @@ private:
     void HandleMiddleDrag();
     void StepPpu(int step);
     void ZoomOrtho(float delta);
+    // Zooms by `step` wheel notches keeping the world point under `screenPoint` in place.
+    void ZoomAbout(Engine::Vec2 screenPoint, int step);
     bool HasPpuSteps() const { return ppc && !ppuSteps.empty(); }
     int ClampedStepIndex(int index) const;
     Engine::Vec2 WorldAt(Engine::Vec2 screen) const;

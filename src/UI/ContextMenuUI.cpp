@@ -6,7 +6,9 @@
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
+#include "Grid/CellType.h"
 #include "Jobs/JobManager.h"
+#include "Jobs/TaskType.h"
 #include "UI/UiCanvas.h"
 
 namespace Tolvaran::UI {
@@ -35,6 +37,10 @@ ContextMenuUI::ContextMenuUI() {
     root.visible = false;
     titleText = &root.Add<Label>("title");
     titleText->color = {0.55f, 0.85f, 1.0f, 1.0f};
+    refusalText = &root.Add<Label>("refusal");
+    refusalText->color = {1.0f, 0.62f, 0.45f, 1.0f};
+    refusalText->wrap = true;
+    refusalText->width = kMenuWidth - 16.0f;
     inspectButton = &AddMenuButton(root, "inspect", "Inspect", "Show this cell in the inspector");
     cancelBlueprintButton = &AddMenuButton(root, "cancelBlueprint", "Cancel blueprint", "Remove the blueprint; delivered materials are lost");
     deconstructButton = &AddMenuButton(root, "deconstruct", "Deconstruct", "Order the crew to take this down (refunds its cost)");
@@ -101,7 +107,7 @@ void ContextMenuUI::RefreshForCell() {
         return;
     }
     Grid::CellData cd = _build->Grid()->GetCell(_cell);
-    titleText->text = Format("Cell {0},{1}", {_cell.x, _cell.y});
+    titleText->text = CellHeading(cd) + Format("  ({0},{1})", {_cell.x, _cell.y});
     cancelBlueprintButton->visible = cd.HasBlueprint;
     // Reserved footprint cells carry a blueprint mark with priority -1 but no task of their
     // own; stepping one would turn it into a build blueprint, so only real ones get a stepper.
@@ -110,6 +116,56 @@ void ContextMenuUI::RefreshForCell() {
     toggleDoorSealButton->visible = cd.Object == Grid::ObjectType::Door;
     toggleDoorSealButton->text = cd.DoorSealed ? "Open door" : "Close door";
     deconstructButton->visible = !cd.HasBlueprint && (cd.Type != Grid::CellType::Void || cd.Object != Grid::ObjectType::None);
+    ExplainRefusals(cd);
+}
+
+std::string ContextMenuUI::CellHeading(const Grid::CellData& cd) const {
+    auto nameOf = [this](const std::string& id) -> std::string {
+        const Build::BuildItemSO* item = id.empty() || !_build ? nullptr : _build->FindBuildItemById(id);
+        if (!item) return "";
+        return item->displayName.empty() ? item->id : item->displayName;
+    };
+    if (cd.HasBlueprint && cd.BlueprintType == Jobs::TaskType::Deconstruct)
+        return "To take down: " + (cd.Object != Grid::ObjectType::None ? nameOf(cd.ObjectItemId) : std::string(Grid::CellTypeName(cd.Type)));
+    if (Build::BuildController::IsRealBlueprint(cd)) {
+        std::string planned = nameOf(cd.BlueprintItemId);
+        if (planned.empty()) {
+            // "BuildWall" reads "Wall" for a blueprint of no catalogue item.
+            planned = Jobs::TaskTypeName(cd.BlueprintType);
+            if (planned.rfind("Build", 0) == 0) planned = planned.substr(5);
+        }
+        return "Blueprint: " + planned;
+    }
+    if (cd.Object != Grid::ObjectType::None) {
+        std::string name = nameOf(cd.ObjectItemId);
+        return name.empty() ? Grid::ObjectTypeName(cd.Object) : name;
+    }
+    switch (cd.Type) {
+        case Grid::CellType::Void: return "Open space";
+        case Grid::CellType::Wall: return "Hull wall";
+        case Grid::CellType::Scaffold: return "Scaffold";
+        case Grid::CellType::Floor: return "Floor";
+    }
+    return Grid::CellTypeName(cd.Type);
+}
+
+void ContextMenuUI::ExplainRefusals(const Grid::CellData& cd) {
+    std::string reasons;
+    auto refuse = [&reasons](Button& button, const char* reason) {
+        button.interactable = false;
+        if (!reasons.empty()) reasons += "\n";
+        reasons += reason;
+    };
+    for (Button* b : {deconstructButton, toggleDoorSealButton, priorityMinusButton, priorityPlusButton}) b->interactable = true;
+    if (deconstructButton->visible && _build->GetAdjacentWorkCells(_cell).empty())
+        refuse(*deconstructButton, "Cannot take down: no crew member can stand beside it.");
+    if (toggleDoorSealButton->visible && cd.DoorSealed && !_build->IsDoorPoweredNow(_cell, cd, false))
+        refuse(*toggleDoorSealButton, "Cannot open: the door has no power.");
+    if (priorityRow.Visible()) {
+        if (cd.BlueprintPriority <= minPriority) priorityMinusButton->interactable = false;
+        if (cd.BlueprintPriority >= maxPriority) priorityPlusButton->interactable = false;
+    }
+    refusalText->text = reasons;
 }
 
 void ContextMenuUI::OnInspect() {

@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
+
 #include "Build/BuildControllerSeams.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 #include "Engine/Math.h"
 #include "Engine/Widgets.h"
+#include "Grid/CellData.h"
 #include "UI/TooltipTriggerUI.h"
 #include "UI/WidgetRow.h"
 
@@ -18,6 +21,7 @@ public:
 
     Engine::Panel root;
     Engine::Label* titleText = nullptr;
+    Engine::Label* refusalText = nullptr;  // why greyed-out orders cannot run here
     Engine::Button* inspectButton = nullptr;
     Engine::Button* cancelBlueprintButton = nullptr;
     Engine::Button* deconstructButton = nullptr;
@@ -46,8 +50,13 @@ public:
     void OnToggleDoorSeal();
     void ChangePriority(int delta);
 
+    // What stands or is planned on the cell, for the menu's heading ("Hull Wall", "Blueprint: Bed").
+    std::string CellHeading(const Grid::CellData& cd) const;
+
 private:
     void WireButtons();
+    // Greys out the orders that cannot run on the cell and says why.
+    void ExplainRefusals(const Grid::CellData& cd);
 
     Build::BuildController* _build = nullptr;
     Build::IBuildSelection* _selection = nullptr;

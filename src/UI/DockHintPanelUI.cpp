@@ -1,5 +1,7 @@
 #include "UI/DockHintPanelUI.h"
 
+#include "UI/ScreenDocks.h"
+
 #include "Engine/Scene.h"
 
 namespace Tolvaran::UI {
@@ -10,6 +12,8 @@ DockHintPanelUI::DockHintPanelUI() {
     panel.anchor = Anchor::Bottom;
     panel.offset = {0.0f, 80.0f};
     panel.size = {640.0f, 0.0f};
+    panel.dock = Engine::PanelDock::Bottom;
+    panel.dockOrder = kDockOrderTabPanel;
     panel.drawOrder = 20;
     heading = &panel.Add<Label>("heading");
     heading->color = {0.55f, 0.85f, 1.0f, 1.0f};

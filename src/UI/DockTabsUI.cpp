@@ -1,5 +1,7 @@
 #include "UI/DockTabsUI.h"
 
+#include "UI/ScreenDocks.h"
+
 #include "Engine/Scene.h"
 
 namespace Tolvaran::UI {
@@ -30,12 +32,14 @@ DockTabsUI::DockTabsUI() {
     panel.anchor = Anchor::Bottom;
     panel.offset = {0.0f, 6.0f};
     panel.drawOrder = 20;
+    panel.dock = PanelDock::Bottom;
+    panel.dockOrder = kDockOrderTabs;
+    panel.flow = true;
     for (int i = 0; i < kDockTabCount; ++i) {
         Button& b = panel.Add<Button>(kTabs[i].id);
         b.text = kTabs[i].text;
         b.picture = kTabs[i].picture;
         b.tooltip = kTabs[i].tooltip;
-        b.width = 132.0f;
         b.height = 40.0f;
         b.sameLine = i > 0;
         tabButtons[i] = &b;

@@ -18,6 +18,8 @@
 #include "UI/Launch/LaunchControlUI.h"
 #include "UI/Launch/LaunchSummaryUI.h"
 #include "UI/Missions/MissionsPanelUI.h"
+#include "UI/MessageLogUI.h"
+#include "UI/ObjectivesCardUI.h"
 #include "UI/OverlayController.h"
 #include "UI/OverlayPanelUI.h"
 #include "UI/PixelPerfectCamera.h"
@@ -36,8 +38,8 @@ using namespace Engine;
 
 namespace {
 
-// Drawing order of the overlay tint: above structure, objects, conduits, ghosts and zones,
-// below resource stacks (60) and crew (200).
+// Drawing order of the overlay tint: above structure, objects, conduits, resource stacks (38),
+// ghosts (40) and zones, below crew (200).
 constexpr int kOverlayLayerOrder = 55;
 // How far past the ship grid the view may go, in cells, so that the corner of the grid can
 // still be brought to the middle of the screen.
@@ -55,6 +57,8 @@ void AddCamera(Scene& scene, const GameScreenSystems& systems, GameScreen& scree
     systems.camera->Object().AddComponent<PixelPerfectCamera>();
     auto& controller = scene.CreateObject("CameraController").AddComponent<CameraController2D>();
     controller.cam = systems.camera;
+    // The scene opens the camera on the ship: Home brings it back there.
+    controller.SetHome(systems.camera->Position());
     if (systems.grid && systems.gridLayout) {
         const Grid::GridData& grid = *systems.grid;
         Engine::CellCoord origin = grid.OriginCell();
@@ -95,6 +99,7 @@ void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen)
     auto& tabs = scene.CreateObject("DockTabs").AddComponent<DockTabsUI>();
     auto& buildDock = scene.CreateObject("BuildDock").AddComponent<BuildDockUI>();
     buildDock.buildController = systems.build;
+    buildDock.dockTabs = &tabs;
     auto& zonePanel = scene.CreateObject("ZonePanel").AddComponent<ZonePanelUI>();
     zonePanel.zoneTool = screen.zoneTool;
     zonePanel.build = systems.build;
@@ -117,9 +122,11 @@ void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen)
     screen.missionsPanel = &missionsPanel;
     tabs.panelOverlays = &overlayPanel.panel;
     tabs.panelManage = &AddHint(scene, "ManagePanel", "Controls",
-                                "View: WASD or the arrow keys pan, the wheel zooms, the middle button drags.\n"
+                                "View: WASD or the arrow keys pan, the wheel zooms at the pointer, the middle "
+                                "button drags, Home goes back to the ship.\n"
                                 "Time: Space pauses, + and - change the speed.\n"
-                                "Building: drag to place, Q and E turn, C or a right click puts the item down.\n"
+                                "Building: 1 to 6 open the build categories; drag to place, Q and E turn, C or a "
+                                "right click puts the item down.\n"
                                 "Overlays: F1 none, F2 rooms, F3 oxygen.   F11: full screen.")->panel;
     screen.dockTabs = &tabs;
     screen.buildDock = &buildDock;
@@ -164,6 +171,14 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.timeControls = &scene.CreateObject("TimeControls").AddComponent<TimeControlsUI>();
     screen.taskList = &scene.CreateObject("TaskList").AddComponent<TaskListUI>();
     screen.taskList->jobs = systems.jobs;
+    screen.taskList->build = systems.build;
+    screen.taskList->crewManager = systems.crewManager;
+    screen.objectives = &scene.CreateObject("Objectives").AddComponent<ObjectivesCardUI>();
+    screen.objectives->build = systems.build;
+    screen.objectives->phase1 = systems.phase1;
+    screen.messages = &scene.CreateObject("Messages").AddComponent<MessageLogUI>();
+    screen.messages->crewManager = systems.crewManager;
+    screen.messages->phase1 = systems.phase1;
 
     AddDock(scene, systems, screen);
     AddLaunch(scene, systems, screen);
@@ -184,6 +199,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.selection->gridLayout = systems.gridLayout;
     screen.selection->contextMenu = screen.contextMenu;
     screen.selection->inspector = screen.inspector;
+    screen.selection->tooltip = screen.tooltip;
     screen.selection->pawnLayerMask = 1u << (systems.crewManager ? systems.crewManager->pawnTemplate.hitLayer : 8);
     if (systems.build) {
         screen.selection->build = systems.build;

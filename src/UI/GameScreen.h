@@ -60,6 +60,8 @@ class CameraController2D;
 class ContextMenuUI;
 class DockTabsUI;
 class InspectorPanel;
+class MessageLogUI;
+class ObjectivesCardUI;
 class OverlayController;
 class SelectionManager;
 class TaskListUI;
@@ -96,6 +98,8 @@ struct GameScreen {
     TopStripUI* topStrip = nullptr;
     TimeControlsUI* timeControls = nullptr;
     TaskListUI* taskList = nullptr;
+    ObjectivesCardUI* objectives = nullptr;
+    MessageLogUI* messages = nullptr;
     TooltipUI* tooltip = nullptr;
     DockTabsUI* dockTabs = nullptr;
     BuildDockUI* buildDock = nullptr;

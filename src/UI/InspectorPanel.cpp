@@ -13,6 +13,7 @@
 #include "Jobs/JobManager.h"
 #include "Sim/Phase1Manager.h"
 #include "UI/InspectorText.h"
+#include "UI/ScreenDocks.h"
 
 namespace Tolvaran::UI {
 
@@ -27,6 +28,8 @@ void InspectorPanel::BuildWidgets() {
     panel.offset = {8.0f, 78.0f};
     panel.size = {kPanelWidth, 0.0f};
     panel.drawOrder = 10;
+    panel.dock = PanelDock::TopLeft;  // under the strip, however many rows the strip takes
+    panel.dockOrder = kDockOrderInspector;
     titleText = &panel.Add<Label>("title");
     titleText->color = {0.55f, 0.85f, 1.0f, 1.0f};
     collapseButton = &panel.Add<Button>("collapse");
@@ -68,6 +71,8 @@ void InspectorPanel::BuildWidgets() {
     collapsedTab.anchor = Anchor::TopLeft;
     collapsedTab.offset = {8.0f, 78.0f};
     collapsedTab.drawOrder = 10;
+    collapsedTab.dock = PanelDock::TopLeft;
+    collapsedTab.dockOrder = kDockOrderInspector;
     expandButton = &collapsedTab.Add<Button>("expand");
     expandButton->text = "Inspector >";
     expandButton->tooltip = "Show the inspector";

@@ -1,5 +1,7 @@
 #include "UI/OverlayPanelUI.h"
 
+#include "UI/ScreenDocks.h"
+
 #include "Engine/Scene.h"
 #include "UI/OverlayController.h"
 
@@ -29,6 +31,9 @@ constexpr ModeLook kModes[6] = {
 OverlayPanelUI::OverlayPanelUI() {
     panel.anchor = Anchor::Bottom;
     panel.offset = {0.0f, 80.0f};
+    panel.dock = PanelDock::Bottom;
+    panel.dockOrder = kDockOrderTabPanel;
+    panel.flow = true;
     panel.drawOrder = 20;
     for (std::size_t i = 0; i < std::size(kModes); ++i) {
         Button& b = panel.Add<Button>(std::string("overlay") + kModes[i].text);

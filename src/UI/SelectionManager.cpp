@@ -10,15 +10,31 @@
 #include "Engine/TileLayer.h"
 #include "UI/ContextMenuUI.h"
 #include "UI/InspectorView.h"
+#include "UI/PawnText.h"
+#include "UI/TooltipUI.h"
 
 namespace Tolvaran::UI {
 
 using namespace Engine;
 
+namespace {
+
+// Above the crew (200) and their float labels' sprites, below nothing else on the map.
+constexpr int kMarkSortingOrder = 300;
+
+}  // namespace
+
 void SelectionManager::Awake() {
     _camera = GetScene().FindComponent<Camera2D>();
     if (!gridLayout && floorTileLayer) gridLayout = floorTileLayer->layout;
     if (!inspector) GetHost().log.Warning("SelectionManager: InspectorPanel not assigned.");
+    _mark = &GetScene().CreateObject("SelectionMark", &Object()).AddComponent<SpriteRenderer>();
+    _mark->picture = "ui/select";
+    _mark->sortingOrder = kMarkSortingOrder;
+    _mark->visible = false;
+    _name = &GetScene().CreateObject("CrewName", &Object()).AddComponent<TextLabel>();
+    _name->fontSize = 15.0f;
+    _name->visible = false;
 }
 
 void SelectionManager::Update() {
@@ -30,6 +46,38 @@ void SelectionManager::Update() {
         const Touch& primary = input.Touches().front();
         if (primary.phase == TouchPhase::Ended && !overUi) HandleLeftClickAt(primary.position);
     }
+    UpdateHover(overUi);
+    UpdateMarks();
+}
+
+void SelectionManager::UpdateHover(bool pointerOverInterface) {
+    const Input& input = GetHost().input;
+    _hoveredPawn = pointerOverInterface ? nullptr : PawnAt(input.MousePosition());
+    if (!tooltip) return;
+    if (_hoveredPawn) {
+        tooltip->Show(PawnSummary(*_hoveredPawn));
+        _showingTooltip = true;
+    } else if (_showingTooltip) {
+        tooltip->Hide();
+        _showingTooltip = false;
+    }
+}
+
+void SelectionManager::UpdateMarks() {
+    // A selected crew member may have died and gone since.
+    if (_selectedPawn && !_selectedPawn->Object().ActiveInHierarchy()) _selectedPawn = nullptr;
+    _mark->visible = _selectedPawn || (_hasCellSelection && gridLayout);
+    _mark->tint = markColor;
+    if (_selectedPawn) _mark->Object().position = _selectedPawn->Object().position;
+    else if (_mark->visible) _mark->Object().position = gridLayout->CellCenterWorld(_selectedCell);
+    if (_mark->visible && gridLayout) _mark->size = {gridLayout->cellSize * 1.1f, gridLayout->cellSize * 1.1f};
+
+    Agents::PawnAgent* named = _hoveredPawn ? _hoveredPawn : _selectedPawn;
+    _name->visible = named != nullptr;
+    if (!named) return;
+    _name->text = PawnName(*named);
+    float lift = gridLayout ? gridLayout->cellSize * 0.75f : 0.75f;
+    _name->Object().position = named->Object().position + Vec2{0.0f, lift};
 }
 
 CellCoord SelectionManager::ScreenToCell(Vec2 screenPos) const {
@@ -61,6 +109,8 @@ void SelectionManager::HandleLeftClickAt(Vec2 screenPos) {
 }
 
 void SelectionManager::HandleRightClickAt(Vec2 screenPos) {
+    // Inspect from the menu then selects the crew member clicked on rather than the floor.
+    _pawnUnderMenu = PawnAt(screenPos);
     CellCoord cell = ScreenToCell(screenPos);
     if (IsInside(cell) && contextMenu) contextMenu->Show(cell, screenPos);
 }
@@ -72,6 +122,13 @@ void SelectionManager::SelectPawn(Agents::PawnAgent* pawn) {
 }
 
 void SelectionManager::SelectCell(CellCoord cell) {
+    if (_pawnUnderMenu && _pawnUnderMenu->Object().ActiveInHierarchy() && _pawnUnderMenu->Cell() == cell) {
+        Agents::PawnAgent* pawn = _pawnUnderMenu;
+        _pawnUnderMenu = nullptr;
+        SelectPawn(pawn);
+        return;
+    }
+    _pawnUnderMenu = nullptr;
     _selectedPawn = nullptr;
     _selectedCell = cell;
     _hasCellSelection = true;

@@ -13,6 +13,8 @@ class BuildController;
 namespace Tolvaran::Engine {
 class Camera2D;
 class GridLayout;
+class SpriteRenderer;
+class TextLabel;
 class TileLayer;
 }  // namespace Tolvaran::Engine
 
@@ -20,9 +22,11 @@ namespace Tolvaran::UI {
 
 class ContextMenuUI;
 class IInspectorView;
+class TooltipUI;
 
 // Turns clicks and taps on the map into a selected crew member or cell for the inspector, and
-// right clicks into the cell's context menu.
+// right clicks into the cell's context menu. Marks the selection on the map, names the crew
+// member selected or under the pointer, and shows who they are and what they do on hover.
 class SelectionManager : public Engine::Component, public Build::IBuildSelection {
 public:
     Engine::GridLayout* gridLayout = nullptr;
@@ -30,6 +34,8 @@ public:
     Build::BuildController* build = nullptr;
     IInspectorView* inspector = nullptr;
     ContextMenuUI* contextMenu = nullptr;
+    TooltipUI* tooltip = nullptr;  // the hover summary of a crew member (optional)
+    Engine::Color markColor{0.45f, 0.9f, 1.0f, 1.0f};
     unsigned pawnLayerMask = 0;  // hit-box layers pawns are picked on (bit n = layer n)
 
     void Awake() override;
@@ -44,6 +50,10 @@ public:
     Engine::CellCoord SelectedCell() const { return _selectedCell; }
     Agents::PawnAgent* SelectedPawn() const { return _selectedPawn; }
     bool HasCellSelection() const { return _hasCellSelection; }
+    Agents::PawnAgent* HoveredPawn() const { return _hoveredPawn; }
+    // The mark drawn over the selection and the name shown over a crew member.
+    const Engine::SpriteRenderer* SelectionMark() const { return _mark; }
+    const Engine::TextLabel* NameLabel() const { return _name; }
 
     // The cell under a screen position through the scene's camera and the grid layout.
     Engine::CellCoord ScreenToCell(Engine::Vec2 screenPos) const;
@@ -51,11 +61,18 @@ public:
 
 private:
     Agents::PawnAgent* PawnAt(Engine::Vec2 screenPos) const;
+    void UpdateHover(bool pointerOverInterface);
+    void UpdateMarks();
 
     Engine::Camera2D* _camera = nullptr;
     Engine::CellCoord _selectedCell;
     bool _hasCellSelection = false;
     Agents::PawnAgent* _selectedPawn = nullptr;
+    Agents::PawnAgent* _hoveredPawn = nullptr;
+    Agents::PawnAgent* _pawnUnderMenu = nullptr;  // the crew member a right click landed on
+    bool _showingTooltip = false;
+    Engine::SpriteRenderer* _mark = nullptr;
+    Engine::TextLabel* _name = nullptr;
 };
 
 }  // namespace Tolvaran::UI

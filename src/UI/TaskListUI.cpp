@@ -1,26 +1,43 @@
 #include "UI/TaskListUI.h"
 
+#include "UI/ScreenDocks.h"
+
+#include <algorithm>
 #include <memory>
 
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
+#include "Agents/CrewManager.h"
+#include "Agents/PawnAgent.h"
+#include "Agents/PawnWorker.h"
+#include "Build/BuildController.h"
 #include "Jobs/JobManager.h"
+#include "UI/TaskText.h"
 
 namespace Tolvaran::UI {
 
 using namespace Engine;
 
+namespace {
+
+constexpr float kListHeight = 180.0f;  // the list's height with many tasks
+
+}  // namespace
+
 TaskListUI::TaskListUI() {
     panel.anchor = Anchor::TopRight;
     panel.offset = {8.0f, 78.0f};
-    panel.size = {420.0f, 0.0f};
+    panel.size = {340.0f, 0.0f};
     panel.drawOrder = 10;
+    panel.dock = PanelDock::TopRight;
+    panel.dockOrder = kDockOrderTaskList;
     titleText = &panel.Add<Label>("title");
     titleText->color = {0.55f, 0.85f, 1.0f, 1.0f};
     contentRoot = &panel.Add<ListView>("rows");
-    contentRoot->height = 180.0f;
+    contentRoot->height = kListHeight;
     rowTemplate.scale = 0.85f;
+    rowTemplate.wrap = true;  // long summaries wrap at the list's edge instead of being cut
     rowTemplate.color = {0.82f, 0.85f, 0.9f, 1.0f};
 }
 
@@ -54,13 +71,36 @@ void TaskListUI::Refresh() {
     if (!jobs || !contentRoot) return;
     const auto& tasks = jobs->Tasks();
     if (titleText) titleText->text = Format("Tasks ({0})", {static_cast<int>(tasks.size())});
+    // A short board takes a short list, leaving the side column to the panels under it.
+    contentRoot->height = std::clamp(24.0f + 20.0f * static_cast<float>(tasks.size()), 48.0f, kListHeight);
     while (_rows.size() < tasks.size()) AddRow();
     auto now = static_cast<float>(GetHost().time.time);
     for (std::size_t i = 0; i < _rows.size(); ++i) {
         WidgetGroup& row = *contentRoot->rows[i];
         row.visible = i < tasks.size();
-        if (row.visible) _rows[i]->text = tasks[i]->DebugString(now);
+        if (!row.visible) continue;
+        _rows[i]->text = tasks[i]->DebugString(now);
+        _rows[i]->tooltip = TaskInPlainWords(*tasks[i], ItemNameAt(*tasks[i]), HolderOf(*tasks[i]));
     }
+}
+
+std::string TaskListUI::ItemNameAt(const Jobs::JobTask& task) const {
+    if (!build || !build->Grid() || !build->Grid()->IsInsideBounds(task.Cell)) return "";
+    const Grid::CellData& cd = build->Grid()->PeekCell(task.Cell);
+    const std::string& id = cd.HasBlueprint ? cd.BlueprintItemId : cd.ObjectItemId;
+    const Build::BuildItemSO* item = id.empty() ? nullptr : build->FindBuildItemById(id);
+    if (!item) return "";
+    return item->displayName.empty() ? item->id : item->displayName;
+}
+
+std::string TaskListUI::HolderOf(const Jobs::JobTask& task) const {
+    if (!crewManager || task.ReservedByPawnId == 0) return "";
+    for (const Agents::CrewRuntime& entry : crewManager->CrewRuntime()) {
+        if (!entry.Pawn || !entry.Data) continue;
+        const auto* worker = entry.Pawn->Object().GetComponent<Agents::PawnWorker>();
+        if (worker && worker->PawnId() == task.ReservedByPawnId) return entry.Data->Name;
+    }
+    return "";
 }
 
 }  // namespace Tolvaran::UI

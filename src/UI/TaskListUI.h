@@ -4,17 +4,27 @@
 #include "Engine/Component.h"
 #include "Engine/Widgets.h"
 
+namespace Tolvaran::Agents {
+class CrewManager;
+}
+namespace Tolvaran::Build {
+class BuildController;
+}
 namespace Tolvaran::Jobs {
 class JobManager;
+struct JobTask;
 }
 
 namespace Tolvaran::UI {
 
-// A debug list of every task on the job board, one row per task in the board's order.
+// A list of every task on the job board, one row per task in the board's order: the board's
+// own summary, wrapped inside the panel, with the task in plain words as the row's tooltip.
 // Rows are made on demand and never removed; rows past the task count are hidden.
 class TaskListUI : public Engine::Component {
 public:
     Jobs::JobManager* jobs = nullptr;
+    Build::BuildController* build = nullptr;    // names the item at a task's cell (optional)
+    Agents::CrewManager* crewManager = nullptr; // names who holds a task (optional)
     float refreshSeconds = 0.25f;
 
     Engine::Panel panel;
@@ -32,6 +42,8 @@ public:
 
 private:
     Engine::Label& AddRow();
+    std::string ItemNameAt(const Jobs::JobTask& task) const;
+    std::string HolderOf(const Jobs::JobTask& task) const;
 
     float _t = 0.0f;
     std::vector<Engine::Label*> _rows;

@@ -1,5 +1,7 @@
 #include "UI/TimeControlsUI.h"
 
+#include "UI/ScreenDocks.h"
+
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Sim/GameTimeController.h"
@@ -27,15 +29,16 @@ Button& AddTimeButton(Panel& panel, const char* id, const char* picture, const c
 TimeControlsUI::TimeControlsUI() {
     panel.anchor = Anchor::TopRight;
     panel.offset = {8.0f, 8.0f};
-    panel.size = {236.0f, 0.0f};
     panel.drawOrder = 10;
+    panel.dock = PanelDock::TopRight;
+    panel.dockOrder = kDockOrderTimeControls;
     btnPause = &AddTimeButton(panel, "pause", "ui/pause", "", "Pause or resume (Space)", false);
     btnSlower = &AddTimeButton(panel, "slower", "", "-", "Slower (-)", true);
     btnFaster = &AddTimeButton(panel, "faster", "", "+", "Faster (+)", true);
     txtSpeed = &panel.Add<Label>("speed");
     txtSpeed->sameLine = true;
     txtSpeed->scale = 1.2f;
-    txtSpeed->width = 70.0f;
+    txtSpeed->width = 44.0f;  // room for "x0.5" so the buttons do not shift; "Paused" widens it
 }
 
 void TimeControlsUI::Awake() {

@@ -5,6 +5,7 @@
 #include "Engine/Camera2D.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
+#include "Engine/TooltipPlacement.h"
 #include "UI/UiCanvas.h"
 
 namespace Tolvaran::UI {
@@ -17,6 +18,8 @@ TooltipUI::TooltipUI() {
     root.backgroundAlpha = 0.95f;
     root.visible = false;
     label = &root.Add<Label>("text");
+    label->wrap = true;  // long texts wrap at this width instead of running off the screen
+    label->width = 380.0f;
 }
 
 void TooltipUI::Awake() { GetScene().AddPanel(&root); }
@@ -44,19 +47,21 @@ Vec2 TooltipUI::PointerPosition() const {
 
 void TooltipUI::FollowPointer() {
     const Scene& scene = GetScene();
-    // Canvas units grow downwards here, so the offset's upward y is turned round.
-    Vec2 place = ScreenToCanvas(scene, PointerPosition()) + Vec2{offset.x, -offset.y};
-    // Near the right or bottom edge the box would leave the window: keep it inside.
+    const Host& host = GetHost();
     const Camera2D* camera = scene.FindComponent<Camera2D>();
-    if (camera && root.screenRect.w > 0.0f) {
-        float scale = CanvasScale(scene);
-        Vec2 screen = ScreenToCanvas(scene, camera->viewportSize);
-        // A little room to spare: the scale is only known to a pixel.
-        constexpr float kSpare = 4.0f;
-        place.x = std::max(0.0f, std::min(place.x, screen.x - root.screenRect.w / scale - kSpare));
-        place.y = std::max(0.0f, std::min(place.y, screen.y - root.screenRect.h / scale - kSpare));
-    }
-    root.offset = place;
+    Vec2 screen = host.display.Present() ? host.display.pixelSize : camera ? camera->viewportSize : Vec2{};
+    float scale = host.display.Present() ? host.display.uiScale : CanvasScale(scene);
+    Vec2 pointer = PointerPosition();
+    // The box keeps clear of the whole panel under the pointer, not only of the pointer, so it
+    // covers neither the control pointed at nor the ones beside it.
+    Rect avoid{pointer.x - 1.0f, pointer.y - 1.0f, 2.0f, 2.0f};
+    for (const Panel* panel : scene.Panels())
+        if (panel != &root && panel->visible && panel->screenRect.w > 0.0f && panel->screenRect.Contains(pointer))
+            avoid = panel->screenRect;
+    Vec2 box = root.screenRect.w > 0.0f ? Vec2{root.screenRect.w, root.screenRect.h} : Vec2{240.0f * scale, 32.0f * scale};
+    Vec2 place = screen.x > 0.0f ? PlaceTooltip(avoid, pointer, box, screen, 6.0f * scale)
+                                 : pointer + Vec2{offset.x * scale, -offset.y * scale};
+    root.offset = {place.x / scale, place.y / scale};
 }
 
 }  // namespace Tolvaran::UI

@@ -1,5 +1,7 @@
 #include "UI/TopStripUI.h"
 
+#include "UI/ScreenDocks.h"
+
 #include <algorithm>
 
 #include "Agents/CrewManager.h"
@@ -48,6 +50,9 @@ TopStripUI::TopStripUI() {
     panel.anchor = Anchor::TopLeft;
     panel.offset = {8.0f, 8.0f};
     panel.drawOrder = 10;
+    panel.dock = PanelDock::TopLeft;
+    panel.dockOrder = kDockOrderStrip;
+    panel.flow = true;
     txtDay = &AddValue(panel, "day", "Day of the run / the day the launch is forced", 96.0f);
     txtDay->color = {0.55f, 0.85f, 1.0f, 1.0f};
     iconAlloys = &AddIcon(panel, "iconAlloys", alloysSprite, "Alloys");
@@ -67,7 +72,7 @@ TopStripUI::TopStripUI() {
     AddIcon(panel, "iconCrew", "ui/crew", "Crew");
     txtCrew = &AddValue(panel, "crew", "Crew members alive", 24.0f);
     txtCollapse = &AddValue(panel, "collapse", "How far Earth's collapse has gone", 110.0f);
-    txtHull = &AddValue(panel, "hull", "SEALED: no floor is open to space", 70.0f);
+    txtHull = &AddValue(panel, "hull", "", 70.0f);
     AddIcon(panel, "iconPower", "ui/power", "Power");
     txtPower = &AddValue(panel, "power", "Power the ship can still draw today / power produced today", 64.0f);
     AddIcon(panel, "iconWater", "ui/water", "Water");
@@ -133,6 +138,12 @@ void TopStripUI::RefreshResources() {
     for (const auto& [label, type] : counts) label->text = std::to_string(resourceWorld->GetTotal(type));
 }
 
+std::string TopStripUI::HullTooltip(bool sealed) {
+    if (sealed) return "SEALED: no floor is open to space, so the rooms can hold air.";
+    return "LEAKING: some floor is open to space and its air escapes. Close the ship in with walls "
+           "and doors (an airlock to get out) to hold air.";
+}
+
 Color TopStripUI::OxygenColor(float value) const {
     if (value < o2BadThreshold) return o2Bad;
     if (value < o2WarnThreshold) return o2Warn;
@@ -169,6 +180,7 @@ void TopStripUI::RefreshHull() {
     bool sealed = _hull.IsFullyEnclosed(*build->Grid());
     txtHull->text = sealed ? "SEALED" : "LEAKING";
     txtHull->color = sealed ? hullSealedCol : hullLeakingCol;
+    txtHull->tooltip = HullTooltip(sealed);
 }
 
 }  // namespace Tolvaran::UI

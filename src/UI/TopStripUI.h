@@ -90,6 +90,8 @@ public:
     // A fraction in [0, 1] as a whole percentage (halves to even) with its warning colour.
     void ShowOxygen(Engine::Label& label, float value) const;
     Engine::Color OxygenColor(float value) const;
+    // What the hull value means in the state it shows.
+    static std::string HullTooltip(bool sealed);
 
 private:
     void RefreshResources();

@@ -1,5 +1,7 @@
 #include "UI/ZonePanelUI.h"
 
+#include "UI/ScreenDocks.h"
+
 #include "Build/BuildController.h"
 #include "Engine/Scene.h"
 #include "Zones/ZoneToolController.h"
@@ -33,6 +35,9 @@ constexpr ZoneLook kZones[8] = {
 ZonePanelUI::ZonePanelUI() {
     panel.anchor = Anchor::Bottom;
     panel.offset = {0.0f, 80.0f};
+    panel.dock = PanelDock::Bottom;
+    panel.dockOrder = kDockOrderTabPanel;
+    panel.flow = true;
     panel.drawOrder = 20;
     for (std::size_t i = 0; i < std::size(kZones); ++i) {
         Button& b = panel.Add<Button>(std::string("zone") + kZones[i].text);

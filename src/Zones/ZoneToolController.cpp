@@ -1,6 +1,9 @@
 #include "Zones/ZoneToolController.h"
 
+#include <vector>
+
 #include "Engine/Camera2D.h"
+#include "Engine/CellLine.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
@@ -64,8 +67,12 @@ void ZoneToolController::PaintAtScreen(Vec2 screenPos) {
     if (!_camera || !gridLayout || !zones) return;
     CellCoord cell = gridLayout->WorldToCell(_camera->ScreenToWorld(screenPos));
     if (cell == _lastCell) return;
+    // Every cell the pointer crossed since the last frame is painted, however fast the drag.
+    CellCoord from = _lastCell;
     _lastCell = cell;
-    if (activeZone != ZoneType::None) zones->SetZone(cell, activeZone, !eraseMode);
+    if (activeZone == ZoneType::None) return;
+    std::vector<CellCoord> crossed = from.IsNone() ? std::vector<CellCoord>{cell} : CellsOnLine(from, cell);
+    for (std::size_t i = from.IsNone() ? 0 : 1; i < crossed.size(); ++i) zones->SetZone(crossed[i], activeZone, !eraseMode);
 }
 
 void ZoneToolController::SetActiveZone(int zoneEnumValue) {

@@ -188,7 +188,7 @@ TEST_F(CrewManagerRoster, ARandomRecruitIsNumberedAfterTheRosterAndSpawnedAtTheC
     EXPECT_EQ(recruit->BackgroundId, "recently_evacuated");
     EXPECT_EQ(recruit->PositiveTraitId, "team_oriented");
     EXPECT_EQ(recruit->NegativeTraitId, "stressed");
-    EXPECT_TRUE(recruit->VisualVariantId.empty());
+    EXPECT_EQ(recruit->VisualVariantId, "v08") << "recruits get a look of their own";
 
     PawnAgent* pawn = crew->GetPawnFor(recruit);
     ASSERT_NE(pawn, nullptr);

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "Build/BuildControllerFixture.h"
+#include "Build/PlacementRefusal.h"
+#include "Engine/CellLine.h"
 
 namespace Tolvaran::Build::Testing {
 namespace {
@@ -247,7 +249,7 @@ TEST_F(BuildPlacement, PreviewFollowsThePointerItemAndRotation) {
     input.SetMousePosition(ScreenOf({4, 4, 0}));
     build->SetActiveBuildItem(Item("wall"));
     Frame();
-    ASSERT_EQ(Picture(preview, {4, 4, 0}), Item("wall")->tile);
+    ASSERT_EQ(Picture(preview, {4, 4, 0}), "ghost/" + Item("wall")->tile);
     EXPECT_EQ(preview->GetTile({4, 4, 0})->color, build->previewColor);
 
     build->SetPlacementRot(Rot4::R180);
@@ -258,7 +260,7 @@ TEST_F(BuildPlacement, PreviewFollowsThePointerItemAndRotation) {
 
     build->SetActiveBuildItem(Item("door"));  // another item on the same cell is redrawn
     Frame();
-    EXPECT_EQ(Picture(preview, {5, 4, 0}), Item("door")->objectTile);
+    EXPECT_EQ(Picture(preview, {5, 4, 0}), "ghost/" + Item("door")->objectTile);
 
     input.SetMousePosition(ScreenOf({-3, 4, 0}));
     Frame();
@@ -338,7 +340,7 @@ TEST_F(BuildPlacement, SimulationOrdersNeedNoMaterials) {
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0]->Priority, 4);
     EXPECT_FLOAT_EQ(built[0]->WorkLeft, Item("wall")->buildWorkSeconds);
-    EXPECT_EQ(Picture(blueprints, {2, 2, 0}), Item("wall")->tile);
+    EXPECT_EQ(Picture(blueprints, {2, 2, 0}), "ghost/" + Item("wall")->tile);
 
     build->CreateBlueprintForTask({2, 2, 0}, TaskType::BuildFloor, 4, "floor");
     EXPECT_EQ(G().GetCell({2, 2, 0}).BlueprintType, TaskType::BuildWall) << "a marked cell is left alone";
@@ -399,6 +401,101 @@ TEST_F(BuildPlacement, PinchZoomChangesTheCameraSizeWithinItsLimits) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, start - 100 * build->pinchZoomSpeed);
     pinch(5000, Engine::TouchPhase::Moved);
     EXPECT_FLOAT_EQ(camera->orthographicSize, build->minOrthoZoom);
+}
+
+
+TEST_F(BuildPlacement, EachRefusalHasItsReasonAndTheGhostTurnsRed) {
+    Load();
+    Paint({
+        "#####   ",
+        "#...#.. ",
+        "#####.. ",
+        ".....   ",
+    });
+    FloorRect(0, 19, 1, 1);
+    ASSERT_TRUE(Designate("wall", {2, 0, 0}));
+    Grid::UtilityCell wired = build->UtilityGrid()->GetCell({1, 0, 0});
+    wired.SetWire("power_wire");
+    build->UtilityGrid()->SetCell({1, 0, 0}, wired);
+    Grid::UtilityCell device = build->UtilityGrid()->GetCell({3, 0, 0});
+    device.SetDevice("battery", 0);
+    build->UtilityGrid()->SetCell({3, 0, 0}, device);
+    struct Case {
+        const char* item;
+        CellCoord cell;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"wall", {-1, 0, 0}, "Outside the ship's grid"},
+        {"wall", {2, 0, 0}, "A blueprint is here already"},
+        {"power_wire", {7, 0, 0}, "Needs floor under it"},
+        {"power_wire", {1, 0, 0}, "There is one here already"},
+        {"battery", {3, 0, 0}, "A machine stands here already"},
+        {"bed", {4, 0, 0}, "Needs floor under every cell"},  // its upper cell is a wall
+        {"bed", {0, 19, 0}, "Does not fit inside the ship's grid"},
+        {"solar_panel", {2, 2, 0}, "Must touch open space"},  // inside the walled room
+        {"solar_panel", {5, 2, 0}, ""},
+        {"wall", {0, 0, 0}, ""},
+        {"power_wire", {6, 1, 0}, ""},
+    };
+    Engine::Input& input = host.input;
+    for (const Case& c : cases) {
+        const BuildItemSO* item = Item(c.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(PlacementRefusal(*build, *item, c.cell, Rot4::R0), c.reason) << c.item << " at " << c.cell.x << "," << c.cell.y;
+        if (build->IsInsideGrid(c.cell)) {
+            build->SetActiveBuildItem(item);
+            input.SetMousePosition(ScreenOf(c.cell));
+            Frame();
+            const Engine::Tile* ghost = preview->GetTile(c.cell);
+            ASSERT_NE(ghost, nullptr) << c.item;
+            bool red = ghost->color.g < 0.5f && ghost->color.r > 0.9f;
+            EXPECT_EQ(red, !c.reason.empty()) << c.item << " at " << c.cell.x << "," << c.cell.y;
+        }
+        // The placement takes the same decision as the reason shows (the accepted ones last,
+        // so they do not change the cells of the refused ones).
+        build->SetActiveBuildItem(item);
+        EXPECT_EQ(build->TryDesignateAtMouseWithActiveItem(c.cell), c.reason.empty()) << c.item;
+    }
+}
+
+TEST_F(BuildPlacement, AShortageIsAWarningThatNamesTheMissingMaterials) {
+    Load();
+    FloorRect(0, 0, 4, 4);
+    const BuildItemSO* generator = Item("oxygen_generator");  // alloys, electronics and substrate
+    ASSERT_NE(generator, nullptr);
+    EXPECT_EQ(ShortageWarning(*generator, nullptr), "") << "without a stack registry nothing is known";
+    EXPECT_EQ(ShortageWarning(*generator, world),
+              "Not enough alloys and electronics and substrate on board yet: the crew will wait for it");
+    Stack(ResourceType::Alloys, generator->costAlloys, {0, 0, 0});
+    Stack(ResourceType::Substrate, generator->costSubstrate, {1, 0, 0});
+    EXPECT_EQ(ShortageWarning(*generator, world), "Not enough electronics on board yet: the crew will wait for it");
+    Stack(ResourceType::Electronics, generator->costElectronics, {2, 0, 0});
+    EXPECT_EQ(ShortageWarning(*generator, world), "");
+}
+
+TEST_F(BuildPlacement, AFastDragPlacesEveryCellBetweenTwoFramesPointerPositions) {
+    Load();
+    FloorRect(0, 0, 12, 12);
+    build->SetActiveBuildItem(Item("wall"));
+    Engine::Input& input = host.input;
+    input.SetMousePosition(ScreenOf({1, 1, 0}));
+    input.PressMouse(Engine::MouseButton::Left);
+    Frame();
+    // The pointer jumps nine cells right and four up in one frame, then back down a column.
+    input.SetMousePosition(ScreenOf({10, 5, 0}));
+    Frame();
+    input.SetMousePosition(ScreenOf({10, 1, 0}));
+    Frame();
+    input.ReleaseMouse(Engine::MouseButton::Left);
+    Frame();
+    std::vector<CellCoord> expected = Engine::CellsOnLine({1, 1, 0}, {10, 5, 0});
+    for (int y = 4; y >= 1; --y) expected.push_back({10, y, 0});
+    int marked = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) marked += G().GetCell({x, y, 0}).HasBlueprint ? 1 : 0;
+    EXPECT_EQ(marked, static_cast<int>(expected.size())) << "nothing off the stroke";
+    for (CellCoord c : expected) EXPECT_TRUE(G().GetCell(c).HasBlueprint) << c.x << "," << c.y;
 }
 
 }  // namespace

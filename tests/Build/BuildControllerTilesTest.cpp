@@ -237,9 +237,10 @@ TEST_F(BuildTiles, LoadedBlueprintGhostsUseTheItemTheKindOrTheControllersTile) {
         std::string tile;
     };
     const Case cases[] = {
-        {"wall", TaskType::BuildWall, 0, "wall/0"},
-        {"command_core", TaskType::BuildCommand, 90, "object/command_core"},  // its objectTile
-        {"gone", TaskType::BuildHydro, 180, "object/hydroponics_tray"},
+        // Build ghosts are the item's picture, see-through ("ghost/<picture>").
+        {"wall", TaskType::BuildWall, 0, "ghost/wall/0"},
+        {"command_core", TaskType::BuildCommand, 90, "ghost/object/command_core"},  // its objectTile
+        {"gone", TaskType::BuildHydro, 180, "ghost/object/hydroponics_tray"},
         {"", TaskType::Deconstruct, 270, "ghost"},
     };
     for (const Case& c : cases) {

@@ -28,6 +28,7 @@ namespace {
 
 struct WindowSize {
     int width, height;
+    float uiScale;  // 0: chosen from the window
 };
 
 class GameScreen : public testing::TestWithParam<WindowSize> {
@@ -38,7 +39,8 @@ protected:
         DesktopSettings settings;
         settings.width = GetParam().width;
         settings.height = GetParam().height;
-        backend = std::make_unique<DesktopBackend>(settings);  // the interface scale follows the height
+        settings.uiScale = GetParam().uiScale;  // 0: the interface scale follows the height
+        backend = std::make_unique<DesktopBackend>(settings);
         std::string reason;
         ASSERT_TRUE(backend->Init(*host, reason)) << reason;
         Scenes::RegisterAllScenes(host->scenes);
@@ -186,8 +188,58 @@ TEST_P(GameScreen, TheInspectorsLongestViewKeepsClearOfTheDock) {
     }
 }
 
+TEST_P(GameScreen, EveryPanelFitsTheWindowBesideTheOthersWithTheBiggestPaletteOpen) {
+    RunFrames(3);
+    UI::DockTabsUI& tabs = Find<UI::DockTabsUI>();
+    UI::BuildDockUI& dock = Find<UI::BuildDockUI>();
+    tabs.SetTab(0);
+    // The category with the most items makes the widest palette.
+    std::size_t most = 0, widest = 0;
+    for (std::size_t i = 0; i < dock.categoryButtons.size(); ++i) {
+        dock.categoryButtons[i]->Click();
+        if (dock.Filtered().size() > most) most = dock.Filtered().size(), widest = i;
+    }
+    dock.categoryButtons[widest]->Click();
+    RunFrames(4);  // docked panels settle on the sizes they were drawn at
+    const FrameImage& frame = backend->LastFrame();
+    Rect window{0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)};
+    auto inside = [&window](const Rect& r) {
+        return r.x >= window.x - 0.5f && r.y >= window.y - 0.5f && r.x + r.w <= window.w + 0.5f && r.y + r.h <= window.h + 0.5f;
+    };
+
+    std::vector<const Panel*> shown;
+    for (const Panel* panel : scene->Panels())
+        if (panel->visible && panel->screenRect.w > 0 && panel != &Find<UI::TooltipUI>().root) shown.push_back(panel);
+    ASSERT_GE(shown.size(), 6u) << "strip, time, tasks, tabs, build tab and palette";
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_TRUE(inside(shown[i]->screenRect)) << "panel " << shown[i]->widgets.front()->id;
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(Overlaps(shown[i]->screenRect, shown[j]->screenRect))
+                << shown[i]->widgets.front()->id << " and " << shown[j]->widgets.front()->id;
+    }
+    // Every value of the strip is drawn inside the strip, and every card and button inside its panel.
+    const Panel& strip = Find<UI::TopStripUI>().panel;
+    for (const auto& w : strip.widgets) {
+        if (!w->visible) continue;
+        EXPECT_GT(w->screenRect.w, 0) << w->id;
+        EXPECT_TRUE(inside(w->screenRect)) << w->id;
+        EXPECT_LE(w->screenRect.x + w->screenRect.w, strip.screenRect.x + strip.screenRect.w + 0.5f) << w->id;
+        EXPECT_LE(w->screenRect.y + w->screenRect.h, strip.screenRect.y + strip.screenRect.h + 0.5f) << w->id;
+    }
+    for (const Panel* panel : {&dock.panel, &dock.paletteFlyout, &tabs.panel})
+        for (const auto& w : panel->widgets) {
+            if (!w->visible || w->screenRect.w <= 0) continue;
+            EXPECT_LE(w->screenRect.x + w->screenRect.w, panel->screenRect.x + panel->screenRect.w + 0.5f) << w->id;
+            EXPECT_LE(w->screenRect.y + w->screenRect.h, panel->screenRect.y + panel->screenRect.h + 0.5f) << w->id;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, GameScreen,
-                         testing::Values(WindowSize{1280, 720}, WindowSize{1600, 900}, WindowSize{3840, 2160}),
+                         testing::Values(WindowSize{1280, 720, 0.0f}, WindowSize{1600, 900, 0.0f},
+                                         WindowSize{3840, 2160, 0.0f}, WindowSize{1600, 900, 2.0f},
+                                         WindowSize{1280, 720, 1.5f}),
                          [](const testing::TestParamInfo<WindowSize>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             std::string name = std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                             if (info.param.uiScale > 0.0f) name += "_scale" + std::to_string(static_cast<int>(info.param.uiScale * 10));
+                             return name;
                          });

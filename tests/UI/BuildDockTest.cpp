@@ -96,7 +96,37 @@ TEST(BuildDock, ACategoryListsItsItemsByNameIgnoringCase) {
     EXPECT_FALSE(scene.dock->pageControlsRoot.Visible()) << "one page has no page controls";
     const Engine::Button& first = *scene.dock->Spawned().front();
     EXPECT_EQ(first.picture, "icon/alpha");
-    EXPECT_EQ(first.text, "alpha\nA 2  E 1");
+    EXPECT_EQ(first.text, "alpha");
+    // The cost line shows each resource with the picture the top strip uses for it.
+    ASSERT_EQ(first.details.size(), 2u);
+    EXPECT_EQ(first.details[0].picture, "resource/Alloys");
+    EXPECT_EQ(first.details[0].text, "2");
+    EXPECT_EQ(first.details[1].picture, "resource/Electronics");
+    EXPECT_EQ(first.details[1].text, "1");
+}
+
+TEST(BuildDock, NumberKeysOpenTheCategoriesInTheOrderOfTheirButtons) {
+    DockScene scene({Item("wall", "Hull Wall", BuildCategory::Structure), Item("bed", "Bed", BuildCategory::Crew),
+                     Item("engine", "Engine", BuildCategory::CoreSystems)});
+    scene.dock->dockTabs = scene.tabs;
+    const std::pair<Engine::Key, BuildCategory> keys[] = {{Engine::Key::Digit4, BuildCategory::Crew},
+                                                          {Engine::Key::Digit1, BuildCategory::Structure},
+                                                          {Engine::Key::Digit6, BuildCategory::CoreSystems},
+                                                          {Engine::Key::Digit2, BuildCategory::Power}};
+    for (const auto& [key, category] : keys) {
+        scene.host.input.PressKey(key);
+        scene.Step();
+        scene.host.input.ReleaseKey(key);
+        scene.Step();
+        EXPECT_EQ(scene.tabs->Current(), 0) << "the key opens the build tab";
+        EXPECT_TRUE(scene.dock->paletteFlyout.visible);
+        EXPECT_EQ(scene.dock->ActiveCategory(), category);
+        EXPECT_EQ(scene.dock->paletteTitle->text, scene.dock->categoryButtons[static_cast<std::size_t>(key) -
+                                                                             static_cast<std::size_t>(Engine::Key::Digit1)]->text);
+    }
+    scene.host.input.PressKey(Engine::Key::Digit7);  // no seventh category
+    scene.Step();
+    EXPECT_EQ(scene.dock->ActiveCategory(), BuildCategory::Power);
 }
 
 TEST(BuildDock, ThirteenItemsMakeThreePagesAndTheLastHoldsOne) {
@@ -173,4 +203,40 @@ TEST(BuildDock, LoadsTheShippedCatalogueOnCreation) {
     EXPECT_NE(std::find(ids.begin(), ids.end(), "door"), ids.end());
     for (const auto& line : scene.log->lines)
         EXPECT_EQ(line.text.find("BuildCatalogue"), std::string::npos) << "the shipped catalogue loads cleanly: " << line.text;
+}
+
+TEST(BuildCard, TooltipsSayWhatTheShippedItemsDoNeedAndMake) {
+    ScreenScene scene({"."}, [](Engine::Scene& s, ScreenScene& screen) {
+        auto& dock = s.CreateObject("BuildDock").AddComponent<UI::BuildDockUI>();
+        dock.buildController = screen.build;
+    });
+    auto* dock = scene.host.scenes.ActiveScene()->FindComponent<UI::BuildDockUI>();
+    struct Case {
+        BuildCategory category;
+        const char* id;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {BuildCategory::LifeSupport, "oxygen_generator",
+         {"Oxygen Generator", "Costs 8 alloys, 6 electronics, 2 substrate.", "Needs per day: 6 power.",
+          "Makes per day: 18 oxygen."}},
+        {BuildCategory::Structure, "door_airlock", {"Airlock Door", "airlock"}},
+        {BuildCategory::Power, "solar_panel", {"Solar Panel", "Must touch open space."}},
+    };
+    for (const Case& c : cases) {
+        dock->OpenCategory(c.category, "");
+        for (int page = 0; page < 4; ++page) {
+            bool found = false;
+            for (const Engine::Button* card : dock->Spawned()) found |= card->id == std::string("item_") + c.id;
+            if (found) break;
+            dock->NextPage();
+        }
+        const Engine::Button* card = nullptr;
+        for (const Engine::Button* b : dock->Spawned())
+            if (b->id == std::string("item_") + c.id) card = b;
+        ASSERT_NE(card, nullptr) << c.id;
+        // With no tooltip box in this scene the card keeps its own text.
+        for (const std::string& line : c.lines) EXPECT_NE(card->tooltip.find(line), std::string::npos) << c.id << ": " << line << " in\n" << card->tooltip;
+        EXPECT_EQ(card->text.find('\n'), std::string::npos) << "the card's name is one line";
+    }
 }

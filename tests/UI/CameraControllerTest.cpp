@@ -107,7 +107,7 @@ TEST(CameraController, WheelWithoutPixelPerfectStepsChangesTheViewSizeWithinItsL
     EXPECT_FLOAT_EQ(scene.cam->orthographicSize, 25.0f);
 }
 
-TEST(CameraController, KeysPanOnGameTimeScaledByTheZoomAndDraggingWorksWhilePaused) {
+TEST(CameraController, KeysPanOnRealTimeAtEveryGameSpeedScaledByTheZoomAndDraggingWorksWhilePaused) {
     CameraScene scene(true);
     scene.controller->clampToBounds = false;
     auto panOneSecond = [&scene] {
@@ -120,18 +120,20 @@ TEST(CameraController, KeysPanOnGameTimeScaledByTheZoomAndDraggingWorksWhilePaus
         scene.Step();
         return scene.cam->Position() - before;
     };
-    Vec2 atStart = panOneSecond();
-    EXPECT_NEAR(atStart.x, 12.0f, 1e-3f);
-    EXPECT_NEAR(atStart.y, 12.0f, 1e-3f);
+    // One second of a key moves the view as far at normal speed, paused and at top speed.
+    for (float timeScale : {1.0f, 0.0f, 4.0f}) {
+        scene.host.time.timeScale = timeScale;
+        Vec2 moved = panOneSecond();
+        EXPECT_NEAR(moved.x, 12.0f, 1e-3f) << "game speed " << timeScale;
+        EXPECT_NEAR(moved.y, 12.0f, 1e-3f) << "game speed " << timeScale;
+    }
+    scene.host.time.timeScale = 1.0f;
     scene.host.input.AddWheel(1.0f);  // to 32 pixels per unit
     scene.Step();
     Vec2 zoomedIn = panOneSecond();
     EXPECT_NEAR(zoomedIn.x, 6.0f, 1e-3f);
 
     scene.host.time.timeScale = 0.0f;  // paused
-    Vec2 paused = panOneSecond();
-    EXPECT_EQ(paused, (Vec2{0.0f, 0.0f}));
-
     Vec2 grab{400.0f, 300.0f};
     scene.host.input.SetMousePosition(grab);
     Vec2 grabbedWorld = scene.cam->ScreenToWorld(grab);
@@ -148,6 +150,43 @@ TEST(CameraController, KeysPanOnGameTimeScaledByTheZoomAndDraggingWorksWhilePaus
     scene.host.input.SetMousePosition({100.0f, 100.0f});
     scene.Step();
     EXPECT_EQ(scene.cam->Position(), released) << "the drag ends with the button";
+}
+
+TEST(CameraController, TheWheelZoomsAboutThePointer) {
+    for (bool pixelPerfect : {true, false}) {
+        CameraScene scene(pixelPerfect);
+        scene.controller->clampToBounds = false;
+        const Vec2 pointers[] = {{1000.0f, 150.0f}, {90.0f, 640.0f}, {640.0f, 360.0f}};
+        for (Vec2 pointer : pointers) {
+            for (float notch : {1.0f, -1.0f}) {
+                scene.host.input.SetMousePosition(pointer);
+                Vec2 before = scene.cam->ScreenToWorld(pointer);
+                float sizeBefore = scene.cam->PixelsPerWorldUnit();
+                scene.host.input.AddWheel(notch);
+                scene.Step();
+                ASSERT_NE(scene.cam->PixelsPerWorldUnit(), sizeBefore) << "the wheel zoomed";
+                Vec2 after = scene.cam->ScreenToWorld(pointer);
+                EXPECT_NEAR(after.x, before.x, 1e-3f) << pixelPerfect << " at " << pointer.x << "," << pointer.y;
+                EXPECT_NEAR(after.y, before.y, 1e-3f) << pixelPerfect << " at " << pointer.x << "," << pointer.y;
+            }
+        }
+    }
+}
+
+TEST(CameraController, HomeBringsTheViewBackToTheShip) {
+    CameraScene scene(true);
+    scene.controller->clampToBounds = false;
+    Vec2 start = scene.cam->Position();
+    scene.host.input.PressKey(Key::Home);
+    scene.Step();
+    EXPECT_EQ(scene.cam->Position(), start) << "without a home the key does nothing";
+    scene.host.input.ReleaseKey(Key::Home);
+    scene.controller->SetHome({40.5f, 38.5f});
+    scene.cam->SetPosition({3.0f, -7.0f});
+    scene.Step();
+    scene.host.input.PressKey(Key::Home);
+    scene.Step();
+    EXPECT_EQ(scene.cam->Position(), (Vec2{40.5f, 38.5f}));
 }
 
 TEST(CameraController, TwoFingersPanTogetherAndZoomOneStepWhenSpread) {

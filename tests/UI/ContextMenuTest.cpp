@@ -74,15 +74,49 @@ TEST(ContextMenu, ShowsTheActionsThatFitTheCell) {
     EXPECT_TRUE(scene.menu->cancelButton->visible);
 }
 
+TEST(ContextMenu, TheHeadingNamesWhatIsThereAndGreyedOrdersSayWhy) {
+    MenuScene scene;
+    scene.Blueprint({4, 0, 0});
+    const std::pair<CellCoord, std::string> headings[] = {
+        {{0, 0, 0}, "Floor  (0,0)"}, {{1, 0, 0}, "Hull wall  (1,0)"}, {{2, 0, 0}, "Open space  (2,0)"},
+        {{4, 0, 0}, "Blueprint: Wall  (4,0)"},
+    };
+    for (const auto& [cell, heading] : headings) {
+        scene.ShowAt(cell);
+        EXPECT_EQ(scene.menu->titleText->text, heading);
+        EXPECT_EQ(scene.menu->refusalText->text, "") << "nothing refused on " << heading;
+    }
+
+    // A lone wall: nobody can stand beside it, so it cannot be taken down.
+    ScreenScene lone({"#"}, [](Engine::Scene& s, ScreenScene& screen) {
+        screen.build->contextMenu = &s.CreateObject("ContextMenu").AddComponent<UI::ContextMenuUI>();
+    });
+    lone.Step();
+    auto* menu = static_cast<UI::ContextMenuUI*>(lone.build->contextMenu);
+    menu->Show({0, 0, 0}, {100.0f, 100.0f});
+    ASSERT_TRUE(menu->deconstructButton->visible);
+    EXPECT_FALSE(menu->deconstructButton->interactable);
+    EXPECT_NE(menu->refusalText->text.find("no crew member can stand beside it"), std::string::npos) << menu->refusalText->text;
+    std::size_t tasks = lone.jobs->Tasks().size();
+    menu->deconstructButton->Click();
+    EXPECT_EQ(lone.jobs->Tasks().size(), tasks) << "a greyed order does nothing";
+}
+
 TEST(ContextMenu, PriorityStepsStopAtTheMenuLimits) {
     MenuScene scene;
     const CellCoord cell{4, 0, 0};
     scene.Blueprint(cell);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 3; ++i) {  // from the player's 2 up to 5
         scene.ShowAt(cell);
+        EXPECT_TRUE(scene.menu->priorityPlusButton->interactable);
         scene.menu->priorityPlusButton->Click();
         EXPECT_FALSE(scene.menu->IsOpen()) << "a step closes the menu";
     }
+    // At the top the step is greyed out and does nothing.
+    scene.ShowAt(cell);
+    EXPECT_FALSE(scene.menu->priorityPlusButton->interactable);
+    EXPECT_TRUE(scene.menu->priorityMinusButton->interactable);
+    scene.menu->priorityPlusButton->Click();
     EXPECT_EQ(scene.Grid().GetCell(cell).BlueprintPriority, 5);
     for (const auto& task : scene.jobs->Tasks())
         if (task->Cell == cell) {

@@ -13,6 +13,7 @@
 #include "Sim/Utilities/WaterSystem.h"
 #include "Agents/OxygenSeams.h"
 #include "UI/TaskListUI.h"
+#include "UI/TaskText.h"
 #include "UI/TimeControlsUI.h"
 #include "UI/TopStripUI.h"
 
@@ -111,6 +112,7 @@ TEST_F(TopStripFixture, DayCollapseAndHullFollowTheirSystemsOnGameTime) {
     EXPECT_EQ(strip->txtCollapse->text, "Collapse 12%");  // 12.5 to the even 12
     EXPECT_EQ(strip->txtHull->text, "SEALED");
     EXPECT_EQ(strip->txtHull->color, strip->hullSealedCol);
+    EXPECT_EQ(strip->txtHull->tooltip.rfind("SEALED:", 0), 0u) << strip->txtHull->tooltip;
 
     Grid().SetCell({0, 1, 0}, Grid::CellType::Void);  // a hole in the west wall
     host.time.timeScale = 0.0f;
@@ -120,6 +122,8 @@ TEST_F(TopStripFixture, DayCollapseAndHullFollowTheirSystemsOnGameTime) {
     host.Step(0.3f);
     EXPECT_EQ(strip->txtHull->text, "LEAKING");
     EXPECT_EQ(strip->txtHull->color, strip->hullLeakingCol);
+    // The tooltip tells the state the strip shows, not the sealed text.
+    EXPECT_EQ(strip->txtHull->tooltip.rfind("LEAKING:", 0), 0u) << strip->txtHull->tooltip;
 }
 
 TEST_F(TopStripFixture, PowerWaterAndWasteShowTheDaysFigures) {
@@ -222,4 +226,26 @@ TEST(TaskList, RowsGrowWithTheBoardAndAreHiddenNotRemovedWhenItShrinks) {
     EXPECT_EQ(shown, 5);
     auto now = static_cast<float>(host.time.time);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(list->Rows()[i]->text, jobs->Tasks()[i]->DebugString(now)) << i;
+    EXPECT_TRUE(list->Rows()[0]->wrap) << "long summaries wrap inside the panel";
+    EXPECT_EQ(list->Rows()[2]->tooltip, "Build a blueprint at cell 2,0.\nPriority 2; waiting for a free crew member.");
+}
+
+TEST(TaskList, TasksInPlainWordsSayWhatForWhichItemWhereAndWho) {
+    auto haul = std::make_shared<Jobs::JobTask>(Jobs::TaskType::HaulResource, Engine::CellCoord{4, -2, 0}, nullptr, 3, 0.0f);
+    haul->HaulType = Core::ResourceType::RawFood;
+    haul->HaulRemaining = 12;
+    haul->ReservedByPawnId = 9;
+    Jobs::JobTask wall(Jobs::TaskType::BuildWall, Engine::CellCoord{1, 5, 0}, nullptr, 2, 1.0f);
+    Jobs::JobTask down(Jobs::TaskType::Deconstruct, Engine::CellCoord{0, 0, 0}, nullptr, 5, 1.0f);
+    struct Case {
+        const Jobs::JobTask* task;
+        std::string item, holder, expected;
+    };
+    const Case cases[] = {
+        {haul.get(), "Hull Wall", "Ada", "Carry 12 raw food to Hull Wall at cell 4,-2.\nPriority 3; Ada is on it."},
+        {haul.get(), "", "", "Carry 12 raw food to a blueprint at cell 4,-2.\nPriority 3; taken by a crew member."},
+        {&wall, "Hull Wall", "", "Build Hull Wall at cell 1,5.\nPriority 2; waiting for a free crew member."},
+        {&down, "Bed", "Ty", "Take down Bed at cell 0,0.\nPriority 5; Ty is on it."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UI::TaskInPlainWords(*c.task, c.item, c.holder), c.expected);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/CellLine.h"
 #include "UI/DockTab.h"
 #include "UI/DockTabsUI.h"
 #include "Zones/ZoneFixture.h"
@@ -14,8 +15,9 @@ using Zones::Testing::ZoneScene;
 namespace {
 
 const std::vector<std::string> kMap{
-    "....",
-    "....",
+    "........",
+    "........",
+    "........",
 };
 
 struct ZoneToolScene : ZoneScene {
@@ -65,6 +67,18 @@ TEST(ZoneTool, ADragPaintsEachCellOncePerStroke) {
     scene.Release();
     scene.HoldMouseOn(b);
     EXPECT_TRUE(scene.zones->HasZone(b, ZoneType::Cargo));
+}
+
+TEST(ZoneTool, AFastDragPaintsEveryCellItCrossedInOneFrame) {
+    ZoneToolScene scene;
+    scene.HoldMouseOn({0, 0, 0});
+    scene.HoldMouseOn({7, 2, 0});  // seven cells right and two up between two frames
+    scene.Release();
+    int painted = 0;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 8; ++x) painted += scene.zones->HasZone({x, y, 0}, ZoneType::Cargo) ? 1 : 0;
+    EXPECT_EQ(painted, 10) << "every crossed cell and no other";
+    for (CellCoord c : Engine::CellsOnLine({0, 0, 0}, {7, 2, 0})) EXPECT_TRUE(scene.zones->HasZone(c, ZoneType::Cargo));
 }
 
 TEST(ZoneTool, EraseModeAndTheChosenZoneDecideWhatAStrokeDoes) {

@@ -15,7 +15,8 @@ class ResourceStack;
 // How a new stack object is made: a sprite for the pile and a small world-space label above it.
 struct ResourceStackTemplate {
     Engine::Vec2 spriteSize{0.7f, 0.7f};
-    int sortingOrder = 60;
+    // Above objects (30), below blueprints (40): a ghost placed over a stack stays visible.
+    int sortingOrder = 38;
     float labelFontSize = 11.0f;
     Engine::Color labelColor = Engine::Color::White();
     std::array<float, 3> textLocalOffset{0.0f, 0.35f, 0.0f};

@@ -127,6 +127,19 @@ void Pin(PixelCanvas& c) {
     c.FillCircle(16, 12, 4, kWhite);
 }
 
+// Corner brackets around the whole picture: the selection mark on the map (white, for a tint).
+void Select(PixelCanvas& c) {
+    int n = c.Width();
+    const Rgba mark{255, 255, 255, 255};
+    for (int k = 0; k < 9; ++k)
+        for (int t = 0; t < 3; ++t) {
+            c.Set(k, t, mark); c.Set(t, k, mark);
+            c.Set(n - 1 - k, t, mark); c.Set(n - 1 - t, k, mark);
+            c.Set(k, n - 1 - t, mark); c.Set(t, n - 1 - k, mark);
+            c.Set(n - 1 - k, n - 1 - t, mark); c.Set(n - 1 - t, n - 1 - k, mark);
+        }
+}
+
 using Painter = void (*)(PixelCanvas&);
 
 }  // namespace
@@ -141,14 +154,15 @@ void PaintUiIcon(PixelCanvas& c, const std::string& name) {
         {"warning", Warning}, {"alert", Warning}, {"info", Info}, {"power", Power}, {"water", Water},
         {"oxygen", Oxygen}, {"food", Food}, {"crew", Crew}, {"build", Build}, {"zone", Zone},
         {"demolish", Demolish}, {"deconstruct", Demolish}, {"erase", Demolish}, {"mission", Rocket},
-        {"launch", Rocket}, {"save", Save}, {"settings", Gear}, {"options", Gear}, {"pin", Pin},
+        {"launch", Rocket}, {"save", Save}, {"settings", Gear}, {"options", Gear}, {"pin", Pin}, {"select", Select},
     };
     std::string lower = ToLower(name);
     if (PaintAlertIcon(c, lower)) return;
     for (const auto& icon : kIcons)
         if (lower == icon.name) {
             icon.painter(c);
-            c.Outline(kOutline.WithAlpha(200));
+            // The selection mark stays a thin bracket; every other icon gets a dark rim.
+            if (icon.painter != Select) c.Outline(kOutline.WithAlpha(200));
             return;
         }
     Info(c);

@@ -141,6 +141,7 @@ bool DesktopBackend::Init(Host& host, std::string& reason) {
     // Before any scene loads, so the audio manager's channels come from the mixer.
     host.SetAudioDevice(OpenAudioDevice(host.log, m.mixer));
     Vec2 size = m.window.PixelSize();
+    host.display = {size, m.theme.Scale()};
     host.log.Info(Format("Desktop: {0} renderer, {1}x{2} pixels, interface scale {3:0.00}.",
                          {m.window.RendererName(), static_cast<int>(size.x), static_cast<int>(size.y), m.theme.Scale()}));
     return true;
@@ -173,6 +174,7 @@ void DesktopBackend::Render(Host& host) {
     ImGui::SetCurrentContext(m.imgui);
     Vec2 pixels = m.window.PixelSize();
     if (m.theme.Apply(m.ChooseUiScale())) ImGui_ImplSDLRenderer_DestroyFontsTexture();
+    host.display = {pixels, m.theme.Scale()};
     Camera2D* camera = WorldDrawer::PrepareCamera(host, pixels);
 
     ImGui_ImplSDLRenderer_NewFrame();

@@ -12,6 +12,7 @@
 #include "Engine/Desktop/PictureFactory.h"
 #include "Engine/Desktop/UiTheme.h"
 #include "Engine/Host.h"
+#include "Engine/TooltipPlacement.h"
 
 namespace Tolvaran::Engine {
 
@@ -21,6 +22,18 @@ const ImVec4 kAccent(0.30f, 0.78f, 1.00f, 1.0f);
 const ImVec4 kSelectedButton(0.18f, 0.48f, 0.70f, 1.0f);
 
 ImVec4 ToImVec4(Color c) { return ImVec4(c.r, c.g, c.b, c.a); }
+
+// The width of a line of small pictures with their texts, `picture` pixels square.
+float DetailsWidth(const std::vector<PictureText>& parts, float picture) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    float width = 0.0f;
+    for (const PictureText& part : parts) {
+        if (width > 0.0f) width += style.ItemSpacing.x;
+        if (!part.picture.empty()) width += picture + style.ItemInnerSpacing.x * 0.5f;
+        width += ImGui::CalcTextSize(part.text.c_str()).x;
+    }
+    return width;
+}
 
 std::vector<Panel*> PanelsInDrawOrder(Host& host) {
     std::vector<Panel*> panels;
@@ -75,6 +88,16 @@ void BringPopupsToFront() {
         if (popup.Window) ImGui::BringWindowToDisplayFront(popup.Window);
 }
 
+// A free panel (a menu opened at the pointer, say) moved back inside the window by the size
+// it was drawn at last frame.
+PanelPlacement KeptOnScreen(PanelPlacement place, Vec2 size, Vec2 screen) {
+    Vec2 topLeft{place.position.x - place.pivot.x * size.x, place.position.y - place.pivot.y * size.y};
+    Vec2 kept{std::max(0.0f, std::min(topLeft.x, screen.x - size.x)), std::max(0.0f, std::min(topLeft.y, screen.y - size.y))};
+    // Only a panel that leaves the window moves; the others keep their anchor and pivot.
+    place.position = place.position + (kept - topLeft);
+    return place;
+}
+
 }  // namespace
 
 bool PanelDrawer::AnyModalVisible(Host& host) {
@@ -85,44 +108,69 @@ bool PanelDrawer::AnyModalVisible(Host& host) {
 
 void PanelDrawer::Draw(Host& host, Vec2 screenSize) {
     _host = &host;
+    _screenSize = screenSize;
     _drawnRects.clear();
     auto panels = PanelsInDrawOrder(host);
     if (AnyModalVisible(host))
         ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0, 0), ImVec2(screenSize.x, screenSize.y), IM_COL32(0, 0, 0, 110));
+    // Docked panels are stacked by the sizes they were drawn at last frame.
+    std::vector<DockedPanel> docked;
     for (Panel* panel : panels) {
-        if (!panel->visible) {
+        auto measured = _measured.find(panel);
+        Vec2 size = measured != _measured.end() ? measured->second : Vec2{panel->screenRect.w, panel->screenRect.h};
+        docked.push_back({panel->visible ? panel->dock : PanelDock::None, panel->dockOrder, size});
+    }
+    float scale = _theme.Scale();
+    std::vector<DockPlacement> places = LayoutDockedPanels(docked, screenSize, 8.0f * scale, 6.0f * scale);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        Panel* panel = panels[i];
+        bool docked = panel->dock != PanelDock::None;
+        // A docked panel with no room left on its side waits rather than cover another.
+        if (!panel->visible || (docked && !places[i].fits)) {
             panel->screenRect = {};
             ForgetHover(*panel);
+            if (!panel->visible) _measured.erase(panel);
             continue;
         }
-        DrawPanel(*panel, screenSize);
+        DrawPanel(*panel, screenSize, docked ? &places[i] : nullptr);
+        _measured[panel] = {panel->screenRect.w, panel->screenRect.h};
         _drawnRects.push_back(panel->screenRect);
     }
     BringPopupsToFront();
 }
 
-void PanelDrawer::DrawPanel(Panel& panel, Vec2 screenSize) {
+void PanelDrawer::DrawPanel(Panel& panel, Vec2 screenSize, const DockPlacement* dock) {
     float scale = _theme.Scale();
-    PanelPlacement place = PlacePanel(panel.anchor, screenSize, panel.offset * scale);
+    PanelPlacement place = dock ? dock->place : PlacePanel(panel.anchor, screenSize, panel.offset * scale);
+    if (!dock && !panel.fillScreen && panel.screenRect.w > 0)
+        place = KeptOnScreen(place, {panel.screenRect.w, panel.screenRect.h}, screenSize);
     if (panel.fillScreen) place = {{0.0f, 0.0f}, {0.0f, 0.0f}};
     ImGui::SetNextWindowPos(ImVec2(place.position.x, place.position.y), ImGuiCond_Always, ImVec2(place.pivot.x, place.pivot.y));
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
                              ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
+    // No panel is ever bigger than the window, nor than its place in a dock.
+    Vec2 limit = dock ? dock->maxSize : screenSize;
     Vec2 size = panel.fillScreen ? screenSize : panel.size * scale;
+    if (size.x > 0) size.x = std::min(size.x, limit.x);
+    if (size.y > 0) size.y = std::min(size.y, limit.y);
     if (size.x > 0 && size.y > 0) {
         ImGui::SetNextWindowSize(ImVec2(size.x, size.y), ImGuiCond_Always);
     } else {
         // A zero side fits the contents; a given side is held by the constraint.
         flags |= ImGuiWindowFlags_AlwaysAutoResize;
         ImGui::SetNextWindowSizeConstraints(ImVec2(size.x > 0 ? size.x : 0, size.y > 0 ? size.y : 0),
-                                            ImVec2(size.x > 0 ? size.x : FLT_MAX, size.y > 0 ? size.y : FLT_MAX));
+                                            ImVec2(size.x > 0 ? size.x : limit.x, size.y > 0 ? size.y : limit.y));
     }
+    _flowRight = panel.flow ? (size.x > 0 ? size.x : limit.x) - ImGui::GetStyle().WindowPadding.x : 0.0f;
     ImGui::SetNextWindowBgAlpha(panel.backgroundAlpha);
     char name[48];
     std::snprintf(name, sizeof name, "##panel%p", static_cast<void*>(&panel));
     ImGui::Begin(name, nullptr, flags);
     ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
+    ImVec2 placedAt = ImGui::GetWindowPos(), placedSize = ImGui::GetWindowSize();
+    _panelRect = {placedAt.x, placedAt.y, placedSize.x, placedSize.y};
+    _panelBottomLimit = placedAt.y + (size.y > 0 ? size.y : limit.y);
     bool centre = panel.anchor == Anchor::Center && !panel.leftAligned;
     if (!panel.title.empty()) {
         ImGui::PushFont(_theme.Heading());
@@ -149,7 +197,8 @@ void PanelDrawer::DrawGroup(WidgetGroup& group, bool centreLabels) {
     }
     bool first = true;
     ImVec2 anchorMin = ImGui::GetCursorScreenPos();  // top-left of the last widget overlays sit on
-    for (auto& widget : group.widgets) {
+    for (std::size_t i = 0; i < group.widgets.size(); ++i) {
+        auto& widget = group.widgets[i];
         if (!widget->visible) {
             widget->screenRect = {};
             SetHovered(*widget, false);
@@ -162,7 +211,7 @@ void PanelDrawer::DrawGroup(WidgetGroup& group, bool centreLabels) {
             ImGui::SetCursorScreenPos(
                 ImVec2(anchorMin.x + widget->overlayOffset.x * scale, anchorMin.y + widget->overlayOffset.y * scale));
         } else {
-            if (widget->sameLine && !first) ImGui::SameLine();
+            if (widget->sameLine && !first && !WrapsBefore(group, i)) ImGui::SameLine();
             first = false;
         }
         ImGui::PushID(widget.get());
@@ -173,6 +222,41 @@ void PanelDrawer::DrawGroup(WidgetGroup& group, bool centreLabels) {
         if (widget->overlay) RestoreLayout(layout);
         else anchorMin = ImGui::GetItemRectMin();
     }
+}
+
+float PanelDrawer::EstimatedWidth(const Widget& widget) const {
+    float scale = _theme.Scale();
+    const ImGuiStyle& style = ImGui::GetStyle();
+    switch (widget.kind) {
+        case WidgetKind::Button: {
+            const auto& button = static_cast<const Button&>(widget);
+            if (button.width > 0) return button.width * scale;
+            float text = std::max(ImGui::CalcTextSize(button.text.c_str()).x,
+                                  DetailsWidth(button.details, ImGui::GetTextLineHeight()));
+            float icon = button.picture.empty() ? 0.0f : std::round(ImGui::GetFontSize() * 1.8f) + style.ItemInnerSpacing.x;
+            return text + icon + 2 * style.FramePadding.x;
+        }
+        case WidgetKind::Label: {
+            const auto& label = static_cast<const Label&>(widget);
+            float text = ImGui::CalcTextSize(label.text.c_str()).x * label.scale;
+            return std::max(text, label.width * scale);
+        }
+        case WidgetKind::Image: return static_cast<const Image&>(widget).size.x * scale;
+        default: return widget.width * scale;
+    }
+}
+
+bool PanelDrawer::WrapsBefore(const WidgetGroup& group, std::size_t index) const {
+    if (_flowRight <= 0.0f) return false;
+    // A picture and the value joined to it move to the next line together.
+    float width = EstimatedWidth(*group.widgets[index]);
+    if (group.widgets[index]->kind == WidgetKind::Image && index + 1 < group.widgets.size() &&
+        group.widgets[index + 1]->sameLine && group.widgets[index + 1]->visible)
+        width += ImGui::GetStyle().ItemSpacing.x + EstimatedWidth(*group.widgets[index + 1]);
+    // An image whose picture just moved on keeps its value with it.
+    if (index > 0 && group.widgets[index - 1]->kind == WidgetKind::Image) return false;
+    float lastRight = ImGui::GetItemRectMax().x - ImGui::GetWindowPos().x;
+    return lastRight + ImGui::GetStyle().ItemSpacing.x + width > _flowRight;
 }
 
 void PanelDrawer::DrawWidget(Widget& widget, bool centreLabels) {
@@ -278,10 +362,16 @@ void PanelDrawer::DrawFocusOutline(const Rect& rect) {
 void PanelDrawer::DrawPictureButton(Button& button, float width, float height) {
     const ImGuiStyle& style = ImGui::GetStyle();
     ImVec2 textSize = button.text.empty() ? ImVec2(0, 0) : ImGui::CalcTextSize(button.text.c_str());
+    float lineHeight = ImGui::GetTextLineHeight();
+    float detailsWidth = DetailsWidth(button.details, lineHeight);
+    if (!button.details.empty()) {
+        textSize.x = std::max(textSize.x, detailsWidth);
+        textSize.y += lineHeight + style.ItemInnerSpacing.y;
+    }
     float icon = height > 0 ? height - 2 * style.FramePadding.y : std::round(ImGui::GetFontSize() * 1.8f);
     float gap = button.text.empty() ? 0.0f : style.ItemInnerSpacing.x;
     if (width <= 0) width = 2 * style.FramePadding.x + icon + gap + textSize.x;
-    if (height <= 0) height = icon + 2 * style.FramePadding.y;
+    if (height <= 0) height = std::max(icon, textSize.y) + 2 * style.FramePadding.y;
     bool clicked = ImGui::Button("##picture", ImVec2(width, height));
     ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
     float contentWidth = icon + gap + textSize.x;
@@ -295,6 +385,15 @@ void PanelDrawer::DrawPictureButton(Button& button, float width, float height) {
                        ImGui::GetColorU32(ImVec4(1, 1, 1, alpha)));
     if (!button.text.empty())
         list->AddText(ImVec2(x + icon + gap, midY - textSize.y * 0.5f), ImGui::GetColorU32(ImGuiCol_Text), button.text.c_str());
+    float detailX = x + icon + gap, detailY = midY + textSize.y * 0.5f - lineHeight;
+    for (const PictureText& part : button.details) {
+        if (auto* texture = _pictures.Get(part.picture))
+            list->AddImage(texture, ImVec2(detailX, detailY), ImVec2(detailX + lineHeight, detailY + lineHeight), ImVec2(0, 0),
+                           ImVec2(1, 1), ImGui::GetColorU32(ImVec4(1, 1, 1, alpha)));
+        detailX += part.picture.empty() ? 0.0f : lineHeight + style.ItemInnerSpacing.x * 0.5f;
+        list->AddText(ImVec2(detailX, detailY), ImGui::GetColorU32(ImGuiCol_Text), part.text.c_str());
+        detailX += ImGui::CalcTextSize(part.text.c_str()).x + style.ItemSpacing.x;
+    }
     if (clicked) {
         Queue(button, [this, &button] {
             button.Click();
@@ -385,13 +484,20 @@ void PanelDrawer::DrawImage(Image& image) {
 
 void PanelDrawer::DrawList(ListView& list) {
     float scale = _theme.Scale();
-    ImGui::BeginChild("##list", ImVec2(list.width * scale, list.height * scale), true);
+    // The list gives up height before its panel would pass the bottom of its place.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    float room = _panelBottomLimit - ImGui::GetCursorScreenPos().y - style.WindowPadding.y - style.ItemSpacing.y;
+    float height = std::max(std::min(list.height * scale, room), 2.0f * ImGui::GetTextLineHeightWithSpacing());
+    float flowRight = _flowRight;
+    _flowRight = 0.0f;
+    ImGui::BeginChild("##list", ImVec2(list.width * scale, height), true);
     for (auto& row : list.rows) {
         ImGui::PushID(row.get());
         DrawGroup(*row, false);
         ImGui::PopID();
     }
     ImGui::EndChild();
+    _flowRight = flowRight;
     FinishItem(list);
 }
 
@@ -399,8 +505,23 @@ void PanelDrawer::FinishItem(Widget& widget) {
     ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
     widget.screenRect = {min.x, min.y, max.x - min.x, max.y - min.y};
     bool hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
-    if (hovered && !widget.tooltip.empty()) ImGui::SetTooltip("%s", widget.tooltip.c_str());
+    if (hovered && !widget.tooltip.empty()) ShowTooltip(widget.tooltip);
     SetHovered(widget, hovered);
+}
+
+void PanelDrawer::ShowTooltip(const std::string& text) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    float wrap = std::min(_screenSize.x * 0.5f, 460.0f * _theme.Scale());
+    ImVec2 textSize = ImGui::CalcTextSize(text.c_str(), nullptr, false, wrap);
+    Vec2 box{textSize.x + 2 * style.WindowPadding.x, textSize.y + 2 * style.WindowPadding.y};
+    ImVec2 mouse = ImGui::GetIO().MousePos;
+    Vec2 at = PlaceTooltip(_panelRect, {mouse.x, mouse.y}, box, _screenSize, 6.0f * _theme.Scale());
+    ImGui::SetNextWindowPos(ImVec2(at.x, at.y), ImGuiCond_Always);
+    ImGui::BeginTooltip();
+    ImGui::PushTextWrapPos(wrap);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::EndTooltip();
 }
 
 void PanelDrawer::SetHovered(Widget& widget, bool hovered) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
+#include "Engine/Desktop/PanelLayout.h"
 #include "Engine/Math.h"
 #include "Engine/Widgets.h"
 
@@ -35,8 +37,11 @@ private:
         std::function<void()> run;
     };
 
-    void DrawPanel(Panel& panel, Vec2 screenSize);
+    void DrawPanel(Panel& panel, Vec2 screenSize, const DockPlacement* dock);
     void DrawGroup(WidgetGroup& group, bool centreLabels);
+    // Whether a sameLine widget should start a new line in a flowing panel.
+    bool WrapsBefore(const WidgetGroup& group, std::size_t index) const;
+    float EstimatedWidth(const Widget& widget) const;
     void DrawWidget(Widget& widget, bool centreLabels);
     void DrawLabel(Label& label, bool centre);
     void DrawButton(Button& button);
@@ -52,6 +57,8 @@ private:
     void Caption(const std::string& text);
     // Records where the last ImGui item went, its hover state and tooltip.
     void FinishItem(Widget& widget);
+    // Shows a tooltip clear of the panel being drawn (see PlaceTooltip).
+    void ShowTooltip(const std::string& text);
     void SetHovered(Widget& widget, bool hovered);
     void ForgetHover(WidgetGroup& group);
     void Queue(const Widget& widget, std::function<void()> run) { _actions.push_back({&widget, std::move(run)}); }
@@ -61,6 +68,12 @@ private:
     Host* _host = nullptr;
     std::vector<Action> _actions;
     std::vector<Rect> _drawnRects;
+    // The size each panel was last drawn at, kept while it waits for room in its dock.
+    std::unordered_map<const Panel*, Vec2> _measured;
+    Vec2 _screenSize;
+    Rect _panelRect;          // the panel being drawn, as placed this frame
+    float _panelBottomLimit = 0.0f;  // the screen y the panel being drawn must end above
+    float _flowRight = 0.0f;  // in a flowing panel: the right edge rows wrap at (window x); 0 = none
 };
 
 }  // namespace Tolvaran::Engine

@@ -1,5 +1,8 @@
 #include "Engine/Desktop/PanelLayout.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace Tolvaran::Engine {
 
 namespace {
@@ -27,12 +30,57 @@ float Place(int slot, float extent, float offset) {
     return extent - offset;
 }
 
+// Indices of the panels docked to one side, nearest the edge first.
+std::vector<std::size_t> DockedTo(const std::vector<DockedPanel>& panels, PanelDock dock) {
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        if (panels[i].dock == dock) indices.push_back(i);
+    std::stable_sort(indices.begin(), indices.end(),
+                     [&panels](std::size_t a, std::size_t b) { return panels[a].order < panels[b].order; });
+    return indices;
+}
+
 }  // namespace
 
 PanelPlacement PlacePanel(Anchor anchor, Vec2 screenSize, Vec2 offsetPixels) {
     int col = ColumnOf(anchor), row = RowOf(anchor);
     return {{Place(col, screenSize.x, offsetPixels.x), Place(row, screenSize.y, offsetPixels.y)},
             {col * 0.5f, row * 0.5f}};
+}
+
+std::vector<DockPlacement> LayoutDockedPanels(const std::vector<DockedPanel>& panels, Vec2 screen, float margin,
+                                              float gap, float rightColumnShare) {
+    std::vector<DockPlacement> out(panels.size());
+    const float fullWidth = std::max(0.0f, screen.x - 2.0f * margin);
+
+    // The bottom stack first: the columns end above it.
+    float bottom = screen.y - margin;
+    for (std::size_t i : DockedTo(panels, PanelDock::Bottom)) {
+        out[i] = {{{screen.x * 0.5f, bottom}, {0.5f, 1.0f}}, {fullWidth, std::max(0.0f, bottom - margin)}};
+        out[i].fits = bottom - panels[i].size.y >= margin - 0.5f;
+        if (out[i].fits && panels[i].size.y > 0.0f) bottom -= panels[i].size.y + gap;
+    }
+    const float columnsEnd = bottom;
+
+    float rightWidth = 0.0f;
+    float y = margin;
+    for (std::size_t i : DockedTo(panels, PanelDock::TopRight)) {
+        out[i] = {{{screen.x - margin, y}, {1.0f, 0.0f}},
+                  {fullWidth * rightColumnShare, std::max(0.0f, columnsEnd - y)}};
+        out[i].fits = y + panels[i].size.y <= columnsEnd + 0.5f;
+        if (!out[i].fits || panels[i].size.y <= 0.0f) continue;
+        rightWidth = std::max(rightWidth, std::min(panels[i].size.x, out[i].maxSize.x));
+        y += panels[i].size.y + gap;
+    }
+
+    const float leftWidth = std::max(0.0f, fullWidth - (rightWidth > 0.0f ? rightWidth + gap : 0.0f));
+    y = margin;
+    for (std::size_t i : DockedTo(panels, PanelDock::TopLeft)) {
+        out[i] = {{{margin, y}, {0.0f, 0.0f}}, {leftWidth, std::max(0.0f, columnsEnd - y)}};
+        out[i].fits = y + panels[i].size.y <= columnsEnd + 0.5f;
+        if (out[i].fits && panels[i].size.y > 0.0f) y += panels[i].size.y + gap;
+    }
+    return out;
 }
 
 }  // namespace Tolvaran::Engine

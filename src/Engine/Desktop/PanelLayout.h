@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "Engine/Math.h"
 #include "Engine/Widgets.h"
 
@@ -15,5 +17,25 @@ struct PanelPlacement {
 // from left and top anchors, left and up from right and bottom anchors, and right and down
 // from the centre.
 PanelPlacement PlacePanel(Anchor anchor, Vec2 screenSize, Vec2 offsetPixels);
+
+// A docked panel as drawn last frame (size in pixels; zero before its first drawing).
+struct DockedPanel {
+    PanelDock dock = PanelDock::None;
+    int order = 0;
+    Vec2 size;
+};
+
+// Where a docked panel goes and the largest size it may take there, in pixels.
+struct DockPlacement {
+    PanelPlacement place;
+    Vec2 maxSize;
+    bool fits = true;  // false: no room left on its side this frame; the panel is not drawn
+};
+
+// Stacks docked panels along their sides (see PanelDock), `margin` from the window's edges
+// and `gap` apart, in the order given by their dock order. The result is in the input's order.
+// The top-right column may take up to `rightColumnShare` of the width.
+std::vector<DockPlacement> LayoutDockedPanels(const std::vector<DockedPanel>& panels, Vec2 screenSize, float margin,
+                                              float gap, float rightColumnShare = 0.36f);
 
 }  // namespace Tolvaran::Engine

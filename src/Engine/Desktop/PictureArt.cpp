@@ -37,7 +37,10 @@ void PaintPicture(const PictureName& picture, PixelCanvas& c) {
         case PictureKind::Resource: PaintResource(c, picture.id); break;
         case PictureKind::Pawn: PaintPawn(c, picture.variant, false); break;
         case PictureKind::PawnSuit: PaintPawn(c, picture.variant, true); break;
-        case PictureKind::Ghost: PaintGhost(c); break;
+        case PictureKind::Ghost:
+            if (picture.id.empty()) PaintGhost(c);
+            else PaintGhostOf(c, picture.id);
+            break;
         case PictureKind::Fire: PaintFire(c, picture.variant); break;
         case PictureKind::Ui: PaintUiIcon(c, picture.id); break;
         case PictureKind::MissionMap: PaintMissionMap(c); break;
@@ -98,6 +101,25 @@ void PaintGhost(PixelCanvas& c) {
         c.Set(n - 1 - k, 0, corner); c.Set(n - 1, k, corner);
         c.Set(k, n - 1, corner); c.Set(0, n - 1 - k, corner);
         c.Set(n - 1 - k, n - 1, corner); c.Set(n - 1, n - 1 - k, corner);
+    }
+}
+
+void PaintGhostOf(PixelCanvas& c, const std::string& picture) {
+    PaintPicture(picture, c);
+    int n = c.Width();
+    // See-through enough to show what lies under it, opaque enough to read on any floor.
+    for (int y = 0; y < c.Height(); ++y)
+        for (int x = 0; x < n; ++x) {
+            Rgba p = c.Get(x, y);
+            if (p.a > 0) c.Set(x, y, p.WithAlpha(static_cast<std::uint8_t>(p.a * 0.55f)));
+        }
+    const Rgba line{150, 225, 255, 235};
+    for (int i = 0; i < n; ++i) {
+        if ((i / 4) % 2) continue;  // dashed: a plan, not a built thing
+        c.Set(i, 0, line); c.Set(i, 1, line);
+        c.Set(i, n - 1, line); c.Set(i, n - 2, line);
+        c.Set(0, i, line); c.Set(1, i, line);
+        c.Set(n - 1, i, line); c.Set(n - 2, i, line);
     }
 }
 

@@ -23,6 +23,8 @@ void PaintPicture(const PictureName& picture, PixelCanvas& out);
 void PaintSolid(PixelCanvas& c);
 void PaintFallback(PixelCanvas& c);
 void PaintGhost(PixelCanvas& c);
+// A blueprint of a picture: the picture see-through in its own colours inside a bright outline.
+void PaintGhostOf(PixelCanvas& c, const std::string& picture);
 void PaintFire(PixelCanvas& c, int frame = 0);
 
 void PaintFloor(PixelCanvas& c);

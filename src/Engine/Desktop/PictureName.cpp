@@ -116,6 +116,14 @@ bool ParseParts(const std::vector<std::string>& parts, PictureName& out) {
 bool ParsePictureName(const std::string& name, PictureName& out) {
     out = PictureName{};
     if (name.empty()) return false;
+    // A ghost of another picture keeps that picture's whole name.
+    if (name.rfind("ghost/", 0) == 0) {
+        PictureName inner;
+        if (!ParsePictureName(name.substr(6), inner) || inner.kind == PictureKind::Ghost) return false;
+        out.kind = PictureKind::Ghost;
+        out.id = name.substr(6);
+        return true;
+    }
     // Doors and conduits have three parts; everything else at most two, and an item id or
     // icon name is the whole rest of the name.
     bool threeParts = name.rfind("conduit/", 0) == 0 || name.rfind("door/", 0) == 0 || name.rfind("airlock/", 0) == 0;

@@ -21,7 +21,7 @@ struct PictureName {
     bool open = false;        // doors
     ConduitKind conduit = ConduitKind::Power;
     int variant = 0;          // pawns 0..15, fire frames 0..3
-    std::string id;           // item id, resource type name or interface icon name
+    std::string id;           // item id, resource type name, interface icon name or a ghost's picture
 };
 
 // False (and kind Unknown) for names outside the vocabulary or with bad parts

@@ -93,15 +93,20 @@ void StarBackdrop::Draw(SDL_Renderer* renderer, Color background, Vec2 scroll, V
         SDL_RenderClear(renderer);
         return;
     }
-    const int n = kTileSize;
-    int offsetX = static_cast<int>(std::fmod(scroll.x * 0.15f, static_cast<float>(n)));
-    int offsetY = static_cast<int>(std::fmod(-scroll.y * 0.15f, static_cast<float>(n)));
-    if (offsetX < 0) offsetX += n;
-    if (offsetY < 0) offsetY += n;
-    for (int y = -offsetY; y < pixelSize.y; y += n)
-        for (int x = -offsetX; x < pixelSize.x; x += n) {
+    // On big screens the tile is drawn larger (stars grow with the interface), and every other
+    // copy is mirrored: mirrored copies meet without seams and the pattern repeats only every
+    // two tiles, wider than a 4K screen.
+    const int n = static_cast<int>(kTileSize * std::fmax(1.0f, pixelSize.y / 1080.0f));
+    const int period = 2 * n;
+    int offsetX = static_cast<int>(std::fmod(scroll.x * 0.15f, static_cast<float>(period)));
+    int offsetY = static_cast<int>(std::fmod(-scroll.y * 0.15f, static_cast<float>(period)));
+    if (offsetX < 0) offsetX += period;
+    if (offsetY < 0) offsetY += period;
+    for (int row = 0, y = -offsetY; y < pixelSize.y; y += n, ++row)
+        for (int column = 0, x = -offsetX; x < pixelSize.x; x += n, ++column) {
             SDL_Rect dst{x, y, n, n};
-            SDL_RenderCopy(renderer, _texture, nullptr, &dst);
+            int flip = (column % 2 ? SDL_FLIP_HORIZONTAL : 0) | (row % 2 ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyEx(renderer, _texture, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         }
 }
 

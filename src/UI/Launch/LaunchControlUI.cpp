@@ -5,6 +5,7 @@
 #include "Engine/Scene.h"
 #include "Sim/Launch/LaunchChecklist.h"
 #include "Sim/Launch/LaunchController.h"
+#include "UI/ScreenDocks.h"
 
 namespace Tolvaran::UI::Launch {
 
@@ -22,6 +23,8 @@ LaunchControlUI::LaunchControlUI() {
     panel.anchor = Anchor::BottomRight;
     panel.offset = {8.0f, 8.0f};
     panel.size = {210.0f, 0.0f};
+    panel.dock = PanelDock::TopRight;  // in the side column, clear of the dock at every scale
+    panel.dockOrder = kDockOrderLaunchControl;
     panel.drawOrder = 15;
     Label& heading = panel.Add<Label>("heading");
     heading.text = "Launch checklist";

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "Build/BuildEnums.h"
+#include "Engine/CellCoord.h"
+
+namespace Tolvaran::Core::Resources {
+class ResourceWorld;
+}
+
+namespace Tolvaran::Build {
+
+class BuildController;
+struct BuildItemSO;
+
+// Why the item cannot be placed with its anchor on `cell`, in a few words a player can act on;
+// empty when it can. Placement itself asks this, so the reason shown is always the rule applied.
+std::string PlacementRefusal(const BuildController& build, const BuildItemSO& item, Engine::CellCoord cell, Rot4 rot);
+
+// For a placement that goes down but has to wait: which materials are short on board ("Not
+// enough alloys on board yet"); empty when the ship holds enough, or without a stack registry.
+std::string ShortageWarning(const BuildItemSO& item, const Core::Resources::ResourceWorld* world);
+
+}  // namespace Tolvaran::Build

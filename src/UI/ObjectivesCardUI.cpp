@@ -1,0 +1,100 @@
+#include "UI/ObjectivesCardUI.h"
+
+#include "Build/BuildController.h"
+#include "Engine/Format.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Sim/Phase1Manager.h"
+#include "UI/ScreenDocks.h"
+
+namespace Tolvaran::UI {
+
+using namespace Engine;
+using Grid::ObjectType;
+
+namespace {
+
+const Color kOpen{0.85f, 0.88f, 0.94f, 1.0f};
+const Color kDone{0.55f, 0.9f, 0.55f, 1.0f};
+
+bool MakesPower(const Build::BuildController& build, const Grid::CellData& cd) {
+    const Build::BuildItemSO* item = cd.ObjectItemId.empty() ? nullptr : build.FindBuildItemById(cd.ObjectItemId);
+    return item && item->powerGenPerDay > 0.0f;
+}
+
+}  // namespace
+
+ShipProgress ReadShipProgress(const Build::BuildController& build, Grid::EnclosureCache& hull) {
+    ShipProgress progress;
+    const Grid::GridData* grid = build.Grid();
+    if (!grid) return progress;
+    bool airlock = false, oxygen = false, power = false, core = false, engine = false;
+    for (CellCoord cell : grid->AllCellsInBounds()) {
+        const Grid::CellData& cd = grid->PeekCell(cell);
+        switch (cd.Object) {
+            case ObjectType::Door: airlock |= cd.DoorAirTight; break;
+            case ObjectType::OxygenSystem: oxygen = true; break;
+            case ObjectType::PowerSystem: power |= MakesPower(build, cd); break;
+            case ObjectType::Hydroponics: progress.growsFood = true; break;
+            case ObjectType::Command: core = true; break;
+            case ObjectType::Engine: engine = true; break;
+            default: break;
+        }
+    }
+    progress.sealedWithAirlock = airlock && hull.IsFullyEnclosed(*grid);
+    progress.airPowered = oxygen && power;
+    progress.coreAndEngine = core && engine;
+    return progress;
+}
+
+ObjectivesCardUI::ObjectivesCardUI() {
+    panel.title = "Before the launch";
+    panel.dock = PanelDock::TopRight;
+    panel.dockOrder = kDockOrderObjectives;
+    panel.drawOrder = 10;
+    panel.backgroundAlpha = 0.8f;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i] = &panel.Add<Label>("objective" + std::to_string(i));
+        lines[i]->color = kOpen;
+        lines[i]->wrap = true;  // narrow enough for a side column at every scale
+        lines[i]->width = 280.0f;
+        lines[i]->scale = 0.9f;
+    }
+    closeButton = &panel.Add<Button>("close");
+    closeButton->text = "Got it";
+    closeButton->tooltip = "Hide this card";
+}
+
+void ObjectivesCardUI::Awake() {
+    closeButton->onClick.Subscribe([this] { Dismiss(); });
+    GetScene().AddPanel(&panel);
+    Refresh();
+}
+
+void ObjectivesCardUI::OnDestroy() { GetScene().RemovePanel(&panel); }
+
+void ObjectivesCardUI::Update() {
+    if (!panel.visible) return;
+    _t += GetHost().time.unscaledDeltaTime;
+    if (_t < refreshSeconds) return;
+    _t = 0.0f;
+    Refresh();
+}
+
+void ObjectivesCardUI::Refresh() {
+    ShipProgress progress = build ? ReadShipProgress(*build, _hull) : ShipProgress{};
+    int launchDay = phase1 ? phase1->ForcedLaunchDay() : 300;
+    const std::pair<bool, std::string> goals[] = {
+        {progress.sealedWithAirlock, "Seal a room with an airlock before the suits run out"},
+        {progress.airPowered, "Power the air: an oxygen generator and a power source"},
+        {progress.growsFood, "Grow food in a hydroponics tray"},
+        {progress.coreAndEngine, "Build the Command Core and the Engine"},
+        {progress.launched, Format("Launch before day {0}", {launchDay})},
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i]->text = std::string(goals[i].first ? "[x] " : "[ ] ") + goals[i].second;
+        lines[i]->color = goals[i].first ? kDone : kOpen;
+    }
+}
+
+}  // namespace Tolvaran::UI
