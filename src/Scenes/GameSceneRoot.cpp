@@ -46,8 +46,8 @@ namespace Tolvaran::Scenes {
 
 namespace {
 
-// Drawing order of the zone tints: above structure, objects, conduits and ghosts, below the
-// overlays (55), resource stacks (60) and crew (200).
+// Drawing order of the zone tints: above structure, objects, conduits, resource stacks (38)
+// and blueprints (40), below the overlays (55) and crew (200).
 constexpr int kZoneLayerOrder = 45;
 
 Engine::TileLayer& AddTileLayer(Engine::Scene& scene, Engine::GridLayout& layout, const std::string& name, int order) {

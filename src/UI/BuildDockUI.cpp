@@ -46,7 +46,8 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
 
 const std::string& SortName(const BuildItemSO& item) { return item.displayName.empty() ? item.id : item.displayName; }
 
-constexpr std::size_t kFirstItemWidget = 2;  // after the close button and the title
+// After the close button, the title and the page controls beside it: the cards start a new row.
+constexpr std::size_t kFirstItemWidget = 5;
 
 }  // namespace
 
@@ -86,6 +87,7 @@ BuildDockUI::BuildDockUI() {
     prevPageButton->text = "<";
     prevPageButton->width = 40.0f;
     prevPageButton->tooltip = "Previous page";
+    prevPageButton->sameLine = true;  // on the title's row, so the palette is only two rows high
     pageText = &paletteFlyout.Add<Label>("page");
     pageText->sameLine = true;
     pageText->width = 40.0f;
@@ -126,9 +128,16 @@ void BuildDockUI::Update() {
     HandleCategoryKeys();
     // The palette belongs to the build tab: it is drawn only while the tab is open.
     paletteFlyout.visible = _paletteOpen && panel.visible;
+    // The window or the interface scale changed: the page keeps its first item in sight.
+    if (_paletteOpen && PageSize() != _renderedPageSize && _renderedPageSize > 0) {
+        _currentPage = _currentPage * _renderedPageSize / PageSize();
+        RenderCurrentPage();
+    }
     for (std::size_t i = 0; i < std::size(kCategories); ++i)
         categoryButtons[i]->selected = _paletteOpen && kCategories[i].category == _activeCategory;
     RefreshActiveItemText();
+    // While the palette is open the hint has nothing to add, and its row is worth more to the map.
+    activeItemText->visible = !_paletteOpen;
 }
 
 void BuildDockUI::HandleCategoryKeys() {
@@ -211,9 +220,20 @@ Button& BuildDockUI::SpawnItemButton(const BuildItemSO& item, std::size_t index)
     return b;
 }
 
+// On a narrow canvas (a small window or a large interface scale) a page holds only the cards
+// one row takes, so the palette stays one row high and the map keeps its middle.
+int BuildDockUI::PageSize() const {
+    const int perPage = std::max(1, itemsPerPage);
+    const Display& display = GetHost().display;
+    if (!display.Present()) return perPage;
+    const int fit = static_cast<int>((display.CanvasSize().x - kPaletteFrameWidth) / kCardRoomWidth);
+    return std::clamp(fit, 1, perPage);
+}
+
 void BuildDockUI::RenderCurrentPage() {
     ClearSpawned();
-    int perPage = std::max(1, itemsPerPage);
+    int perPage = PageSize();
+    _renderedPageSize = perPage;
     int count = static_cast<int>(_filtered.size());
     int pages = std::max(1, (count + perPage - 1) / perPage);
     _currentPage = std::clamp(_currentPage, 0, pages - 1);

@@ -74,6 +74,11 @@ public:
 
 
 private:
+    // Room one card takes in a palette row, and the palette's own frame, in canvas units.
+    static constexpr float kCardRoomWidth = 230.0f;
+    static constexpr float kPaletteFrameWidth = 60.0f;
+
+    int PageSize() const;
     void ClearSpawned();
     Engine::Button& SpawnItemButton(const Build::BuildItemSO& item, std::size_t index);
     void ShowPalette(bool shown);
@@ -86,6 +91,7 @@ private:
     Build::BuildCategory _activeCategory = Build::BuildCategory::Structure;
     std::string _activeTitle;
     int _currentPage = 0;
+    int _renderedPageSize = 0;  // cards per page when the page was last made
     bool _paletteOpen = false;
     TooltipTriggerList _tooltips;
 };

@@ -245,6 +245,8 @@ TEST_F(BuildPlacement, RightClickClearsTheItemAndOpensTheMenuOverTheGrid) {
 
 TEST_F(BuildPlacement, PreviewFollowsThePointerItemAndRotation) {
     Load();
+    FloorRect(0, 0, 1, 1);
+    Stack(ResourceType::Alloys, 10, {0, 0, 0});  // enough for a wall: the ghost has its normal colour
     Engine::Input& input = host.input;
     input.SetMousePosition(ScreenOf({4, 4, 0}));
     build->SetActiveBuildItem(Item("wall"));

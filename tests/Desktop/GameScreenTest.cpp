@@ -108,7 +108,9 @@ TEST_P(GameScreen, StripDockAndShipAreDrawnAndTheScreenPartsDoNotOverlap) {
     }
     EXPECT_LT(strip.y, frame.height * 0.05f) << "the strip runs along the top";
     EXPECT_GT(dock.y + dock.h, frame.height * 0.95f) << "the dock sits on the bottom";
-    EXPECT_LT(strip.h + dock.h, frame.height * 0.25f) << "the map keeps most of the screen";
+    // A forced large interface scale wraps the strip onto more rows; the map still keeps most.
+    const float edgeShare = GetParam().uiScale > 0.0f ? 0.4f : 0.25f;
+    EXPECT_LT(strip.h + dock.h, frame.height * edgeShare) << "the map keeps most of the screen";
 
     // The strip and the dock are panels with text on them, unlike the space around them.
     Rect space{screenRect.w * 0.3f, screenRect.h * 0.12f, 40.0f, 40.0f};
@@ -207,6 +209,11 @@ TEST_P(GameScreen, EveryPanelFitsTheWindowBesideTheOthersWithTheBiggestPaletteOp
         return r.x >= window.x - 0.5f && r.y >= window.y - 0.5f && r.x + r.w <= window.w + 0.5f && r.y + r.h <= window.h + 0.5f;
     };
 
+    if (const char* dir = std::getenv("SKYVANE_SHOT_DIR")) {
+        std::string reason;
+        WriteFrameImage(frame, std::string(dir) + "/palette_" + std::to_string(frame.width) + "_" +
+                                   std::to_string(static_cast<int>(GetParam().uiScale * 10)) + ".png", reason);
+    }
     std::vector<const Panel*> shown;
     for (const Panel* panel : scene->Panels())
         if (panel->visible && panel->screenRect.w > 0 && panel != &Find<UI::TooltipUI>().root) shown.push_back(panel);

@@ -198,6 +198,32 @@ TEST(PanelLayout, AnchorsPlacePanelsAwayFromTheirCorner) {
     }
 }
 
+// A docked panel taller than the room left on its side is cut to that room (it scrolls) rather
+// than left out for good; with less than the least room it waits. The next one stacks below it.
+TEST(PanelLayout, ADockedPanelTallerThanItsRoomIsCutToItWhenEnoughIsLeft) {
+    const Vec2 screen{1000, 600};
+    const float margin = 10, gap = 5, minRoom = 60;
+    // The bottom stack leaves the columns 600 - 10 - 200 - 5 = 385 pixels, ending at y 385.
+    std::vector<DockedPanel> panels{{PanelDock::Bottom, 0, {900, 200}},
+                                    {PanelDock::TopLeft, 0, {300, 100}},
+                                    {PanelDock::TopLeft, 1, {300, 500}},
+                                    {PanelDock::TopLeft, 2, {300, 50}}};
+    std::vector<DockPlacement> placed = LayoutDockedPanels(panels, screen, margin, gap, 0.36f, minRoom);
+    EXPECT_TRUE(placed[1].fits);
+    ASSERT_TRUE(placed[2].fits) << "270 pixels are left: the tall panel takes them";
+    EXPECT_FLOAT_EQ(placed[2].place.position.y, 115.0f);
+    EXPECT_FLOAT_EQ(placed[2].maxSize.y, 270.0f);
+    EXPECT_FALSE(placed[3].fits) << "nothing is left under the cut panel";
+
+    panels[1].size.y = 300;  // now only 385 - 315 = 70, then 0 for the last
+    placed = LayoutDockedPanels(panels, screen, margin, gap, 0.36f, minRoom);
+    EXPECT_TRUE(placed[2].fits);
+    EXPECT_FLOAT_EQ(placed[2].maxSize.y, 70.0f);
+    panels[1].size.y = 340;  // 30 left: less than the least room
+    placed = LayoutDockedPanels(panels, screen, margin, gap, 0.36f, minRoom);
+    EXPECT_FALSE(placed[2].fits);
+}
+
 // The fire flickers through its frames, so each frame must differ from the next; every frame
 // keeps a bright core that still shows when the cell is drawn only a few pixels wide.
 TEST(PictureArt, FireFramesFlickerAndKeepABrightCore) {

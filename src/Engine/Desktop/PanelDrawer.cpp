@@ -121,7 +121,7 @@ void PanelDrawer::Draw(Host& host, Vec2 screenSize) {
         docked.push_back({panel->visible ? panel->dock : PanelDock::None, panel->dockOrder, size});
     }
     float scale = _theme.Scale();
-    std::vector<DockPlacement> places = LayoutDockedPanels(docked, screenSize, 8.0f * scale, 6.0f * scale);
+    std::vector<DockPlacement> places = LayoutDockedPanels(docked, screenSize, 8.0f * scale, 6.0f * scale, 0.36f, 48.0f * scale);
     for (std::size_t i = 0; i < panels.size(); ++i) {
         Panel* panel = panels[i];
         bool docked = panel->dock != PanelDock::None;
@@ -233,7 +233,10 @@ float PanelDrawer::EstimatedWidth(const Widget& widget) const {
             if (button.width > 0) return button.width * scale;
             float text = std::max(ImGui::CalcTextSize(button.text.c_str()).x,
                                   DetailsWidth(button.details, ImGui::GetTextLineHeight()));
-            float icon = button.picture.empty() ? 0.0f : std::round(ImGui::GetFontSize() * 1.8f) + style.ItemInnerSpacing.x;
+            // The same picture size as DrawPictureButton: the button's height when it has one.
+            float iconSide = button.height > 0 ? button.height * scale - 2 * style.FramePadding.y
+                                               : std::round(ImGui::GetFontSize() * 1.8f);
+            float icon = button.picture.empty() ? 0.0f : iconSide + style.ItemInnerSpacing.x;
             return text + icon + 2 * style.FramePadding.x;
         }
         case WidgetKind::Label: {

@@ -40,6 +40,13 @@ std::vector<std::size_t> DockedTo(const std::vector<DockedPanel>& panels, PanelD
     return indices;
 }
 
+// A panel goes where it fits whole, or where at least `minRoom` is left: there it is drawn as
+// tall as the room and scrolls. A panel not yet drawn (height 0) always goes, to be measured.
+bool HasRoom(float room, float height, float minRoom) {
+    if (height <= room + 0.5f) return true;
+    return room >= minRoom;
+}
+
 }  // namespace
 
 PanelPlacement PlacePanel(Anchor anchor, Vec2 screenSize, Vec2 offsetPixels) {
@@ -49,7 +56,7 @@ PanelPlacement PlacePanel(Anchor anchor, Vec2 screenSize, Vec2 offsetPixels) {
 }
 
 std::vector<DockPlacement> LayoutDockedPanels(const std::vector<DockedPanel>& panels, Vec2 screen, float margin,
-                                              float gap, float rightColumnShare) {
+                                              float gap, float rightColumnShare, float minRoom) {
     std::vector<DockPlacement> out(panels.size());
     const float fullWidth = std::max(0.0f, screen.x - 2.0f * margin);
 
@@ -57,8 +64,8 @@ std::vector<DockPlacement> LayoutDockedPanels(const std::vector<DockedPanel>& pa
     float bottom = screen.y - margin;
     for (std::size_t i : DockedTo(panels, PanelDock::Bottom)) {
         out[i] = {{{screen.x * 0.5f, bottom}, {0.5f, 1.0f}}, {fullWidth, std::max(0.0f, bottom - margin)}};
-        out[i].fits = bottom - panels[i].size.y >= margin - 0.5f;
-        if (out[i].fits && panels[i].size.y > 0.0f) bottom -= panels[i].size.y + gap;
+        out[i].fits = HasRoom(bottom - margin, panels[i].size.y, minRoom);
+        if (out[i].fits && panels[i].size.y > 0.0f) bottom -= std::min(panels[i].size.y, out[i].maxSize.y) + gap;
     }
     const float columnsEnd = bottom;
 
@@ -67,18 +74,18 @@ std::vector<DockPlacement> LayoutDockedPanels(const std::vector<DockedPanel>& pa
     for (std::size_t i : DockedTo(panels, PanelDock::TopRight)) {
         out[i] = {{{screen.x - margin, y}, {1.0f, 0.0f}},
                   {fullWidth * rightColumnShare, std::max(0.0f, columnsEnd - y)}};
-        out[i].fits = y + panels[i].size.y <= columnsEnd + 0.5f;
+        out[i].fits = HasRoom(columnsEnd - y, panels[i].size.y, minRoom);
         if (!out[i].fits || panels[i].size.y <= 0.0f) continue;
         rightWidth = std::max(rightWidth, std::min(panels[i].size.x, out[i].maxSize.x));
-        y += panels[i].size.y + gap;
+        y += std::min(panels[i].size.y, out[i].maxSize.y) + gap;
     }
 
     const float leftWidth = std::max(0.0f, fullWidth - (rightWidth > 0.0f ? rightWidth + gap : 0.0f));
     y = margin;
     for (std::size_t i : DockedTo(panels, PanelDock::TopLeft)) {
         out[i] = {{{margin, y}, {0.0f, 0.0f}}, {leftWidth, std::max(0.0f, columnsEnd - y)}};
-        out[i].fits = y + panels[i].size.y <= columnsEnd + 0.5f;
-        if (out[i].fits && panels[i].size.y > 0.0f) y += panels[i].size.y + gap;
+        out[i].fits = HasRoom(columnsEnd - y, panels[i].size.y, minRoom);
+        if (out[i].fits && panels[i].size.y > 0.0f) y += std::min(panels[i].size.y, out[i].maxSize.y) + gap;
     }
     return out;
 }

@@ -34,8 +34,10 @@ struct DockPlacement {
 
 // Stacks docked panels along their sides (see PanelDock), `margin` from the window's edges
 // and `gap` apart, in the order given by their dock order. The result is in the input's order.
-// The top-right column may take up to `rightColumnShare` of the width.
+// The top-right column may take up to `rightColumnShare` of the width. A panel taller than the
+// room left on its side still goes there, cut to that height (it scrolls), when at least
+// `minRoom` is left; with less it is not drawn that frame.
 std::vector<DockPlacement> LayoutDockedPanels(const std::vector<DockedPanel>& panels, Vec2 screenSize, float margin,
-                                              float gap, float rightColumnShare = 0.36f);
+                                              float gap, float rightColumnShare = 0.36f, float minRoom = 48.0f);
 
 }  // namespace Tolvaran::Engine
