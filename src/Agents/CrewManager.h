@@ -7,6 +7,7 @@
 #include "Agents/CrewManagerPawnTemplate.h"
 #include "Agents/OxygenSeams.h"
 #include "Agents/CrewMember.h"
+#include "Agents/SavedCrewMember.h"
 #include "Agents/PawnWorkerSeams.h"
 #include "Build/BuildControllerSeams.h"
 #include "Engine/CellCoord.h"
@@ -95,6 +96,12 @@ public:
     void ApplyInjury(CrewMember* crew, int days, float workSpeedMultiplier);
     CrewMember* CreateAndSpawnRandomCrew(Engine::CellCoord spawnCell);
     Engine::CellCoord ResolveSpawnCell(Engine::CellCoord desired) const;
+
+    // Saving and loading (CrewManagerSaveState.cpp): every member in roster order, and back.
+    // A load replaces the roster and its pawns; members aboard and alive get a new pawn on
+    // their saved cell when they can stand there, else on the first cell they can.
+    void CaptureSaveState(std::vector<SavedCrewMember>& out) const;
+    void ApplySaveState(const std::vector<SavedCrewMember>& saved, int totalDeaths);
 
 private:
     void CreateRoster();

@@ -69,6 +69,18 @@ bool CheckOptionsTogether(const std::vector<std::string>& args, Options& out, st
         error = "--scenario needs a file name";
         return false;
     }
+    if (Given(args, "--load") && out.load.empty()) {
+        error = "--load needs a save file";
+        return false;
+    }
+    if (!out.load.empty() && !out.scenario.empty()) {
+        error = "--load and --scenario cannot be used together (a saved run brings its own ship)";
+        return false;
+    }
+    if (!out.load.empty() && out.monkey) {
+        error = "--monkey goes with --scenario FILE, not with --load";
+        return false;
+    }
     if (Given(args, "--report") && out.report.empty()) {
         error = "--report needs a file name";
         return false;
@@ -99,9 +111,9 @@ bool CheckOptionsTogether(const std::vector<std::string>& args, Options& out, st
             return false;
         }
     }
-    if (!out.scenario.empty()) out.headless = true;
-    if (out.scenario.empty() && (out.days >= 0 || !out.report.empty() || out.monkey)) {
-        error = "--days, --report and --monkey go with --scenario FILE";
+    if (!out.scenario.empty() || !out.load.empty()) out.headless = true;
+    if (out.scenario.empty() && out.load.empty() && (out.days >= 0 || !out.report.empty() || out.monkey)) {
+        error = "--days, --report and --monkey go with --scenario FILE (--days and --report also with --load FILE)";
         return false;
     }
     return true;
@@ -130,6 +142,7 @@ std::string HelpText() {
            "  --size WxH          window size in pixels (default 1600x900)\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --scenario FILE     run a scenario file headless (see assets/Scenarios/README.md)\n"
+           "  --load FILE         continue a saved run headless (with --days N: N more days, default 10)\n"
            "  --days N            with --scenario: run N game days\n"
            "  --report FILE       with --scenario: write a JSON report of the run's end\n"
            "  --monkey            with --scenario: add random legal player actions and check\n"
@@ -161,6 +174,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
         else if (a == "--monkey") out.monkey = true;
         else if (a == "--scenario") {
             if (!needValue(out.scenario)) return false;
+        } else if (a == "--load") {
+            if (!needValue(out.load)) return false;
         } else if (a == "--report") {
             if (!needValue(out.report)) return false;
         } else if (a == "--days") {

@@ -24,6 +24,7 @@ struct Options {
     int width = 1600;
     int height = 900;
     std::string scenario;          // run this scenario headless
+    std::string load;              // continue this saved run headless
     int days = -1;                 // scenario length override
     std::string report;            // write the run's JSON report here
     bool monkey = false;           // random legal actions with invariant checks

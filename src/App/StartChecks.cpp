@@ -21,6 +21,10 @@ bool CheckOutputPaths(const Options& options, std::string& error) {
             error = "--report " + options.report + " would overwrite the scenario file it runs";
             return false;
         }
+        if (!options.load.empty() && Engine::SameFile(options.report, options.load)) {
+            error = "--report " + options.report + " would overwrite the save file it continues";
+            return false;
+        }
     }
     if (!options.screenshot.empty() && !Engine::CheckWritablePath(options.screenshot, reason)) {
         error = "--screenshot: " + reason;

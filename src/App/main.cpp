@@ -72,6 +72,10 @@ int RunScenarioProgram(const App::Options& options) {
     run.reportPath = options.report;
     run.monkey = options.monkey;
     run.terminal = isatty(fileno(stdout)) != 0;
+    if (!options.load.empty()) {
+        run.loadPath = options.load;
+        return Headless::RunSavedGame(host, run);
+    }
     return Headless::RunScenario(host, run);
 }
 
@@ -114,7 +118,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyvane: %s\n", error.c_str());
         return 2;
     }
-    if (!options.scenario.empty()) return RunScenarioProgram(options);
+    if (!options.scenario.empty() || !options.load.empty()) return RunScenarioProgram(options);
 
     Engine::Host host(HostSettingsFor(options));
     if (!App::CheckGameData(host.assets, error)) {

@@ -14,6 +14,7 @@
 #include "Build/BuildItemLookup.h"
 #include "Build/BuildPointerState.h"
 #include "Build/DoorPowerState.h"
+#include "Build/SavedBuildCells.h"
 #include "Core/ResourceType.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
@@ -254,6 +255,13 @@ public:
     bool IsDoorPoweredNow(Engine::CellCoord cell, const Grid::CellData& cd, bool consumeIfOpening);
     void EnforcePoweredDoorSeals();
 
+    // --- saving and loading (BuildControllerSaveState.cpp) ---
+    // Every cell that is not wholly empty, in grid order, and every occupied utility cell.
+    void CaptureSaveState(std::vector<SavedCell>& cells, std::vector<SavedUtilityCell>& utilityCells) const;
+    // Replaces the grid, the utility layer, the supply records and every tile drawn with the
+    // saved cells. Room ids are dropped (room detection fills them again).
+    void ApplySaveState(const std::vector<SavedCell>& cells, const std::vector<SavedUtilityCell>& utilityCells);
+
     // --- the starting floor (BuildControllerInitialFloor.cpp) ---
     void PlaceInitialFloorRect(Engine::CellCoord bottomLeft, int width, int height);
 
@@ -291,6 +299,9 @@ private:
     void ValidateBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
     void CancelBuildTask(Engine::CellCoord cell, Jobs::TaskType type);
     void DeliverFuelToDevice(Engine::CellCoord cell, int amount);
+
+    // loading
+    void DrawLoadedObjects(const std::vector<SavedCell>& cells);
 
     // completion
     void PlaceObjectFromBlueprint(Engine::CellCoord cell, const BuildItemSO& item, int rotStep);

@@ -1,5 +1,6 @@
 #include "Headless/HeadlessRunner.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "Engine/Files.h"
@@ -13,6 +14,7 @@
 #include "Run/CrewGen/CrewGenerator.h"
 #include "Run/GameRunContext.h"
 #include "Run/RunStateList.h"
+#include "Save/SaveGameService.h"
 #include "Build/BuildController.h"
 #include "Sim/GameTimeController.h"
 #include "Sim/Launch/LaunchController.h"
@@ -62,27 +64,12 @@ std::vector<std::string> CatalogueIds(Engine::Scene& scene) {
 
 }  // namespace
 
-int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
-    if (!host.scenes.IsRegistered("Main")) {
-        std::fprintf(stderr, "skyvane: the game scene is not registered\n");
-        return 1;
-    }
-    // The limits come from the game scene itself (its grid and catalogue), so a scene is built
-    // once to read them; the run itself starts from a fresh one.
-    host.scenes.LoadScene("Main");
-    ScenarioLimits limits = LimitsForGameScene(*host.scenes.ActiveScene());
-    Scenario scenario;
-    std::string error;
-    if (!LoadScenarioFile(options.scenarioPath, limits, scenario, error)) {
-        std::fprintf(stderr, "skyvane: scenario refused: %s\n", error.c_str());
-        return 2;
-    }
-    if (options.daysOverride >= 0) scenario.days = options.daysOverride;
-    if (options.seedGiven) scenario.seed = options.seed;
+namespace {
 
-    host.random.Seed(scenario.seed);
-    PrepareRunContext(host, scenario);
-    host.scenes.LoadScene("Main");
+// Runs the game scene that was just loaded until the scenario's last day, the launch, or a
+// pause with nothing left to do; then prints the summary and writes the report.
+int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimits& limits,
+                const HeadlessRunOptions& options) {
     Engine::Scene& scene = *host.scenes.ActiveScene();
     ApplyStartSpeed(scene, scenario.speed);
 
@@ -158,6 +145,55 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
         }
     }
     return 0;
+}
+
+}  // namespace
+
+int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
+    if (!host.scenes.IsRegistered("Main")) {
+        std::fprintf(stderr, "skyvane: the game scene is not registered\n");
+        return 1;
+    }
+    // The limits come from the game scene itself (its grid and catalogue), so a scene is built
+    // once to read them; the run itself starts from a fresh one.
+    host.scenes.LoadScene("Main");
+    ScenarioLimits limits = LimitsForGameScene(*host.scenes.ActiveScene());
+    Scenario scenario;
+    std::string error;
+    if (!LoadScenarioFile(options.scenarioPath, limits, scenario, error)) {
+        std::fprintf(stderr, "skyvane: scenario refused: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.daysOverride >= 0) scenario.days = options.daysOverride;
+    if (options.seedGiven) scenario.seed = options.seed;
+
+    host.random.Seed(scenario.seed);
+    PrepareRunContext(host, scenario);
+    host.scenes.LoadScene("Main");
+    return RunGameLoop(host, scenario, limits, options);
+}
+
+int RunSavedGame(Engine::Host& host, const HeadlessRunOptions& options) {
+    if (!host.scenes.IsRegistered("Main")) {
+        std::fprintf(stderr, "skyvane: the game scene is not registered\n");
+        return 1;
+    }
+    host.random.Seed(options.seedGiven ? options.seed : 1);
+    GameRunContext::Ensure(host.scenes.PersistentScene());
+    Save::SaveGameService& service = Save::SaveGameService::Ensure(host);
+    std::string error;
+    int savedDay = 0;
+    if (!service.QueueLoadFromFile(options.loadPath, error, savedDay)) {
+        std::fprintf(stderr, "skyvane: save refused: %s\n", error.c_str());
+        return 2;
+    }
+    // The saved run goes on for the days asked, at normal speed, with no scripted actions.
+    Scenario scenario;
+    scenario.days = savedDay + (options.daysOverride >= 0 ? options.daysOverride : 10);
+    scenario.seed = options.seedGiven ? options.seed : 1;
+    host.scenes.LoadScene("Main");
+    ScenarioLimits limits = LimitsForGameScene(*host.scenes.ActiveScene());
+    return RunGameLoop(host, scenario, limits, options);
 }
 
 }  // namespace Tolvaran::Headless

@@ -11,6 +11,7 @@ namespace Tolvaran::Headless {
 
 struct HeadlessRunOptions {
     std::string scenarioPath;
+    std::string loadPath;           // --load FILE: a saved run instead of a scenario
     int daysOverride = -1;          // --days
     bool seedGiven = false;         // --seed overrides the scenario's seed
     std::uint64_t seed = 0;
@@ -24,5 +25,9 @@ struct HeadlessRunOptions {
 // allows. Returns the process exit status: 0 done, 2 a refused scenario, 3 an invariant broken
 // (monkey mode), 1 any other failure (a report that could not be written).
 int RunScenario(Engine::Host& host, const HeadlessRunOptions& options);
+
+// Continues the saved run in loadPath for daysOverride more days (10 when not given), with the
+// same summary, report and exit statuses; 2 is a refused save file.
+int RunSavedGame(Engine::Host& host, const HeadlessRunOptions& options);
 
 }  // namespace Tolvaran::Headless

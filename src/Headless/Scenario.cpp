@@ -25,6 +25,7 @@ const char* ActionKindName(ActionKind kind) {
         case ActionKind::Pause: return "pause";
         case ActionKind::Resume: return "resume";
         case ActionKind::Save: return "save";
+        case ActionKind::Load: return "load";
         case ActionKind::Mission: return "mission";
         case ActionKind::Launch: return "launch";
     }
@@ -40,6 +41,7 @@ const std::map<std::string, ActionKind>& ActionNames() {
         {"paintZone", ActionKind::PaintZone}, {"eraseZone", ActionKind::EraseZone},
         {"speed", ActionKind::Speed},         {"pause", ActionKind::Pause},
         {"resume", ActionKind::Resume},       {"save", ActionKind::Save},
+        {"load", ActionKind::Load},
         {"mission", ActionKind::Mission},     {"launch", ActionKind::Launch},
     };
     return names;
@@ -71,7 +73,8 @@ std::vector<std::string> FieldsOf(ActionKind kind) {
         case ActionKind::Launch:
         case ActionKind::Pause:
         case ActionKind::Resume:
-        case ActionKind::Save: return {};
+        case ActionKind::Save:
+        case ActionKind::Load: return {};
     }
     return {};
 }
@@ -217,6 +220,7 @@ bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction
         case ActionKind::Pause:
         case ActionKind::Resume:
         case ActionKind::Save:
+        case ActionKind::Load:
         case ActionKind::Launch:
             return true;
     }

@@ -12,7 +12,7 @@ namespace Tolvaran::Headless {
 
 // One player action of a scenario, at a moment of game time.
 enum class ActionKind {
-    Place, Cancel, Deconstruct, ToggleDoor, PaintZone, EraseZone, Speed, Pause, Resume, Save, Mission, Launch
+    Place, Cancel, Deconstruct, ToggleDoor, PaintZone, EraseZone, Speed, Pause, Resume, Save, Load, Mission, Launch
 };
 
 const char* ActionKindName(ActionKind kind);

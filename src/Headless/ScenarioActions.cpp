@@ -1,4 +1,5 @@
 #include "Headless/ScenarioActions.h"
+#include "Save/GameSceneSave.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,9 +59,8 @@ bool ScenarioActions::Apply(const ScenarioAction& action, std::string& reason) {
         case ActionKind::Speed:
         case ActionKind::Pause:
         case ActionKind::Resume: return Speed(action, reason);
-        case ActionKind::Save:
-            reason = "saving is not available in this build yet";
-            return false;
+        case ActionKind::Save: return Save(reason);
+        case ActionKind::Load: return Load(reason);
         case ActionKind::Mission: return Mission(action, reason);
         case ActionKind::Launch: return Launch(reason);
     }
@@ -163,6 +163,28 @@ bool ScenarioActions::Launch(std::string& reason) {
     }
     reason = launch->TryLaunch();
     return launch->Launched();
+}
+
+// As the in-game menu's Save does: the whole scene into the save file of the data folder.
+bool ScenarioActions::Save(std::string& reason) {
+    auto* save = _scene.FindComponent<Save::GameSceneSave>();
+    if (!save) {
+        reason = "the scene has no save slot";
+        return false;
+    }
+    return save->SaveGame(reason);
+}
+
+// The save file read, checked and put into this scene at once (the in-game menu reloads the
+// scene first; a scripted run keeps its scene). A refused file changes nothing.
+bool ScenarioActions::Load(std::string& reason) {
+    auto* save = _scene.FindComponent<Save::GameSceneSave>();
+    if (!save) {
+        reason = "the scene has no save slot";
+        return false;
+    }
+    if (!save->QueueLoad(reason)) return false;
+    return save->ApplyPendingSave(reason);
 }
 
 }  // namespace Tolvaran::Headless

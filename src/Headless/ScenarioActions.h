@@ -24,6 +24,8 @@ private:
     bool Speed(const ScenarioAction& action, std::string& reason);
     bool Mission(const ScenarioAction& action, std::string& reason);
     bool Launch(std::string& reason);
+    bool Save(std::string& reason);
+    bool Load(std::string& reason);
 
     Engine::Scene& _scene;
 };

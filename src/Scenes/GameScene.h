@@ -31,6 +31,7 @@ class ZoneManager;
 }
 namespace Tolvaran::Sim {
 class GameTimeController;
+class CargoZoneHaulPlanner;
 class Phase1Bootstrapper;
 class Phase1Manager;
 class ShipSimBootstrap;
@@ -48,6 +49,9 @@ class WasteSystem;
 }  // namespace Tolvaran::Sim::Utilities
 namespace Tolvaran::Run {
 class RunStateList;
+}
+namespace Tolvaran::Save {
+class GameSceneSave;
 }
 
 namespace Tolvaran::Scenes {
@@ -82,8 +86,10 @@ struct GameScene {
     Sim::Missions::MissionManager* missions = nullptr;
     Sim::Launch::LaunchController* launch = nullptr;
     Zones::ZoneManager* zones = nullptr;
+    Sim::CargoZoneHaulPlanner* cargoPlanner = nullptr;
     UI::GameScreen screen;  // the screen's parts
     Run::RunStateList* runState = nullptr;
+    Save::GameSceneSave* save = nullptr;
 };
 
 // The composition root of the game: makes every system of the game scene, hands each its

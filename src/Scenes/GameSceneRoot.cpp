@@ -19,9 +19,11 @@
 #include "Run/GameRunContext.h"
 #include "Run/HostClockState.h"
 #include "Run/RunStateList.h"
+#include "Save/GameSceneSave.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameSceneMissions.h"
 #include "Scenes/Scenes.h"
+#include "Sim/Cargo/CargoZoneHaulPlanner.h"
 #include "Sim/GameTimeController.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Launch/LaunchRunState.h"
@@ -199,6 +201,16 @@ void AddZones(Engine::Scene& scene, GameScene& game) {
     game.zones = &zones;
 }
 
+// Hauls of loose stacks onto the painted cargo zones, planned once a second after the zones
+// the player painted this frame.
+void AddCargoPlanner(Engine::Scene& scene, GameScene& game) {
+    auto& planner = scene.CreateObject("CargoPlanner").AddComponent<Sim::CargoZoneHaulPlanner>();
+    planner.zones = game.zones;
+    planner.resourceWorld = game.resourceWorld;
+    planner.jobs = game.jobs;
+    game.cargoPlanner = &planner;
+}
+
 // The game screen: top strip, time controls, task list, dock, context menu, selection, camera
 // control and overlays, reading the systems made above.
 void AddGameScreen(Engine::Scene& scene, GameScene& game) {
@@ -220,6 +232,28 @@ void AddGameScreen(Engine::Scene& scene, GameScene& game) {
     systems.waterSystem = game.waterSystem;
     systems.wasteSystem = game.wasteSystem;
     game.screen = UI::BuildGameScreen(scene, systems);
+}
+
+// The save slot of the scene: the bootstrap applies a pending save through it, the roster
+// waits for the save's crew, the in-game menu and scripted runs save and load through it. It
+// sits on the bootstrap's object (one more object would shift every later object id).
+void AddSave(GameScene& game) {
+    auto& save = game.bootstrap->Object().AddComponent<Save::GameSceneSave>();
+    Save::SaveSceneSystems& s = save.systems;
+    s.build = game.build;
+    s.dayClock = game.dayClock;
+    s.resourceWorld = game.resourceWorld;
+    s.crew = game.crew;
+    s.missions = game.missions;
+    s.zones = game.zones;
+    s.power = game.powerSystem;
+    s.water = game.waterSystem;
+    s.waste = game.wasteSystem;
+    s.jobs = game.jobs;
+    s.runState = game.runState;
+    game.bootstrap->saveLoader = &save;
+    game.crew->saveLoader = &save;
+    game.save = &save;
 }
 
 // Collaborators that are made after their user: the crew's zones, construction's context menu
@@ -252,6 +286,7 @@ void AddRunState(Engine::Scene& scene, GameScene& game) {
     list.Add(std::make_unique<Sim::Launch::LaunchRunState>(*game.launch));
     list.Add(std::make_unique<Sim::Utilities::UtilitiesRunState>(*game.powerSystem, *game.waterSystem,
                                                                   *game.wasteSystem, *game.build));
+    list.Add(*game.cargoPlanner);
     game.runState = &list;
 }
 
@@ -277,7 +312,8 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     //   3. the crew roster and the day clock, which ticks the crew's daily needs;
     //   4. the run's start (first frame only), then the room rebuild, which follows the grid as
     //      construction left it this frame, then missions and the launch;
-    //   5. zones and the game screen: they show what the frame decided.
+    //   5. zones and the cargo planner, which reads the zones painted this frame;
+//   6. the game screen: it shows what the frame decided.
     // Objects made while the game runs (pawns with their workers, stacks) update after all of
     // these, so workers act on this frame's board and grid. A new system goes after what it
     // reads and before what reads it.
@@ -294,10 +330,12 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     AddShipSim(scene, game);
     AddMissions(scene, game);
     AddZones(scene, game);
+    AddCargoPlanner(scene, game);
     AddGameScreen(scene, game);
 
     ConnectLateCollaborators(game);
     AddRunState(scene, game);
+    AddSave(game);
     return game;
 }
 

@@ -42,6 +42,9 @@ public:
     int Day() const { return _day; }
     int ForcedLaunchDay() const { return forcedLaunchDay; }
     float CollapseLevel() const { return _collapse; }
+    // Game seconds the current day has run; a saved value past a day's length is cut to it.
+    float SecondsIntoDay() const { return _timer; }
+    void SetSecondsIntoDay(float seconds);
     DifficultyPreset ActiveDifficulty() const { return _activeDifficulty; }
 
     void AdvanceDay();

@@ -19,10 +19,12 @@ bool Phase1Manager::RestoreState(const Engine::Json& state, std::string& reason)
         !Engine::ReadMember(state, "secondsIntoDay", secondsIntoDay, reason))
         return false;
     ApplySaveState(day, collapse);
-    // A day is never longer than secondsPerDay, so a larger figure is a damaged record.
-    _timer = std::clamp(secondsIntoDay, 0.0f, secondsPerDay);
+    SetSecondsIntoDay(secondsIntoDay);
     return true;
 }
+
+// A day is never longer than secondsPerDay, so a larger figure is a damaged record.
+void Phase1Manager::SetSecondsIntoDay(float seconds) { _timer = std::clamp(seconds, 0.0f, secondsPerDay); }
 
 void Phase1Manager::AddToStateHash(Run::StateHasher& hash) const {
     hash.AddInt(_day);

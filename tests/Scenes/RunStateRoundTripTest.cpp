@@ -59,7 +59,8 @@ TEST_F(GameSceneState, EveryRunStateParticipantIsInTheListInHashOrder) {
     std::vector<std::string> names;
     for (auto* p : game.runState->Participants()) names.push_back(p->RunStateName());
     EXPECT_EQ(names, (std::vector<std::string>{"hostClock", "dayClock", "construction", "resourceStacks", "crew",
-                                               "jobBoard", "resourceBank", "rooms", "zones", "missions", "launch", "utilities"}));
+                                               "jobBoard", "resourceBank", "rooms", "zones", "missions", "launch", "utilities",
+                                               "cargoHauls"}));
 }
 
 // Capture, change, restore: the state and the run's hash are as they were.

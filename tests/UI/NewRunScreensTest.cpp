@@ -262,7 +262,7 @@ TEST_F(NewRunFlow, ContinueWithoutASaveSaysWhyOnTheMenu) {
     auto* menu = Find<MainMenuController>();
     Click(menu->continueButton);
     EXPECT_EQ(SceneName(), "MainMenu");
-    EXPECT_NE(menu->status->text.find("no saved run"), std::string::npos);
+    EXPECT_NE(menu->status->text.find("No save file found."), std::string::npos);
     EXPECT_TRUE(capture->Contains("Continue failed: "));
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Run/GameRunContext.h"
+#include "Save/SaveGameService.h"
 #include "UI/NewRun/NewRunStyle.h"
 
 namespace Tolvaran::UI {
@@ -54,6 +55,8 @@ void MainMenuController::Update() { _keyboard.Handle(GetHost().input); }
 void MainMenuController::OnDestroy() { GetScene().RemovePanel(&panel); }
 
 void MainMenuController::OnClickNewGame() {
+    // A save queued earlier must not replace the new ship.
+    if (auto* save = Save::SaveGameService::Instance(GetHost())) save->ClearPendingLoad();
     if (auto* ctx = GameRunContext::Instance(GetHost())) ctx->ResetForNewRun();
     GetHost().scenes.LoadScene(newGameSetupSceneName);
 }
@@ -70,13 +73,7 @@ void MainMenuController::OnClickContinue() {
 }
 
 bool MainMenuController::QueueSavedRun(std::string& reason) {
-    if (queueSavedRun) return queueSavedRun(reason);
-    if (!GetHost().files.Exists(saveFileName)) {
-        reason = "no saved run was found.";
-        return false;
-    }
-    reason = "this version cannot load saved runs yet.";
-    return false;
+    return Save::SaveGameService::Ensure(GetHost()).QueueLoadFromDisk(reason);
 }
 
 void MainMenuController::OnClickQuit() { GetHost().Quit(); }

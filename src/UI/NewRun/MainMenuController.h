@@ -13,10 +13,6 @@ class MainMenuController : public Engine::Component {
 public:
     std::string newGameSetupSceneName = "NewGameSetup";
     std::string loadingSceneName = "Loading";
-    std::string saveFileName = "savegame.json";
-    // Queues the saved run for loading; false with the reason when it cannot. Left empty until
-    // runs can be saved: Continue then explains why there is nothing to continue.
-    std::function<bool(std::string& reason)> queueSavedRun;
 
     Engine::Panel panel;
     Engine::Label* title = nullptr;

@@ -1,0 +1,110 @@
+// Construction's part of a save: the grid's cells and the utility layer, and drawing them
+// back with their supply records when a save is loaded.
+#include "Build/BuildController.h"
+#include "Build/BuildRotation.h"
+#include "Build/TileDrawing.h"
+#include "Build/TileSetSO.h"
+#include "Engine/TileLayer.h"
+
+namespace Tolvaran::Build {
+
+namespace {
+
+using Engine::CellCoord;
+using Grid::CellData;
+using Grid::CellType;
+using Grid::ObjectType;
+
+// A cell with nothing on it that a load would need: no structure, object, door state,
+// blueprint, bed or item names. Its room id alone does not make it worth saving.
+bool IsWhollyEmpty(const CellData& d) {
+    return d.Type == CellType::Void && d.Object == ObjectType::None && !d.ObjectBlocksWalk && !d.DoorSealed &&
+           !d.DoorAirTight && !d.HasBlueprint && !d.IsBed && d.ObjectItemId.empty() && d.BlueprintItemId.empty() &&
+           d.HydroCropId.empty();
+}
+
+}  // namespace
+
+void BuildController::CaptureSaveState(std::vector<SavedCell>& cells, std::vector<SavedUtilityCell>& utilityCells) const {
+    cells.clear();
+    utilityCells.clear();
+    if (_gridData)
+        for (CellCoord c : _gridData->AllCellsInBounds()) {
+            const CellData& d = _gridData->PeekCell(c);
+            if (!IsWhollyEmpty(d)) cells.push_back({c, d});
+        }
+    if (_utilityGridData)
+        for (const auto& [c, uc] : _utilityGridData->AllOccupiedCells()) utilityCells.push_back({c, uc});
+}
+
+void BuildController::ApplySaveState(const std::vector<SavedCell>& cells, const std::vector<SavedUtilityCell>& utilityCells) {
+    if (!_gridData || !_utilityGridData) return;
+    _gridData->ClearAll();
+    _utilityGridData->ClearAll();
+    _ledger.supply.clear();
+    for (Engine::TileLayer* layer : {scaffoldLayer, floorLayer, wallLayer, objectLayer, blueprintLayer, waterPipeLayer,
+                                     wastePipeLayer, powerWireLayer, previewLayer})
+        if (layer) layer->ClearAllTiles();
+
+    for (const SavedCell& saved : cells) {
+        if (!IsInsideGrid(saved.cell)) continue;
+        CellData d = saved.data;
+        d.RoomId = -1;  // room detection fills it again
+        _gridData->OverwriteCellData(saved.cell, d);
+        switch (d.Type) {
+            case CellType::Floor: DrawTile(floorLayer, saved.cell, tileSet ? tileSet->FloorTile : std::string()); break;
+            case CellType::Wall: DrawTile(wallLayer, saved.cell, tileSet ? tileSet->WallTile : std::string()); break;
+            case CellType::Scaffold:
+                DrawTile(scaffoldLayer, saved.cell, tileSet ? tileSet->ScaffoldTile : std::string());
+                break;
+            default: break;
+        }
+        if (d.HasBlueprint && d.BlueprintPriority >= 0) {
+            DrawLoadedBlueprintGhost(saved.cell, d);
+            RecreateSupplyForLoadedBlueprint(saved.cell, d);
+        }
+    }
+    DrawLoadedObjects(cells);
+
+    // Walls and doors take their look from their neighbours, so they are drawn once all are in.
+    for (const SavedCell& saved : cells) {
+        if (!IsInsideGrid(saved.cell)) continue;
+        if (saved.data.Type == CellType::Wall) {
+            const std::string& id = saved.data.ObjectItemId.empty() ? saved.data.BlueprintItemId : saved.data.ObjectItemId;
+            const BuildItemSO* item = FindBuildItemById(id);
+            RefreshWallAndNeighbours(saved.cell, item ? item->wallVisuals.get() : nullptr);
+        }
+        if (saved.data.Object == ObjectType::Door) RefreshDoorAndNeighbours(saved.cell);
+    }
+
+    for (const SavedUtilityCell& saved : utilityCells)
+        if (IsInsideGrid(saved.cell)) _utilityGridData->SetCell(saved.cell, saved.data);
+    for (const SavedUtilityCell& saved : utilityCells)
+        if (IsInsideGrid(saved.cell)) RefreshUtilityAndNeighbours(saved.cell);
+}
+
+// An object's picture is drawn once, on its anchor: a bed's root cell, otherwise the
+// lowest-left cell of the run of cells carrying the same item (as completion draws it).
+void BuildController::DrawLoadedObjects(const std::vector<SavedCell>& cells) {
+    if (!objectLayer) return;
+    for (const SavedCell& saved : cells) {
+        const CellData& d = saved.data;
+        if (d.Object == ObjectType::None || !IsInsideGrid(saved.cell)) continue;
+        const BuildItemSO* item = FindBuildItemById(d.ObjectItemId);
+        if (!item) {
+            if (d.Object == ObjectType::Door && tileSet) DrawTile(objectLayer, saved.cell, tileSet->DoorTile);
+            continue;
+        }
+        const CellCoord c = saved.cell;
+        bool anchor;
+        if (d.IsBed) {
+            anchor = d.BedRootX == c.x && d.BedRootY == c.y;
+        } else {
+            anchor = _gridData->PeekCell({c.x - 1, c.y, 0}).ObjectItemId != d.ObjectItemId &&
+                     _gridData->PeekCell({c.x, c.y - 1, 0}).ObjectItemId != d.ObjectItemId;
+        }
+        if (anchor) DrawTile(objectLayer, c, item->objectTile, Engine::Color::White(), RotationStepFromDegrees(d.BlueprintRot));
+    }
+}
+
+}  // namespace Tolvaran::Build

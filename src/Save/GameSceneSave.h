@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "Engine/Component.h"
+#include "Run/PendingSaveSeams.h"
+#include "Save/SaveSceneSystems.h"
+
+namespace Tolvaran::Save {
+
+// The game scene's side of the save slot: it knows the scene's systems and hands them to the
+// host's save service, for the bootstrap (a pending save at the start), the crew roster (no
+// starting crew while one is pending), the in-game menu and scripted runs.
+class GameSceneSave : public Engine::Component, public IPendingSaveLoader {
+public:
+    SaveSceneSystems systems;
+
+    // Saves the running scene; logs "Game saved." or the error "Save failed: " and the reason.
+    bool SaveGame(std::string& reason);
+    // Reads and checks the save file and makes it the pending record (nothing in the scene
+    // changes yet); false with the reason.
+    bool QueueLoad(std::string& reason);
+
+    bool HasPendingSave() const override;
+    bool ApplyPendingSave(std::string& reason) override;
+};
+
+}  // namespace Tolvaran::Save

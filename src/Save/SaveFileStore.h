@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace Tolvaran::Save {
+
+// The save file on disk. A save is written whole to a temporary file beside it and flushed to
+// the disk before it replaces the old one with one rename, so a crash or a full disk never
+// leaves a half file and never costs the save that was there. The replaced saves are kept as
+// "<name>.1" (the latest) to "<name>.<backups>".
+class SaveFileStore {
+public:
+    SaveFileStore(std::string folder, std::string fileName, int backups)
+        : _folder(std::move(folder)), _fileName(std::move(fileName)), _backups(backups) {}
+
+    std::string Path() const;
+    std::string BackupPath(int index) const;
+    bool Exists() const;
+
+    // False with the reason when the text could not be written; the existing save is then
+    // exactly as it was.
+    bool Write(const std::string& text, std::string& reason) const;
+    // Reads the file, refusing anything but a regular file of at most maxBytes.
+    bool Read(std::string& text, std::size_t maxBytes, std::string& reason) const;
+
+private:
+    bool WriteTemporary(const std::string& tempPath, const std::string& text, std::string& reason) const;
+    void RotateBackups() const;
+
+    std::string _folder;
+    std::string _fileName;
+    int _backups;
+};
+
+}  // namespace Tolvaran::Save

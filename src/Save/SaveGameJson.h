@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string>
+
+#include "Engine/Json.h"
+#include "Save/SaveGameData.h"
+
+namespace Tolvaran::Save {
+
+// The save record as the file's JSON: every key in its place, numbers, enumerations as their
+// values, booleans, texts, lists and nested records.
+Engine::Json SaveGameToJson(const SaveGameData& data);
+
+// What a save may hold at most, and which item ids are real. A file past these is damaged or
+// hostile and is refused before anything is built from it.
+struct SaveLimits {
+    int maxGridSide = 512;          // config.mapSize and every coordinate's range
+    std::size_t maxCrew = 1000;
+    std::size_t maxRunStateBytes = 8u * 1024u * 1024u;
+    // Whether a build item id names a catalogue item; empty: every id is taken.
+    std::function<bool(const std::string&)> isKnownItem;
+};
+
+// Reads the file's JSON into a record, checking every value's type and range while reading.
+// Missing keys keep the record's defaults. On the first problem returns false with a reason
+// naming the place ("cells[12].data.Type must be a whole number from 0 to 3, not \"x\"").
+bool SaveGameFromJson(const Engine::Json& json, const SaveLimits& limits, SaveGameData& out, std::string& reason);
+
+}  // namespace Tolvaran::Save

@@ -1,0 +1,337 @@
+// Reading a save file's JSON back into the record. Every value is checked for its type and
+// range while it is read, and every list against what a real ship can hold, so a damaged or
+// hostile file is refused with one reason before anything of the running game is touched.
+#include <set>
+
+#include "Engine/JsonRead.h"
+#include "Jobs/TaskType.h"
+#include "Save/SaveGameJson.h"
+#include "Sim/Missions/MissionSaveJson.h"
+
+namespace Tolvaran::Save {
+
+using Engine::CellCoord;
+using Engine::Json;
+
+namespace {
+
+constexpr int kMaxCellType = 3;       // Void, Floor, Wall, Scaffold
+constexpr int kMaxObjectType = 9;     // None .. OxygenSystem
+constexpr int kMaxGrowthStage = 4;    // Seed .. Dead
+constexpr int kMaxUtilityType = 3;    // None .. Power
+constexpr int kMaxDifficulty = 2;
+constexpr int kMaxZoneMask = (1 << 9) - 1;  // bits 0..8, one per zone type
+constexpr std::size_t kMaxTextLength = 4096;
+
+// Reads one file into a record, remembering the first problem and where it was.
+class Reader {
+public:
+    Reader(const SaveLimits& limits, std::string& reason) : _limits(limits), _reason(reason) {}
+
+    bool Fail(const std::string& path, const std::string& why) {
+        _reason = path + " " + why;
+        return false;
+    }
+
+    // A member read by `read` when present; a missing member keeps the record's default.
+    template <typename F>
+    bool Member(const Json& object, const char* key, const std::string& path, F read) {
+        auto it = object.find(key);
+        if (it == object.end()) return true;
+        std::string why;
+        if (!read(*it, why)) return Fail(Join(path, key), why);
+        return true;
+    }
+
+    bool Int(const Json& o, const char* key, const std::string& path, int& out, int min = INT_MIN, int max = INT_MAX) {
+        return Member(o, key, path, [&](const Json& v, std::string& why) { return Engine::ReadInt(v, out, why, min, max); });
+    }
+    bool Float(const Json& o, const char* key, const std::string& path, float& out, float min = -1e30f, float max = 1e30f) {
+        return Member(o, key, path, [&](const Json& v, std::string& why) { return Engine::ReadFloat(v, out, why, min, max); });
+    }
+    bool Bool(const Json& o, const char* key, const std::string& path, bool& out) {
+        return Member(o, key, path, [&](const Json& v, std::string& why) { return Engine::ReadBool(v, out, why); });
+    }
+    bool Text(const Json& o, const char* key, const std::string& path, std::string& out) {
+        return Member(o, key, path, [&](const Json& v, std::string& why) {
+            if (!Engine::ReadText(v, out, why)) return false;
+            if (out.size() <= kMaxTextLength) return true;
+            why = "is longer than " + std::to_string(kMaxTextLength) + " characters";
+            return false;
+        });
+    }
+    // An item id: empty, or one the catalogue knows.
+    bool ItemId(const Json& o, const char* key, const std::string& path, std::string& out) {
+        if (!Text(o, key, path, out)) return false;
+        if (out.empty() || !_limits.isKnownItem || _limits.isKnownItem(out)) return true;
+        return Fail(Join(path, key), "names an unknown build item \"" + out + "\"");
+    }
+    template <typename E>
+    bool Enum(const Json& o, const char* key, const std::string& path, E& out, int max) {
+        int value = static_cast<int>(out);
+        if (!Int(o, key, path, value, 0, max)) return false;
+        out = static_cast<E>(value);
+        return true;
+    }
+
+    // A cell inside the saved map (x and y from 0 below the map size, z 0).
+    bool GridCell(const Json& o, const char* key, const std::string& path, CellCoord& out, bool noneAllowed = false) {
+        auto it = o.find(key);
+        if (it == o.end()) return true;
+        const std::string at = Join(path, key);
+        if (!it->is_object()) return Fail(at, "must be an object with x, y and z");
+        CellCoord c = out;
+        if (!Int(*it, "x", at, c.x) || !Int(*it, "y", at, c.y) || !Int(*it, "z", at, c.z)) return false;
+        if (noneAllowed && c == CellCoord::None()) {
+            out = c;
+            return true;
+        }
+        if (c.x < 0 || c.y < 0 || c.x >= _mapWidth || c.y >= _mapHeight || c.z != 0)
+            return Fail(at, "lies outside the " + std::to_string(_mapWidth) + " x " + std::to_string(_mapHeight) +
+                                " ship grid: (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +
+                                std::to_string(c.z) + ")");
+        out = c;
+        return true;
+    }
+    // Any cell, as a pawn's cell may be (a load puts a pawn outside the grid on the first
+    // free cell).
+    bool AnyCell(const Json& o, const char* key, const std::string& path, CellCoord& out) {
+        auto it = o.find(key);
+        if (it == o.end()) return true;
+        const std::string at = Join(path, key);
+        if (!it->is_object()) return Fail(at, "must be an object with x, y and z");
+        return Int(*it, "x", at, out.x) && Int(*it, "y", at, out.y) && Int(*it, "z", at, out.z);
+    }
+
+    // A list of records, each read by `element`, no longer than `max`.
+    template <typename T, typename F>
+    bool List(const Json& o, const char* key, std::vector<T>& out, std::size_t max, F element) {
+        auto it = o.find(key);
+        if (it == o.end()) return true;
+        if (!it->is_array()) return Fail(key, "must be a list");
+        if (it->size() > max)
+            return Fail(key, "holds " + std::to_string(it->size()) + " entries; a ship of this size holds at most " +
+                                 std::to_string(max));
+        out.clear();
+        out.reserve(it->size());
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
+            const Json& e = (*it)[i];
+            if (!e.is_object()) return Fail(at, "must be an object");
+            T value{};
+            if (!element(e, at, value)) return false;
+            out.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    void SetMap(int width, int height) {
+        _mapWidth = width;
+        _mapHeight = height;
+    }
+    std::size_t MapCells() const { return static_cast<std::size_t>(_mapWidth) * static_cast<std::size_t>(_mapHeight); }
+    const SaveLimits& Limits() const { return _limits; }
+
+    static std::string Join(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
+
+private:
+    const SaveLimits& _limits;
+    std::string& _reason;
+    int _mapWidth = 0;
+    int _mapHeight = 0;
+};
+
+bool ReadConfig(Reader& r, const Json& root, GameStartConfig& c) {
+    auto it = root.find("config");
+    if (it == root.end()) return true;
+    if (!it->is_object()) return r.Fail("config", "must be an object");
+    const Json& o = *it;
+    if (!r.Text(o, "seedString", "config", c.seedString) || !r.Int(o, "seed", "config", c.seed) ||
+        !r.Enum(o, "difficulty", "config", c.difficulty, kMaxDifficulty) ||
+        !r.Int(o, "crewRerollIndex", "config", c.crewRerollIndex, 0))
+        return false;
+    if (auto size = o.find("mapSize"); size != o.end()) {
+        if (!size->is_object()) return r.Fail("config.mapSize", "must be an object with x and y");
+        const int side = r.Limits().maxGridSide;
+        if (!r.Int(*size, "x", "config.mapSize", c.mapSize.x, 1, side) ||
+            !r.Int(*size, "y", "config.mapSize", c.mapSize.y, 1, side))
+            return false;
+    }
+    return true;
+}
+
+bool ReadCellData(Reader& r, const Json& o, const std::string& at, Grid::CellData& d) {
+    return r.Enum(o, "Type", at, d.Type, kMaxCellType) && r.Int(o, "RoomId", at, d.RoomId) &&
+           r.ItemId(o, "ObjectItemId", at, d.ObjectItemId) && r.Enum(o, "Object", at, d.Object, kMaxObjectType) &&
+           r.Bool(o, "ObjectBlocksWalk", at, d.ObjectBlocksWalk) && r.Bool(o, "DoorSealed", at, d.DoorSealed) &&
+           r.Bool(o, "DoorAirTight", at, d.DoorAirTight) &&
+           r.Enum(o, "BlueprintType", at, d.BlueprintType, Jobs::kTaskTypeCount - 1) &&
+           r.Bool(o, "HasBlueprint", at, d.HasBlueprint) && r.ItemId(o, "BlueprintItemId", at, d.BlueprintItemId) &&
+           r.Int(o, "BlueprintPriority", at, d.BlueprintPriority) && r.Int(o, "BlueprintRot", at, d.BlueprintRot) &&
+           r.Text(o, "HydroCropId", at, d.HydroCropId) && r.Bool(o, "HydroPlanted", at, d.HydroPlanted) &&
+           r.Enum(o, "HydroStage", at, d.HydroStage, kMaxGrowthStage) && r.Float(o, "HydroStageT", at, d.HydroStageT) &&
+           r.Float(o, "HydroMaintenanceT", at, d.HydroMaintenanceT) &&
+           r.Bool(o, "HydroNeedsPlanting", at, d.HydroNeedsPlanting) &&
+           r.Bool(o, "HydroNeedsMaintenance", at, d.HydroNeedsMaintenance) &&
+           r.Bool(o, "HydroReadyToHarvest", at, d.HydroReadyToHarvest) && r.Bool(o, "HydroBlocked", at, d.HydroBlocked) &&
+           r.Bool(o, "IsBed", at, d.IsBed) && r.Int(o, "BedAssignedCrewId", at, d.BedAssignedCrewId) &&
+           r.Int(o, "BedRootX", at, d.BedRootX) && r.Int(o, "BedRootY", at, d.BedRootY);
+}
+
+bool ReadUtilityCell(Reader& r, const Json& o, const std::string& at, Grid::UtilityCell& u) {
+    return r.Enum(o, "type", at, u.type, kMaxUtilityType) && r.Bool(o, "hasSupplyPipe", at, u.hasSupplyPipe) &&
+           r.Bool(o, "hasWastePipe", at, u.hasWastePipe) && r.Bool(o, "hasWire", at, u.hasWire) &&
+           r.ItemId(o, "supplyPipeItemId", at, u.supplyPipeItemId) &&
+           r.ItemId(o, "wastePipeItemId", at, u.wastePipeItemId) && r.ItemId(o, "wireItemId", at, u.wireItemId) &&
+           r.Bool(o, "hasDevice", at, u.hasDevice) && r.ItemId(o, "deviceItemId", at, u.deviceItemId) &&
+           r.Int(o, "rotation", at, u.rotation);
+}
+
+// A nested record under `key` read by `read`; a missing one keeps its defaults.
+template <typename T, typename F>
+bool Nested(Reader& r, const Json& o, const char* key, const std::string& at, T& out, F read) {
+    auto it = o.find(key);
+    if (it == o.end()) return true;
+    const std::string path = Reader::Join(at, key);
+    if (!it->is_object()) return r.Fail(path, "must be an object");
+    return read(r, *it, path, out);
+}
+
+bool ReadCrewMember(Reader& r, const Json& o, const std::string& at, Agents::SavedCrewMember& m) {
+    const int skill = 10;
+    return r.Text(o, "id", at, m.id) && r.Text(o, "name", at, m.name) && r.Int(o, "age", at, m.age, 0, 1000) &&
+           r.Text(o, "backgroundId", at, m.backgroundId) && r.Text(o, "positiveTraitId", at, m.positiveTraitId) &&
+           r.Text(o, "negativeTraitId", at, m.negativeTraitId) && r.Int(o, "moodBias", at, m.moodBias, -100, 100) &&
+           r.Text(o, "visualVariantId", at, m.visualVariantId) && r.Float(o, "hunger", at, m.hunger, 0.0f, 1.0f) &&
+           r.Float(o, "breath", at, m.breath, 0.0f, 1.0f) && r.Float(o, "sleep", at, m.sleep, 0.0f, 1.0f) &&
+           r.Float(o, "morale", at, m.morale, 0.0f, 1.0f) && r.Float(o, "breakUntil", at, m.breakUntil) &&
+           r.Float(o, "breakCooldownUntil", at, m.breakCooldownUntil) && r.Bool(o, "hasSuit", at, m.hasSuit) &&
+           r.Float(o, "suitOxygen", at, m.suitOxygen, 0.0f, 1.0f) &&
+           r.Int(o, "construction", at, m.construction, 0, skill) && r.Int(o, "constructionXP", at, m.constructionXP, 0) &&
+           r.Int(o, "engineering", at, m.engineering, 0, skill) && r.Int(o, "agriculture", at, m.agriculture, 0, skill) &&
+           r.Int(o, "agricultureXP", at, m.agricultureXP, 0) && r.Int(o, "medical", at, m.medical, 0, skill) &&
+           r.Int(o, "social", at, m.social, 0, skill) && r.Bool(o, "isAlive", at, m.isAlive) &&
+           r.Bool(o, "isOnMission", at, m.isOnMission) &&
+           r.Int(o, "injuryDaysRemaining", at, m.injuryDaysRemaining, 0) &&
+           r.Float(o, "workSpeedMultiplier", at, m.workSpeedMultiplier, 0.0f, 100.0f) &&
+           r.GridCell(o, "assignedBedCell", at, m.assignedBedCell, true) && r.AnyCell(o, "pawnCell", at, m.pawnCell);
+}
+
+bool ReadCrew(Reader& r, const Json& root, std::vector<Agents::SavedCrewMember>& crew) {
+    if (!r.List(root, "crew", crew, r.Limits().maxCrew, [&](const Json& o, const std::string& at, auto& m) {
+            return ReadCrewMember(r, o, at, m);
+        }))
+        return false;
+    // Missions and beds name crew members; two records under one id cannot both be meant.
+    std::set<std::string> ids;
+    for (std::size_t i = 0; i < crew.size(); ++i)
+        if (!crew[i].id.empty() && !ids.insert(crew[i].id).second)
+            return r.Fail("crew[" + std::to_string(i) + "].id", "repeats the id \"" + crew[i].id + "\" of an earlier member");
+    return true;
+}
+
+bool ReadScalarCells(Reader& r, const Json& root, const char* key, std::vector<Sim::Utilities::SavedScalarCell>& out) {
+    return r.List(root, key, out, r.MapCells(), [&](const Json& o, const std::string& at, auto& e) {
+        return r.GridCell(o, "cell", at, e.cell) && r.Float(o, "value", at, e.value);
+    });
+}
+
+bool ReadBoolCells(Reader& r, const Json& root, const char* key, std::vector<Sim::Utilities::SavedBoolCell>& out) {
+    return r.List(root, key, out, r.MapCells(), [&](const Json& o, const std::string& at, auto& e) {
+        return r.GridCell(o, "cell", at, e.cell) && r.Bool(o, "value", at, e.value);
+    });
+}
+
+bool ReadZones(Reader& r, const Json& root, std::vector<Zones::SavedZoneCell>& zones) {
+    return r.List(root, "zones", zones, r.MapCells(), [&](const Json& o, const std::string& at, Zones::SavedZoneCell& z) {
+        if (!r.GridCell(o, "cell", at, z.cell) || !r.Int(o, "mask", at, z.mask, 0, kMaxZoneMask)) return false;
+        auto it = o.find("restrictedAllowedCrewIds");
+        if (it == o.end()) return true;
+        const std::string path = at + ".restrictedAllowedCrewIds";
+        if (!it->is_array()) return r.Fail(path, "must be a list of whole numbers");
+        if (it->size() > r.Limits().maxCrew) return r.Fail(path, "names more crew than a ship holds");
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            int id = 0;
+            std::string why;
+            if (!Engine::ReadInt((*it)[i], id, why)) return r.Fail(path + "[" + std::to_string(i) + "]", why);
+            z.restrictedAllowedCrewIds.push_back(id);
+        }
+        return true;
+    });
+}
+
+bool ReadTableKeys(Reader& r, const Json& root, SaveGameData& d) {
+    const std::size_t cells = r.MapCells();
+    return r.Int(root, "version", "", d.version) && r.Text(root, "savedAtUtc", "", d.savedAtUtc) &&
+           r.Int(root, "day", "", d.day) && r.Float(root, "collapse", "", d.collapse) &&
+           r.List(root, "cells", d.cells, cells,
+                  [&](const Json& o, const std::string& at, Build::SavedCell& c) {
+                      return r.GridCell(o, "cell", at, c.cell) && Nested(r, o, "data", at, c.data, ReadCellData);
+                  }) &&
+           r.List(root, "utilityCells", d.utilityCells, cells,
+                  [&](const Json& o, const std::string& at, Build::SavedUtilityCell& c) {
+                      return r.GridCell(o, "cell", at, c.cell) && Nested(r, o, "data", at, c.data, ReadUtilityCell);
+                  }) &&
+           r.List(root, "resources", d.resources, cells,
+                  [&](const Json& o, const std::string& at, Core::Resources::SavedResourceStack& s) {
+                      return r.Enum(o, "type", at, s.type, Core::kResourceTypeCount - 1) &&
+                             r.Int(o, "amount", at, s.amount, 0, 1000000) && r.GridCell(o, "cell", at, s.cell);
+                  }) &&
+           ReadCrew(r, root, d.crew) && ReadZones(r, root, d.zones) && r.Int(root, "totalDeaths", "", d.totalDeaths) &&
+           r.Float(root, "missionCollapsePressure", "", d.missionCollapsePressure) &&
+           r.Float(root, "missionCollapseEscalationModifier", "", d.missionCollapseEscalationModifier) &&
+           r.Int(root, "missionCompleted", "", d.missionCompleted) && r.Int(root, "missionFuelRaids", "", d.missionFuelRaids) &&
+           r.Int(root, "missionPersonnelExtractions", "", d.missionPersonnelExtractions) &&
+           r.Int(root, "missionCurrentDay", "", d.missionCurrentDay) &&
+           ReadScalarCells(r, root, "powerBatteryCharge", d.power.powerBatteryCharge) &&
+           ReadScalarCells(r, root, "powerDeviceFuel", d.power.powerDeviceFuel) &&
+           ReadScalarCells(r, root, "powerProducedPool", d.power.powerProducedPool) &&
+           ReadScalarCells(r, root, "powerProducedInitial", d.power.powerProducedInitial) &&
+           ReadScalarCells(r, root, "powerDischargeBudget", d.power.powerDischargeBudget) &&
+           ReadScalarCells(r, root, "powerDischargeInitial", d.power.powerDischargeInitial) &&
+           ReadScalarCells(r, root, "waterTank", d.water.waterTank) &&
+           ReadScalarCells(r, root, "waterDeliveredBudget", d.water.waterDeliveredBudget) &&
+           ReadScalarCells(r, root, "waterDeliveredSoFar", d.water.waterDeliveredSoFar) &&
+           ReadBoolCells(r, root, "waterHasPump", d.water.waterHasPump) &&
+           ReadScalarCells(r, root, "wasteTank", d.waste.wasteTank);
+}
+
+bool ReadAddedKeys(Reader& r, const Json& root, SaveGameData& d) {
+    if (auto it = root.find("missionsUnderWay"); it != root.end()) {
+        Sim::Missions::MissionSaveState missions;
+        std::string why;
+        if (!Sim::Missions::MissionSaveStateFromJson(*it, missions, why)) return r.Fail("missionsUnderWay:", why);
+        if (missions.active.size() > r.Limits().maxCrew || missions.pending.size() > r.Limits().maxCrew)
+            return r.Fail("missionsUnderWay", "lists more missions than a crew can fly");
+        d.missionsUnderWay = std::move(missions);
+    }
+    if (root.contains("secondsIntoDay")) {
+        float seconds = 0.0f;
+        if (!r.Float(root, "secondsIntoDay", "", seconds, 0.0f)) return false;
+        d.secondsIntoDay = seconds;
+    }
+    if (auto it = root.find("runState"); it != root.end()) {
+        if (!it->is_object()) return r.Fail("runState", "must be an object");
+        if (it->dump().size() > r.Limits().maxRunStateBytes) return r.Fail("runState", "is larger than a run's state can be");
+        d.runState = *it;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SaveGameFromJson(const Json& json, const SaveLimits& limits, SaveGameData& out, std::string& reason) {
+    if (!json.is_object()) {
+        reason = "the file does not hold a saved run (its top level is not an object)";
+        return false;
+    }
+    SaveGameData d;
+    Reader r(limits, reason);
+    if (!ReadConfig(r, json, d.config)) return false;
+    r.SetMap(d.config.mapSize.x, d.config.mapSize.y);
+    if (!ReadTableKeys(r, json, d) || !ReadAddedKeys(r, json, d)) return false;
+    out = std::move(d);
+    return true;
+}
+
+}  // namespace Tolvaran::Save

@@ -1,0 +1,254 @@
+#include "Save/SaveGameService.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <set>
+
+#include "Agents/CrewManager.h"
+#include "Build/BuildController.h"
+#include "Core/Resources/ResourceWorld.h"
+#include "Engine/Host.h"
+#include "Engine/Log.h"
+#include "Engine/Scene.h"
+#include "Jobs/JobManager.h"
+#include "Run/GameRunContext.h"
+#include "Run/RunStateList.h"
+#include "Save/SaveFileStore.h"
+#include "Sim/Missions/MissionManager.h"
+#include "Sim/Phase1Manager.h"
+#include "Zones/ZoneManager.h"
+
+namespace Tolvaran::Save {
+
+using Engine::Json;
+
+namespace {
+
+const char* const kMissingCore = "Missing core scene references (Build/Phase/Resources/Crew).";
+
+// The run-state entries the file's own keys already carry; every other participant of the
+// run is saved under "runState" by its name.
+const std::set<std::string>& CarriedByFileKeys() {
+    static const std::set<std::string> names{"dayClock", "construction", "resourceStacks", "crew",
+                                             "jobBoard", "zones",        "missions",       "utilities"};
+    return names;
+}
+
+// The current UTC time as 2026-12-23T22:21:21.1234567Z.
+std::string UtcNowRoundTrip() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const long long ticks = duration_cast<nanoseconds>(now.time_since_epoch()).count() % 1000000000LL / 100;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07lldZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, ticks);
+    return text;
+}
+
+void CaptureMissions(const Sim::Missions::MissionManager& missions, SaveGameData& d) {
+    Sim::Missions::MissionSaveState state;
+    missions.CaptureSaveState(state);
+    d.missionCollapsePressure = state.collapsePressure;
+    d.missionCollapseEscalationModifier = state.collapseEscalationModifier;
+    d.missionCompleted = state.completedMissions;
+    d.missionFuelRaids = state.completedFuelRaids;
+    d.missionPersonnelExtractions = state.completedPersonnelExtractions;
+    d.missionCurrentDay = state.currentDay;
+    d.missionsUnderWay = std::move(state);
+}
+
+// The missions' state from the file's keys; the missions under way come from the added key
+// when the file has it, otherwise none are under way.
+Sim::Missions::MissionSaveState MissionsOf(const SaveGameData& d) {
+    Sim::Missions::MissionSaveState state = d.missionsUnderWay.value_or(Sim::Missions::MissionSaveState{});
+    state.collapsePressure = d.missionCollapsePressure;
+    state.collapseEscalationModifier = d.missionCollapseEscalationModifier;
+    state.completedMissions = d.missionCompleted;
+    state.completedFuelRaids = d.missionFuelRaids;
+    state.completedPersonnelExtractions = d.missionPersonnelExtractions;
+    state.currentDay = d.missionCurrentDay;
+    return state;
+}
+
+Json RunStateOf(const Run::RunStateList* list) {
+    Json out = Json::object();
+    if (!list) return out;
+    for (const auto* p : list->Participants()) {
+        const std::string name = p->RunStateName();
+        if (CarriedByFileKeys().count(name)) continue;
+        Json state = p->CaptureState();
+        if (!state.is_null()) out[name] = std::move(state);
+    }
+    return out;
+}
+
+// The other systems take their saved state after the file's own keys are in. A system that
+// refuses its entry keeps its fresh state: the ship, crew and stores are already loaded, and
+// losing them for one system's figures would be worse.
+void RestoreRunState(Run::RunStateList* list, const Json& saved, Engine::Log& log) {
+    if (!list || !saved.is_object()) return;
+    for (auto* p : list->Participants()) {
+        const std::string name = p->RunStateName();
+        if (CarriedByFileKeys().count(name) || !saved.contains(name)) continue;
+        std::string why;
+        if (!p->RestoreState(saved.at(name), why))
+            log.Warning("SaveGameService: the saved state of " + name + " was not taken: " + why);
+    }
+}
+
+}  // namespace
+
+SaveGameService& SaveGameService::Ensure(Engine::Host& host) {
+    if (auto* live = Instance(host)) return *live;
+    return host.scenes.PersistentScene().CreateObject("SaveGameService").AddComponent<SaveGameService>();
+}
+
+SaveGameService* SaveGameService::Instance(const Engine::Host& host) { return host.GetInstance<SaveGameService>(); }
+
+void SaveGameService::Awake() {
+    if (GetHost().GetInstance<SaveGameService>()) {
+        GetScene().Destroy(Object());
+        return;
+    }
+    _isInstance = true;
+    GetHost().SetInstance<SaveGameService>(this);
+    GetHost().scenes.KeepAcrossLoads(Object());
+}
+
+void SaveGameService::OnDestroy() {
+    if (_isInstance && GetHost().GetInstance<SaveGameService>() == this) GetHost().SetInstance<SaveGameService>(nullptr);
+}
+
+std::string SaveGameService::SavePath() const { return SaveFileStore(GetHost().files.DataDir(), SaveFileName, 0).Path(); }
+
+bool SaveGameService::HasSaveFile() const { return SaveFileStore(GetHost().files.DataDir(), SaveFileName, 0).Exists(); }
+
+SaveGameData SaveGameService::Capture(const SaveSceneSystems& s, const Engine::Host& host) {
+    SaveGameData d;
+    d.savedAtUtc = UtcNowRoundTrip();
+    d.day = s.dayClock->Day();
+    d.collapse = s.dayClock->CollapseLevel();
+    d.totalDeaths = s.crew->TotalDeaths();
+    if (const GameRunContext* context = GameRunContext::Instance(host)) d.config = context->Config();
+    s.build->CaptureSaveState(d.cells, d.utilityCells);
+    s.resourceWorld->CaptureSaveState(d.resources);
+    s.crew->CaptureSaveState(d.crew);
+    if (s.zones) s.zones->CaptureSaveState(d.zones);
+    if (s.missions) CaptureMissions(*s.missions, d);
+    if (s.power) s.power->CaptureSaveState(d.power);
+    if (s.water) s.water->CaptureSaveState(d.water);
+    if (s.waste) s.waste->CaptureSaveState(d.waste);
+    d.secondsIntoDay = s.dayClock->SecondsIntoDay();
+    d.runState = RunStateOf(s.runState);
+    return d;
+}
+
+std::string SaveGameService::ToFileText(const SaveGameData& data) { return Engine::ToIndentedJson(SaveGameToJson(data)); }
+
+bool SaveGameService::SaveFromScene(const SaveSceneSystems& systems, std::string& error) {
+    if (!systems.HasCore()) {
+        error = kMissingCore;
+        return false;
+    }
+    const std::string text = ToFileText(Capture(systems, GetHost()));
+    SaveFileStore store(GetHost().files.DataDir(), SaveFileName, kKeptBackups);
+    return store.Write(text, error);
+}
+
+SaveLimits SaveGameService::Limits() {
+    SaveLimits limits;
+    if (isKnownItem) {
+        limits.isKnownItem = isKnownItem;
+        return limits;
+    }
+    if (!_catalogue) {
+        _catalogue = std::make_shared<Build::BuildCatalogue>();
+        Engine::Log quiet;  // the game scene reports catalogue problems; this copy only checks ids
+        _catalogue->LoadFromAssets(GetHost().assets, quiet);
+    }
+    // Without any catalogue (no assets) every id is taken: the scene draws nothing for unknown ones.
+    if (!_catalogue->Items().empty()) {
+        auto catalogue = _catalogue;
+        limits.isKnownItem = [catalogue](const std::string& id) { return catalogue->FindBuildItemById(id) != nullptr; };
+    }
+    return limits;
+}
+
+bool SaveGameService::ParseFileText(const std::string& text, SaveGameData& out, std::string& reason) {
+    Json json;
+    if (!Engine::ParseJson(text, json, reason)) return false;
+    return SaveGameFromJson(json, Limits(), out, reason);
+}
+
+bool SaveGameService::QueueLoadFromDisk(std::string& error) {
+    SaveFileStore store(GetHost().files.DataDir(), SaveFileName, kKeptBackups);
+    if (!store.Exists()) {
+        error = "No save file found.";
+        return false;
+    }
+    std::string text, reason;
+    if (!store.Read(text, kMaxSaveFileBytes, reason)) {
+        error = "Load failed: " + reason;
+        return false;
+    }
+    return QueueText(text, error);
+}
+
+bool SaveGameService::QueueLoadFromFile(const std::string& path, std::string& error, int& day) {
+    std::string text, reason;
+    if (!Engine::ReadTextFile(path, text, reason, kMaxSaveFileBytes)) {
+        error = "Load failed: " + reason;
+        return false;
+    }
+    if (!QueueText(text, error)) return false;
+    day = std::max(0, _pendingLoad->day);
+    return true;
+}
+
+bool SaveGameService::QueueText(const std::string& text, std::string& error) {
+    SaveGameData data;
+    std::string reason;
+    if (!ParseFileText(text, data, reason)) {
+        error = "Load failed: " + reason;
+        return false;
+    }
+    _pendingLoad = std::move(data);
+    if (GameRunContext* context = GameRunContext::Instance(GetHost()))
+        context->SetConfig(std::make_shared<GameStartConfig>(_pendingLoad->config));
+    return true;
+}
+
+bool SaveGameService::ApplyPendingToScene(const SaveSceneSystems& s, std::string& error) {
+    if (!_pendingLoad) {
+        error = "No pending save to apply.";
+        return false;
+    }
+    if (!s.HasCore()) {
+        error = kMissingCore;
+        return false;
+    }
+    SaveGameData d = std::move(*_pendingLoad);
+    _pendingLoad.reset();
+
+    s.build->ApplySaveState(d.cells, d.utilityCells);
+    s.resourceWorld->ApplySaveState(d.resources);
+    s.crew->ApplySaveState(d.crew, d.totalDeaths);
+    s.dayClock->ApplySaveState(d.day, d.collapse);
+    if (d.secondsIntoDay) s.dayClock->SetSecondsIntoDay(*d.secondsIntoDay);
+    if (s.missions) s.missions->ApplySaveState(MissionsOf(d));
+    if (s.zones) s.zones->ApplySaveState(d.zones);
+    if (s.power) s.power->ApplySaveState(d.power);
+    if (s.water) s.water->ApplySaveState(d.water);
+    if (s.waste) s.waste->ApplySaveState(d.waste);
+    RestoreRunState(s.runState, d.runState, GetHost().log);
+    if (s.jobs) s.jobs->ClearAllTasks();
+    s.build->NotifyGridChanged();
+    return true;
+}
+
+}  // namespace Tolvaran::Save

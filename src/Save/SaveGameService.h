@@ -1,0 +1,73 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Build/BuildCatalogue.h"
+#include "Engine/Component.h"
+#include "Save/SaveGameData.h"
+#include "Save/SaveGameJson.h"
+#include "Save/SaveSceneSystems.h"
+
+namespace Tolvaran::Engine {
+class Host;
+}
+
+namespace Tolvaran::Save {
+
+// The one save slot of the game: writes the running game scene's systems into the save file,
+// reads the file back into a pending record while a menu is shown, and applies that record
+// once the game scene has started. One per host, kept across scene loads (the pending record
+// must outlive the menu that queued it).
+class SaveGameService : public Engine::Component {
+public:
+    static constexpr const char* SaveFileName = "savegame.json";
+    static constexpr int kKeptBackups = 3;
+    // No real save comes near this; a larger file is refused before it is read.
+    static constexpr std::size_t kMaxSaveFileBytes = 32u * 1024u * 1024u;
+
+    // The host's service, made in the scene kept across loads when there is none yet.
+    static SaveGameService& Ensure(Engine::Host& host);
+    static SaveGameService* Instance(const Engine::Host& host);
+
+    std::string SavePath() const;
+    bool HasPendingLoad() const { return _pendingLoad.has_value(); }
+    bool HasSaveFile() const;
+
+    // Writes the scene's systems to the file. False with the reason; the game and the earlier
+    // save are unchanged then.
+    bool SaveFromScene(const SaveSceneSystems& systems, std::string& error);
+    // Reads and checks the file; on success it becomes the pending record and the run takes its
+    // start configuration. False with the reason; nothing is pending or changed then.
+    bool QueueLoadFromDisk(std::string& error);
+    // The same for a save file anywhere (a headless run continuing a save); `day` is its day.
+    bool QueueLoadFromFile(const std::string& path, std::string& error, int& day);
+    // Puts the pending record into the scene's systems and clears it.
+    bool ApplyPendingToScene(const SaveSceneSystems& systems, std::string& error);
+    void ClearPendingLoad() { _pendingLoad.reset(); }
+
+    // The record a save of the scene would write, and its file text.
+    static SaveGameData Capture(const SaveSceneSystems& systems, const Engine::Host& host);
+    static std::string ToFileText(const SaveGameData& data);
+    // Reads a file's text into a record with the checks of a load.
+    bool ParseFileText(const std::string& text, SaveGameData& out, std::string& reason);
+
+    // Which build item ids are real; set by a scene that has the catalogue at hand. Without
+    // it the service loads the catalogue once itself.
+    std::function<bool(const std::string&)> isKnownItem;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    SaveLimits Limits();
+    bool QueueText(const std::string& text, std::string& error);
+
+    std::optional<SaveGameData> _pendingLoad;
+    std::shared_ptr<Build::BuildCatalogue> _catalogue;  // loaded for the item check when no scene hands one
+    bool _isInstance = false;
+};
+
+}  // namespace Tolvaran::Save
