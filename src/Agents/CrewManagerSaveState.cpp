@@ -80,7 +80,9 @@ void CrewManager::CaptureSaveState(std::vector<SavedCrewMember>& out) const {
     out.clear();
     for (const auto& m : _crew) {
         SavedCrewMember saved = ToSaved(*m);
-        if (const PawnAgent* pawn = GetPawnFor(m.get())) saved.pawnCell = pawn->Cell();
+        // The dead and those away keep a switched-off pawn; it stands nowhere.
+        const PawnAgent* pawn = GetPawnFor(m.get());
+        if (pawn && pawn->IsActiveAndEnabled()) saved.pawnCell = pawn->Cell();
         out.push_back(std::move(saved));
     }
 }

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "Agents/CrewManager.h"
+#include "Agents/CrewMember.h"
+#include "Build/BuildController.h"
+#include "Engine/JsonRead.h"
+#include "Grid/GridData.h"
+#include "Jobs/JobManager.h"
+#include "Run/RunStateList.h"
+#include "Save/SaveGameFixture.h"
+#include "Sim/Missions/MissionManager.h"
+#include "Sim/Phase1Manager.h"
+#include "Zones/ZoneManager.h"
+
+using namespace Tolvaran;
+using Save::Testing::FreshDataDir;
+using Save::Testing::SaveHost;
+using Engine::Json;
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+Json ReadJson(const std::string& path) {
+    Json j;
+    std::string reason;
+    EXPECT_TRUE(Engine::ParseJson(ReadBytes(path), j, reason)) << reason;
+    return j;
+}
+
+std::vector<std::string> KeysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (auto it = object.begin(); it != object.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
+// The file without what a later save of the same run may write differently: the time of the
+// save and the room ids, which the room rebuild fills again after a load.
+Json Comparable(Json j) {
+    j.erase("savedAtUtc");
+    for (auto& cell : j["cells"]) cell["data"].erase("RoomId");
+    return j;
+}
+
+bool SaveNow(SaveHost& h) {
+    std::string reason;
+    bool ok = h.game.save->SaveGame(reason);
+    EXPECT_TRUE(ok) << reason;
+    return ok;
+}
+
+// Queues the save in the folder and starts the game scene; the save is in after two frames.
+void LoadInto(SaveHost& h) {
+    std::string reason;
+    ASSERT_TRUE(h.Service().QueueLoadFromDisk(reason)) << reason;
+    h.Start(0.1f);
+    ASSERT_FALSE(h.Service().HasPendingLoad());
+}
+
+}  // namespace
+
+// A program reading the file by its published layout finds every key, in order, with its type.
+TEST(SaveGame, TheFileHoldsEveryKeyOfTheLayoutInOrderWithItsType) {
+    SaveHost h(FreshDataDir());
+    h.Start();
+    ASSERT_TRUE(SaveNow(h));
+    EXPECT_TRUE(h.log->Contains("Game saved."));
+    const Json j = ReadJson(h.SavePath());
+
+    enum Kind { Int, Float, Text, Object, List };
+    const std::vector<std::pair<std::string, Kind>> root = {
+        {"version", Int}, {"savedAtUtc", Text}, {"config", Object}, {"day", Int}, {"collapse", Float},
+        {"cells", List}, {"utilityCells", List}, {"resources", List}, {"crew", List}, {"zones", List},
+        {"totalDeaths", Int}, {"missionCollapsePressure", Float}, {"missionCollapseEscalationModifier", Float},
+        {"missionCompleted", Int}, {"missionFuelRaids", Int}, {"missionPersonnelExtractions", Int},
+        {"missionCurrentDay", Int}, {"powerBatteryCharge", List}, {"powerDeviceFuel", List},
+        {"powerProducedPool", List}, {"powerProducedInitial", List}, {"powerDischargeBudget", List},
+        {"powerDischargeInitial", List}, {"waterTank", List}, {"waterDeliveredBudget", List},
+        {"waterDeliveredSoFar", List}, {"waterHasPump", List}, {"wasteTank", List}};
+    const std::vector<std::string> keys = KeysOf(j);
+    ASSERT_GE(keys.size(), root.size());
+    for (std::size_t i = 0; i < root.size(); ++i) {
+        SCOPED_TRACE(root[i].first);
+        ASSERT_EQ(keys[i], root[i].first);
+        const Json& v = j.at(root[i].first);
+        switch (root[i].second) {
+            case Int: EXPECT_TRUE(v.is_number_integer()); break;
+            case Float: EXPECT_TRUE(v.is_number_float()); break;
+            case Text: EXPECT_TRUE(v.is_string()); break;
+            case Object: EXPECT_TRUE(v.is_object()); break;
+            case List: EXPECT_TRUE(v.is_array()); break;
+        }
+    }
+    EXPECT_EQ(j["version"], 1);
+    EXPECT_TRUE(std::regex_match(j["savedAtUtc"].get<std::string>(),
+                                 std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{7}Z)")));
+    EXPECT_EQ(KeysOf(j["config"]), (std::vector<std::string>{"seedString", "seed", "difficulty", "mapSize", "crewRerollIndex"}));
+
+    // The fresh ship: the 7 x 7 floor and nothing else, each cell with its room id as it stood.
+    ASSERT_EQ(j["cells"].size(), 49u);
+    const Json& first = j["cells"][0];
+    EXPECT_EQ(KeysOf(first), (std::vector<std::string>{"cell", "data"}));
+    EXPECT_EQ(KeysOf(first["cell"]), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_EQ(KeysOf(first["data"]),
+              (std::vector<std::string>{"Type", "RoomId", "ObjectItemId", "Object", "ObjectBlocksWalk", "DoorSealed",
+                                        "DoorAirTight", "BlueprintType", "HasBlueprint", "BlueprintItemId",
+                                        "BlueprintPriority", "BlueprintRot", "HydroCropId", "HydroPlanted",
+                                        "HydroStage", "HydroStageT", "HydroMaintenanceT", "HydroNeedsPlanting",
+                                        "HydroNeedsMaintenance", "HydroReadyToHarvest", "HydroBlocked", "IsBed",
+                                        "BedAssignedCrewId", "BedRootX", "BedRootY"}));
+    for (const Json& c : j["cells"]) {
+        const Engine::CellCoord cell{c["cell"]["x"], c["cell"]["y"], 0};
+        EXPECT_EQ(c["data"]["RoomId"], h.game.grid->PeekCell(cell).RoomId);
+    }
+    ASSERT_EQ(j["crew"].size(), 2u);
+    EXPECT_EQ(KeysOf(j["crew"][0]),
+              (std::vector<std::string>{"id", "name", "age", "backgroundId", "positiveTraitId", "negativeTraitId",
+                                        "moodBias", "visualVariantId", "hunger", "breath", "sleep", "morale",
+                                        "breakUntil", "breakCooldownUntil", "hasSuit", "suitOxygen", "construction",
+                                        "constructionXP", "engineering", "agriculture", "agricultureXP", "medical",
+                                        "social", "isAlive", "isOnMission", "injuryDaysRemaining",
+                                        "workSpeedMultiplier", "assignedBedCell", "pawnCell"}));
+    // No bed: the no-cell value.
+    EXPECT_EQ(j["crew"][0]["assignedBedCell"], (Json{{"x", INT_MIN}, {"y", INT_MIN}, {"z", 0}}));
+    ASSERT_FALSE(j["resources"].empty());
+    EXPECT_EQ(KeysOf(j["resources"][0]), (std::vector<std::string>{"type", "amount", "cell"}));
+}
+
+// Save, load in a later session, save again: the same file but for the time and the room ids.
+// The run carries a zone with allowed crew, a blueprint, a dead member and one away on a mission.
+TEST(SaveGame, ARunSavedAndLoadedSavesTheSameFileAgain) {
+    const std::string dir = FreshDataDir();
+    SaveHost first(dir);
+    first.Start();
+    Scenes::GameScene& g = first.game;
+    g.zones->SetZone({2, 2, 0}, Zones::ZoneType::Cargo, true);
+    g.zones->SetZone({3, 2, 0}, Zones::ZoneType::RestrictedAccess, true);
+    g.zones->SetRestrictedAllowed({3, 2, 0}, g.crew->Crew()[0]->NameHash(), true);
+    g.build->SetActiveBuildItem(g.build->FindBuildItemById("wall"));
+    ASSERT_TRUE(g.build->TryDesignateAtMouseWithActiveItem({6, 6, 0}));
+    g.crew->Crew()[0]->ConstructionXP = 37;
+    ASSERT_TRUE(g.crew->KillCrewMember(g.crew->Crew()[0].get(), "test"));
+    Sim::Missions::MissionSaveState missions;
+    g.missions->CaptureSaveState(missions);
+    missions.active.push_back({3, 5, Sim::MissionFocus::Bio, "Greenhouse", {1}});
+    g.missions->ApplySaveState(missions);
+    g.crew->SetCrewOnMission(g.crew->Crew()[1].get(), true);
+    g.dayClock->ApplySaveState(7, 0.25f);
+    ASSERT_TRUE(SaveNow(first));
+    const Json saved = ReadJson(first.SavePath());
+
+    SaveHost later(dir, 99);
+    LoadInto(later);
+    Scenes::GameScene& l = later.game;
+    ASSERT_EQ(l.crew->Crew().size(), 2u);
+    EXPECT_FALSE(l.crew->Crew()[0]->IsAlive);
+    EXPECT_EQ(l.crew->GetPawnFor(l.crew->Crew()[0].get()), nullptr);  // the dead get no pawn
+    EXPECT_TRUE(l.crew->Crew()[1]->IsOnMission);
+    EXPECT_EQ(l.crew->GetPawnFor(l.crew->Crew()[1].get()), nullptr);
+    ASSERT_EQ(l.missions->ActiveMissions().size(), 1u);  // so the crew away comes back
+    EXPECT_EQ(l.missions->ActiveMissions()[0].AssignedCrew.front(), l.crew->Crew()[1].get());
+    EXPECT_EQ(l.dayClock->Day(), 7);
+    EXPECT_TRUE(l.grid->PeekCell({6, 6, 0}).HasBlueprint);
+    EXPECT_NE(l.build->FindSupply({6, 6, 0}), nullptr);
+    EXPECT_TRUE(l.jobs->Tasks().empty());  // the board starts empty; revalidation posts again
+    EXPECT_EQ(l.grid->PeekCell({3, 3, 0}).RoomId, -1);  // until the rooms are rebuilt
+    EXPECT_FALSE(l.crew->Crew()[0]->HasBed());
+
+    ASSERT_TRUE(SaveNow(later));
+    const Json again = Comparable(ReadJson(later.SavePath()));
+    EXPECT_TRUE(again == Comparable(saved)) << Json::diff(Comparable(saved), again).dump();
+}
+
+TEST(SaveGame, LoadingClampsTheDayAndCollapseAndTakesAnyVersion) {
+    const std::string dir = FreshDataDir();
+    {
+        SaveHost first(dir);
+        first.Start();
+        ASSERT_TRUE(SaveNow(first));
+    }
+    Json j = ReadJson((std::filesystem::path(dir) / "savegame.json").string());
+    j["day"] = -4;
+    j["collapse"] = 1.7;
+    j["version"] = 42;
+    j.erase("missionsUnderWay");  // a file from the published layout alone
+    WriteBytes((std::filesystem::path(dir) / "savegame.json").string(), j.dump(2));
+    SaveHost later(dir);
+    LoadInto(later);
+    EXPECT_EQ(later.game.dayClock->Day(), 0);
+    EXPECT_FLOAT_EQ(later.game.dayClock->CollapseLevel(), 1.0f);
+    std::string reason;
+    EXPECT_FALSE(later.Service().ApplyPendingToScene(later.game.save->systems, reason));
+    EXPECT_EQ(reason, "No pending save to apply.");
+}
+
+// A damaged or hostile file is refused with one reason naming the place, and neither the
+// running game nor the file changes.
+TEST(SaveGame, ADamagedFileIsRefusedAndChangesNothing) {
+    const std::string dir = FreshDataDir();
+    SaveHost h(dir);
+    h.Start();
+    h.game.crew->Crew()[1]->Id = "second";
+    ASSERT_TRUE(SaveNow(h));
+    const std::string good = ReadBytes(h.SavePath());
+    const Json valid = ReadJson(h.SavePath());
+    auto edit = [&](const std::function<void(Json&)>& change) {
+        Json j = valid;
+        change(j);
+        return j.dump(1);
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* expected;  // part of the reason
+    };
+    std::string deep(200, '[');
+    deep += std::string(200, ']');
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() / 2), "not valid JSON"},
+        {"not an object", "[1, 2]", "not an object"},
+        {"deep nesting", deep, "nest"},
+        {"wrong type", edit([](Json& j) { j["cells"][0]["data"]["Type"] = "wall"; }), "cells[0].data.Type"},
+        {"cell type out of range", edit([](Json& j) { j["cells"][0]["data"]["Type"] = 9; }), "cells[0].data.Type"},
+        {"more cells than the map", edit([](Json& j) { j["cells"] = Json::array(); for (int i = 0; i < 6401; ++i) j["cells"].push_back(Json::object()); }), "6401 entries"},
+        {"outside the grid", edit([](Json& j) { j["cells"][3]["cell"]["x"] = 80; }), "cells[3].cell lies outside"},
+        {"negative amount", edit([](Json& j) { j["resources"][0]["amount"] = -4; }), "resources[0].amount"},
+        {"unknown resource", edit([](Json& j) { j["resources"][0]["type"] = 12; }), "resources[0].type"},
+        {"unknown item", edit([](Json& j) { j["cells"][0]["data"]["ObjectItemId"] = "no_such_item"; }), "unknown build item"},
+        {"repeated crew id", edit([](Json& j) { j["crew"][0]["id"] = "second"; }), "crew[1].id repeats"},
+        {"need out of range", edit([](Json& j) { j["crew"][0]["hunger"] = 1.5; }), "crew[0].hunger"},
+        {"map too large", edit([](Json& j) { j["config"]["mapSize"]["x"] = 100000; }), "config.mapSize.x"},
+        {"missions of the wrong form", edit([](Json& j) { j["missionsUnderWay"]["active"] = 3; }), "missionsUnderWay"},
+    };
+    const std::string hash = h.game.runState->StateHash();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(h.SavePath(), c.text);
+        std::string reason;
+        EXPECT_FALSE(h.Service().QueueLoadFromDisk(reason));
+        EXPECT_NE(reason.find("Load failed: "), std::string::npos) << reason;
+        EXPECT_NE(reason.find(c.expected), std::string::npos) << reason;
+        EXPECT_FALSE(h.Service().HasPendingLoad());
+        EXPECT_EQ(ReadBytes(h.SavePath()), c.text);
+        EXPECT_EQ(h.game.runState->StateHash(), hash);
+    }
+    // A file far larger than any save is refused before it is read.
+    std::filesystem::resize_file(h.SavePath(), 1ull << 30);
+    std::string reason;
+    EXPECT_FALSE(h.Service().QueueLoadFromDisk(reason));
+    EXPECT_NE(reason.find("Load failed: "), std::string::npos);
+    std::filesystem::remove(h.SavePath());
+    EXPECT_FALSE(h.Service().QueueLoadFromDisk(reason));
+    EXPECT_EQ(reason, "No save file found.");
+}
+
+// A save that cannot be written says why and leaves the earlier save byte for byte; the saves
+// it replaces are kept as .1 to .3.
+TEST(SaveGame, AFailedWriteKeepsTheEarlierSaveAndReplacedSavesAreKept) {
+    const std::string dir = FreshDataDir();
+    SaveHost h(dir);
+    h.Start();
+    std::vector<std::string> versions;
+    for (int day = 1; day <= 4; ++day) {
+        h.game.dayClock->ApplySaveState(day, 0.0f);
+        ASSERT_TRUE(SaveNow(h));
+        versions.push_back(ReadBytes(h.SavePath()));
+    }
+    EXPECT_EQ(ReadBytes(h.SavePath() + ".1"), versions[2]);
+    EXPECT_EQ(ReadBytes(h.SavePath() + ".2"), versions[1]);
+    EXPECT_EQ(ReadBytes(h.SavePath() + ".3"), versions[0]);
+    EXPECT_FALSE(std::filesystem::exists(h.SavePath() + ".4"));
+
+    // The temporary file's name taken by a folder: the new text cannot be written.
+    std::filesystem::create_directory(h.SavePath() + ".tmp");
+    h.game.dayClock->ApplySaveState(9, 0.0f);
+    std::string reason;
+    EXPECT_FALSE(h.game.save->SaveGame(reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_TRUE(h.log->Contains("Save failed: "));
+    EXPECT_EQ(ReadBytes(h.SavePath()), versions[3]);
+    EXPECT_EQ(ReadBytes(h.SavePath() + ".1"), versions[2]);
+
+    // The data folder's name taken by a file.
+    const std::string notAFolder = dir + "/plain-file";
+    WriteBytes(notAFolder, "x");
+    h.host->files.SetDataDir(notAFolder);
+    EXPECT_FALSE(h.game.save->SaveGame(reason));
+    EXPECT_NE(reason.find(notAFolder), std::string::npos);
+    EXPECT_EQ(ReadBytes(notAFolder), "x");
+}
