@@ -22,7 +22,18 @@ bool GameSceneSave::HasPendingSave() const {
 }
 
 bool GameSceneSave::ApplyPendingSave(std::string& reason) {
-    return SaveGameService::Ensure(GetHost()).ApplyPendingToScene(systems, reason);
+    const bool applied = SaveGameService::Ensure(GetHost()).ApplyPendingToScene(systems, reason);
+    _loadNotice = applied ? "Game loaded." : "Save load failed: " + reason;
+    _loadFailed = !applied;
+    return applied;
+}
+
+bool GameSceneSave::TakeLoadNotice(std::string& text, bool& failed) {
+    if (_loadNotice.empty()) return false;
+    text = std::move(_loadNotice);
+    _loadNotice.clear();
+    failed = _loadFailed;
+    return true;
 }
 
 }  // namespace Tolvaran::Save

@@ -22,6 +22,13 @@ public:
 
     bool HasPendingSave() const override;
     bool ApplyPendingSave(std::string& reason) override;
+
+    // What the last apply of a pending save came to, once, for the screen to show.
+    bool TakeLoadNotice(std::string& text, bool& failed);
+
+private:
+    std::string _loadNotice;
+    bool _loadFailed = false;
 };
 
 }  // namespace Tolvaran::Save

@@ -1,4 +1,5 @@
 // The save record written out as the file's JSON, key by key in the file's order.
+#include "Grid/CellDataJson.h"
 #include "Save/SaveGameJson.h"
 #include "Sim/Missions/MissionSaveJson.h"
 

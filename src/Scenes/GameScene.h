@@ -1,6 +1,10 @@
 #pragma once
 #include "UI/GameScreen.h"
 
+namespace Tolvaran::UI {
+class MainMenu;
+}
+
 namespace Tolvaran::Engine {
 class Camera2D;
 class GridLayout;
@@ -90,6 +94,7 @@ struct GameScene {
     UI::GameScreen screen;  // the screen's parts
     Run::RunStateList* runState = nullptr;
     Save::GameSceneSave* save = nullptr;
+    UI::MainMenu* menu = nullptr;
 };
 
 // The composition root of the game: makes every system of the game scene, hands each its

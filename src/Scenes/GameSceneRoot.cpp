@@ -39,6 +39,7 @@
 #include "Sim/Utilities/WaterSystem.h"
 #include "UI/ContextMenuUI.h"
 #include "UI/GameScreen.h"
+#include "UI/MainMenu.h"
 #include "UI/Launch/LaunchSummaryUI.h"
 #include "UI/OverlayController.h"
 #include "UI/SelectionManager.h"
@@ -256,6 +257,15 @@ void AddSave(GameScene& game) {
     game.save = &save;
 }
 
+// The in-game menu, last: it saves and loads through the scene's save slot, and Escape
+// (read by construction's keys) opens it.
+void AddInGameMenu(Engine::Scene& scene, GameScene& game) {
+    auto& menu = scene.CreateObject("InGameMenu").AddComponent<UI::MainMenu>();
+    menu.save = game.save;
+    game.build->mainMenu = &menu;
+    game.menu = &menu;
+}
+
 // Collaborators that are made after their user: the crew's zones, construction's context menu
 // and selection, the overlays the room rebuild refreshes, and the launch's summary screen.
 void ConnectLateCollaborators(GameScene& game) {
@@ -336,6 +346,7 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     ConnectLateCollaborators(game);
     AddRunState(scene, game);
     AddSave(game);
+    AddInGameMenu(scene, game);
     return game;
 }
 
