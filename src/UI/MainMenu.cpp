@@ -5,6 +5,7 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Save/GameSceneSave.h"
+#include "UI/ScreenDocks.h"
 
 namespace Tolvaran::UI {
 
@@ -27,8 +28,11 @@ const Touch* PrimaryTouch(const Input& input) {
 }  // namespace
 
 MainMenu::MainMenu() {
-    menuButtonPanel.anchor = Anchor::TopLeft;
+    menuButtonPanel.anchor = Anchor::TopRight;
     menuButtonPanel.offset = {8.0f, 64.0f};
+    // Under the time controls in the side column, clear of the strip at every size and scale.
+    menuButtonPanel.dock = PanelDock::TopRight;
+    menuButtonPanel.dockOrder = kDockOrderMenuButton;
     menuButtonPanel.drawOrder = 10;
     menuButton = &menuButtonPanel.Add<Button>("menu");
     menuButton->text = "Menu";
