@@ -89,7 +89,6 @@ void PawnFloatLabel::PlaceText(Engine::TextLabel& label, float lift) const {
         label.Object().position = worldPoint;
         return;
     }
-    auto* camera = GetScene().FindComponent<Engine::Camera2D>();
     if (!camera) return;
     // Screen y grows downwards, so a lift up the screen subtracts.
     label.screenPosition = camera->WorldToScreen(worldPoint) + Engine::Vec2{screenOffset.x, -screenOffset.y};

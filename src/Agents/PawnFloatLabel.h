@@ -5,6 +5,7 @@
 #include "Engine/Math.h"
 
 namespace Tolvaran::Engine {
+class Camera2D;
 class TextLabel;
 }
 
@@ -22,6 +23,7 @@ namespace Tolvaran::Agents {
 class PawnFloatLabel : public Engine::Component {
 public:
     bool useScreenOverlay = false;
+    const Engine::Camera2D* camera = nullptr;  // places screen-space labels; unused otherwise
     Engine::TextLabel* worldLabel = nullptr;
     Engine::Vec2 localOffset{0.0f, 0.8f};
     float rise = 0.35f;

@@ -21,7 +21,6 @@ void BuildController::Awake() {
     InitialiseGrids();
     if (autoLoadBuildItems) LoadCatalogue();
     ResolveCatalogueReferences();
-    if (!camera) camera = GetScene().FindComponent<Engine::Camera2D>();
     ReportMissingPieces();
 }
 

@@ -21,7 +21,6 @@ bool IsActivePhase(TouchPhase phase) {
 }  // namespace
 
 void CameraController2D::Awake() {
-    if (!cam) cam = GetScene().FindComponent<Camera2D>();
     if (!ppc && cam) ppc = cam->Object().GetComponent<PixelPerfectCamera>();
     if (!cam) GetHost().log.Error("CameraController2D: no camera found.");
 }

@@ -16,7 +16,7 @@ class PixelPerfectCamera;
 // pan, within world bounds. With a pixel-perfect component the zoom steps through ppuSteps.
 class CameraController2D : public Engine::Component {
 public:
-    Engine::Camera2D* cam = nullptr;  // the scene's camera when not set
+    Engine::Camera2D* cam = nullptr;  // the view it moves, handed in by the screen
     float panSpeed = 12.0f;
     float dragPanSpeed = 1.0f;
     bool enableMiddleMouseDrag = true;

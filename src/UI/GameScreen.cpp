@@ -9,6 +9,7 @@
 #include "Engine/Scene.h"
 #include "Engine/Sprite.h"
 #include "Engine/TileLayer.h"
+#include "Sim/LifeSupport/OxygenSim.h"
 #include "UI/BuildDockUI.h"
 #include "UI/CameraController2D.h"
 #include "UI/ContextMenuUI.h"
@@ -151,8 +152,10 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     GameScreen screen;
     // First, so that every tooltip trigger made below finds it.
     screen.tooltip = &scene.CreateObject("Tooltip").AddComponent<TooltipUI>();
+    screen.tooltip->camera = systems.camera;
 
     screen.zoneTool = &scene.CreateObject("ZoneTool").AddComponent<Zones::ZoneToolController>();
+    screen.zoneTool->camera = systems.camera;
     screen.zoneTool->gridLayout = systems.gridLayout;
     screen.zoneTool->zones = systems.zones;
 
@@ -165,6 +168,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.topStrip->crewManager = systems.crewManager;
     screen.topStrip->resourceBank = systems.resourceBank;
     screen.topStrip->resourceWorld = systems.resourceWorld;
+    screen.topStrip->oxygenSim = systems.oxygenSim;
     screen.topStrip->powerSystem = systems.powerSystem;
     screen.topStrip->waterSystem = systems.waterSystem;
     screen.topStrip->wasteSystem = systems.wasteSystem;
@@ -196,6 +200,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
 
     screen.contextMenu = &scene.CreateObject("ContextMenu").AddComponent<ContextMenuUI>();
     screen.selection = &scene.CreateObject("Selection").AddComponent<SelectionManager>();
+    screen.selection->camera = systems.camera;
     screen.selection->gridLayout = systems.gridLayout;
     screen.selection->contextMenu = screen.contextMenu;
     screen.selection->inspector = screen.inspector;

@@ -25,7 +25,6 @@ constexpr int kMarkSortingOrder = 300;
 }  // namespace
 
 void SelectionManager::Awake() {
-    _camera = GetScene().FindComponent<Camera2D>();
     if (!gridLayout && floorTileLayer) gridLayout = floorTileLayer->layout;
     if (!inspector) GetHost().log.Warning("SelectionManager: InspectorPanel not assigned.");
     _mark = &GetScene().CreateObject("SelectionMark", &Object()).AddComponent<SpriteRenderer>();
@@ -81,8 +80,8 @@ void SelectionManager::UpdateMarks() {
 }
 
 CellCoord SelectionManager::ScreenToCell(Vec2 screenPos) const {
-    if (!_camera || !gridLayout) return CellCoord::None();
-    return gridLayout->WorldToCell(_camera->ScreenToWorld(screenPos));
+    if (!camera || !gridLayout) return CellCoord::None();
+    return gridLayout->WorldToCell(camera->ScreenToWorld(screenPos));
 }
 
 bool SelectionManager::IsInside(CellCoord cell) const {
@@ -91,8 +90,8 @@ bool SelectionManager::IsInside(CellCoord cell) const {
 }
 
 Agents::PawnAgent* SelectionManager::PawnAt(Vec2 screenPos) const {
-    if (!_camera) return nullptr;
-    HitBox2D* hit = OverlapPoint(GetScene(), _camera->ScreenToWorld(screenPos), pawnLayerMask);
+    if (!camera) return nullptr;
+    HitBox2D* hit = OverlapPoint(GetScene(), camera->ScreenToWorld(screenPos), pawnLayerMask);
     return hit ? hit->Object().GetComponent<Agents::PawnAgent>() : nullptr;
 }
 

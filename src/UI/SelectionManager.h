@@ -29,6 +29,7 @@ class TooltipUI;
 // member selected or under the pointer, and shows who they are and what they do on hover.
 class SelectionManager : public Engine::Component, public Build::IBuildSelection {
 public:
+    Engine::Camera2D* camera = nullptr;  // turns pointer positions into cells and pawns
     Engine::GridLayout* gridLayout = nullptr;
     Engine::TileLayer* floorTileLayer = nullptr;
     Build::BuildController* build = nullptr;
@@ -64,7 +65,6 @@ private:
     void UpdateHover(bool pointerOverInterface);
     void UpdateMarks();
 
-    Engine::Camera2D* _camera = nullptr;
     Engine::CellCoord _selectedCell;
     bool _hasCellSelection = false;
     Agents::PawnAgent* _selectedPawn = nullptr;

@@ -43,7 +43,6 @@ TimeControlsUI::TimeControlsUI() {
 
 void TimeControlsUI::Awake() {
     _time = Sim::GameTimeController::Instance(GetHost());
-    if (!_time) _time = GetScene().FindComponent<Sim::GameTimeController>();
     if (!_time) GetHost().log.Error("TimeControlsUI: GameTimeController not found.");
     btnPause->onClick.Subscribe([this] { OnPause(); });
     btnSlower->onClick.Subscribe([this] { OnSlower(); });

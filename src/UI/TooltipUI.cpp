@@ -48,7 +48,6 @@ Vec2 TooltipUI::PointerPosition() const {
 void TooltipUI::FollowPointer() {
     const Scene& scene = GetScene();
     const Host& host = GetHost();
-    const Camera2D* camera = scene.FindComponent<Camera2D>();
     Vec2 screen = host.display.Present() ? host.display.pixelSize : camera ? camera->viewportSize : Vec2{};
     float scale = host.display.Present() ? host.display.uiScale : CanvasScale(scene);
     Vec2 pointer = PointerPosition();

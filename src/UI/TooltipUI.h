@@ -5,6 +5,10 @@
 #include "Engine/Math.h"
 #include "Engine/Widgets.h"
 
+namespace Tolvaran::Engine {
+class Camera2D;
+}
+
 namespace Tolvaran::UI {
 
 // A box with one line of text that follows the pointer while the pointer rests on a control
@@ -12,6 +16,8 @@ namespace Tolvaran::UI {
 class TooltipUI : public Engine::Component {
 public:
     Engine::Vec2 offset{12.0f, -12.0f};  // from the pointer, in canvas units (y up)
+    // Its viewport gives the screen size when no window is open (headless runs and tests).
+    const Engine::Camera2D* camera = nullptr;
 
     Engine::Panel root;  // the box
     Engine::Label* label = nullptr;

@@ -87,10 +87,6 @@ TopStripUI::TopStripUI() {
 
 void TopStripUI::Awake() {
     Scene& scene = GetScene();
-    if (!resourceBank) resourceBank = scene.FindComponent<Core::ResourceBank>();
-    if (!oxygenSim) oxygenSim = scene.FindComponent<Agents::IRoomOxygen>();
-    if (!crewManager) crewManager = scene.FindComponent<Agents::CrewManager>();
-    if (!resourceWorld) resourceWorld = scene.FindComponent<Core::Resources::ResourceWorld>();
     if (resourceWorld) RefreshResources();
     scene.AddPanel(&panel);
 }

@@ -13,8 +13,6 @@ namespace Tolvaran::Zones {
 
 using namespace Engine;
 
-void ZoneToolController::Awake() { _camera = GetScene().FindComponent<Camera2D>(); }
-
 bool ZoneToolController::ToolIsOpen() const {
     return dockTabs && dockTabs->IsZoneTabOpen() && zones && gridLayout;
 }
@@ -64,8 +62,8 @@ void ZoneToolController::HandleMouse() {
 }
 
 void ZoneToolController::PaintAtScreen(Vec2 screenPos) {
-    if (!_camera || !gridLayout || !zones) return;
-    CellCoord cell = gridLayout->WorldToCell(_camera->ScreenToWorld(screenPos));
+    if (!camera || !gridLayout || !zones) return;
+    CellCoord cell = gridLayout->WorldToCell(camera->ScreenToWorld(screenPos));
     if (cell == _lastCell) return;
     // Every cell the pointer crossed since the last frame is painted, however fast the drag.
     CellCoord from = _lastCell;

@@ -19,13 +19,13 @@ class ZoneManager;
 // zone, once per cell per stroke.
 class ZoneToolController : public Engine::Component {
 public:
+    Engine::Camera2D* camera = nullptr;  // turns pointer positions into cells
     Engine::GridLayout* gridLayout = nullptr;
     ZoneManager* zones = nullptr;
     const IZoneToolDock* dockTabs = nullptr;
     ZoneType activeZone = ZoneType::Cargo;
     bool eraseMode = false;
 
-    void Awake() override;
     void Update() override;
 
     void PaintAtScreen(Engine::Vec2 screenPos);
@@ -39,7 +39,6 @@ private:
     void HandleMouse();
     void StopTouchPainting();
 
-    Engine::Camera2D* _camera = nullptr;
     Engine::CellCoord _lastCell = Engine::CellCoord::None();
     bool _touchPainting = false;
     int _touchFingerId = -1;

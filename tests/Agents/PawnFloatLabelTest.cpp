@@ -36,6 +36,7 @@ struct PawnFloatLabelTest : ::testing::Test {
             pawn->position = {2.0f, 3.0f};
             label = &pawn->AddComponent<PawnFloatLabel>();
             label->useScreenOverlay = overlay;
+            label->camera = camera;
         });
         host.scenes.LoadScene("T");
         host.Step(kDt);  // the frame time the first step of an animation uses

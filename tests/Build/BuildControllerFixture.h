@@ -146,6 +146,7 @@ struct BuildControllerFixture : ::testing::Test {
             bank = &scene.CreateObject("Bank").AddComponent<Core::ResourceBank>();
 
             build = &scene.CreateObject("Build").AddComponent<BuildController>();
+            build->camera = camera;
             build->gridSize = {20, 20};
             build->gridLayout = layout;
             build->scaffoldLayer = scaffold;

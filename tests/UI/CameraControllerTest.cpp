@@ -33,6 +33,7 @@ struct CameraScene {
             cam->viewportSize = viewport;
             if (pixelPerfect) ppc = &camObject.AddComponent<UI::PixelPerfectCamera>();
             controller = &s.CreateObject("CameraController").AddComponent<UI::CameraController2D>();
+            controller->cam = cam;
         });
         host.scenes.LoadScene("T");
         Step();

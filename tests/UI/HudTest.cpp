@@ -51,6 +51,8 @@ struct TopStripFixture : Agents::Testing::CrewManagerFixture {
             strip = &s.CreateObject("Strip").AddComponent<UI::TopStripUI>();
             strip->build = build;
             strip->phase1 = phase1;
+            strip->oxygenSim = oxygenFigure;
+            strip->crewManager = &crewManager;
         };
         Load();
     }
@@ -60,8 +62,6 @@ struct TopStripFixture : Agents::Testing::CrewManagerFixture {
 
 TEST_F(TopStripFixture, OxygenShowsRoundedPercentagesColouredByTheUnroundedValue) {
     LoadStrip();
-    ASSERT_EQ(strip->oxygenSim, oxygenFigure) << "found in the scene on creation";
-    ASSERT_EQ(strip->crewManager, crew);
     struct Case {
         float value;
         const char* text;

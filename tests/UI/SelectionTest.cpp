@@ -39,6 +39,7 @@ struct SelectionScene : ScreenScene {
             menu = &s.CreateObject("Menu").AddComponent<UI::ContextMenuUI>();
             screen.build->contextMenu = menu;
             selection = &s.CreateObject("Selection").AddComponent<UI::SelectionManager>();
+            selection->camera = screen.camera;
             selection->gridLayout = screen.layout;
             selection->build = screen.build;
             selection->contextMenu = menu;

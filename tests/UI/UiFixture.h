@@ -45,6 +45,7 @@ struct ScreenScene {
             layout = &s.CreateObject("Grid").AddComponent<Engine::GridLayout>();
             jobs = &s.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
             build = &s.CreateObject("Build").AddComponent<Build::BuildController>();
+            build->camera = camera;
             build->autoLoadBuildItems = false;
             build->gridLayout = layout;
             build->jobManager = jobs;

@@ -28,6 +28,7 @@ struct ZoneToolScene : ZoneScene {
         Load(kMap, [this](Engine::Scene& s, ZoneScene& z) {
             tabs = &s.CreateObject("Dock").AddComponent<UI::DockTabsUI>();
             tool = &s.CreateObject("ZoneTool").AddComponent<ZoneToolController>();
+            tool->camera = z.camera;
             tool->gridLayout = z.layout;
             tool->zones = z.zones;
             tool->dockTabs = tabs;

@@ -44,6 +44,7 @@ struct AlertStackTest : ::testing::Test {
         screen.Load({"..........", "..........", "..........", "..........", ".........."},
                     [this](Engine::Scene& s, Testing::ScreenScene& sc) {
                         selection = &s.CreateObject("Selection").AddComponent<SelectionManager>();
+                        selection->camera = sc.camera;
                         selection->gridLayout = sc.layout;
                         selection->build = sc.build;
                         cameraController = &s.CreateObject("CameraController").AddComponent<CameraController2D>();
