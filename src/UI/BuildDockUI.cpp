@@ -100,6 +100,7 @@ BuildDockUI::BuildDockUI() {
 }
 
 void BuildDockUI::Awake() {
+    _tooltips.tooltip = tooltip;
     ShowPalette(false);
     closeButton->onClick.Subscribe([this] { ClosePalette(); });
     prevPageButton->onClick.Subscribe([this] { PrevPage(); });
@@ -115,8 +116,8 @@ void BuildDockUI::Awake() {
     Scene& scene = GetScene();
     scene.AddPanel(&panel);
     scene.AddPanel(&paletteFlyout);
-    _tooltips.BindAll(panel, scene);
-    _tooltips.BindAll(paletteFlyout, scene);
+    _tooltips.BindAll(panel);
+    _tooltips.BindAll(paletteFlyout);
 }
 
 void BuildDockUI::OnDestroy() {
@@ -216,7 +217,7 @@ Button& BuildDockUI::SpawnItemButton(const BuildItemSO& item, std::size_t index)
     paletteFlyout.widgets.insert(paletteFlyout.widgets.begin() + static_cast<std::ptrdiff_t>(kFirstItemWidget + index),
                                  std::move(owned));
     _spawned.push_back(&b);
-    _tooltips.Bind(b, GetScene());
+    _tooltips.Bind(b);
     return b;
 }
 

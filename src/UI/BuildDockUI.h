@@ -24,6 +24,7 @@ class DockTabsUI;
 // category's catalogue items. Picking an item hands it to construction as the item to place.
 class BuildDockUI : public Engine::Component {
 public:
+    TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     Build::BuildController* buildController = nullptr;
     DockTabsUI* dockTabs = nullptr;  // the number keys open the build tab through it
     int itemsPerPage = 6;

@@ -61,8 +61,9 @@ ContextMenuUI::ContextMenuUI() {
 }
 
 void ContextMenuUI::Awake() {
+    _tooltips.tooltip = tooltip;
     GetScene().AddPanel(&root);
-    _tooltips.BindAll(root, GetScene());
+    _tooltips.BindAll(root);
 }
 
 void ContextMenuUI::OnDestroy() { GetScene().RemovePanel(&root); }

@@ -16,6 +16,7 @@ namespace Tolvaran::UI {
 // open or close a door, and step a blueprint's priority.
 class ContextMenuUI : public Engine::Component, public Build::IBuildContextMenu {
 public:
+    TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     int minPriority = 1;
     int maxPriority = 5;
 

@@ -47,9 +47,10 @@ DockTabsUI::DockTabsUI() {
 }
 
 void DockTabsUI::Awake() {
+    _tooltips.tooltip = tooltip;
     for (int i = 0; i < kDockTabCount; ++i) tabButtons[i]->onClick.Subscribe([this, i] { SetTab(i); });
     GetScene().AddPanel(&panel);
-    _tooltips.BindAll(panel, GetScene());
+    _tooltips.BindAll(panel);
 }
 
 void DockTabsUI::Start() {

@@ -13,6 +13,7 @@ namespace Tolvaran::UI {
 // Pressing the open tab closes it.
 class DockTabsUI : public Engine::Component, public Zones::IZoneToolDock {
 public:
+    TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     // The panels the tabs open; a missing one (nullptr) only records the tab.
     Engine::Panel* panelBuild = nullptr;
     Engine::Panel* panelOrders = nullptr;

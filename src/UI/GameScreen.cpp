@@ -98,13 +98,17 @@ DockHintPanelUI* AddHint(Scene& scene, const char* name, const std::string& head
 
 void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen) {
     auto& tabs = scene.CreateObject("DockTabs").AddComponent<DockTabsUI>();
+    tabs.tooltip = screen.tooltip;
     auto& buildDock = scene.CreateObject("BuildDock").AddComponent<BuildDockUI>();
+    buildDock.tooltip = screen.tooltip;
     buildDock.buildController = systems.build;
     buildDock.dockTabs = &tabs;
     auto& zonePanel = scene.CreateObject("ZonePanel").AddComponent<ZonePanelUI>();
+    zonePanel.tooltip = screen.tooltip;
     zonePanel.zoneTool = screen.zoneTool;
     zonePanel.build = systems.build;
     auto& overlayPanel = scene.CreateObject("OverlayPanel").AddComponent<OverlayPanelUI>();
+    overlayPanel.tooltip = screen.tooltip;
     overlayPanel.overlays = screen.overlays;
 
     tabs.panelBuild = &buildDock.panel;
@@ -150,7 +154,7 @@ void AddLaunch(Scene& scene, const GameScreenSystems& systems, GameScreen& scree
 
 GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     GameScreen screen;
-    // First, so that every tooltip trigger made below finds it.
+    // First, so that every panel made below is handed it.
     screen.tooltip = &scene.CreateObject("Tooltip").AddComponent<TooltipUI>();
     screen.tooltip->camera = systems.camera;
 
@@ -173,6 +177,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.topStrip->waterSystem = systems.waterSystem;
     screen.topStrip->wasteSystem = systems.wasteSystem;
     screen.timeControls = &scene.CreateObject("TimeControls").AddComponent<TimeControlsUI>();
+    screen.timeControls->tooltip = screen.tooltip;
     screen.taskList = &scene.CreateObject("TaskList").AddComponent<TaskListUI>();
     screen.taskList->jobs = systems.jobs;
     screen.taskList->build = systems.build;
@@ -199,6 +204,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.inspector->wasteSystem = systems.wasteSystem;
 
     screen.contextMenu = &scene.CreateObject("ContextMenu").AddComponent<ContextMenuUI>();
+    screen.contextMenu->tooltip = screen.tooltip;
     screen.selection = &scene.CreateObject("Selection").AddComponent<SelectionManager>();
     screen.selection->camera = systems.camera;
     screen.selection->gridLayout = systems.gridLayout;

@@ -47,6 +47,7 @@ OverlayPanelUI::OverlayPanelUI() {
 }
 
 void OverlayPanelUI::Awake() {
+    _tooltips.tooltip = tooltip;
     for (std::size_t i = 0; i < std::size(kModes); ++i) {
         OverlayMode mode = kModes[i].mode;
         modeButtons[i]->onClick.Subscribe([this, mode] {
@@ -54,7 +55,7 @@ void OverlayPanelUI::Awake() {
         });
     }
     GetScene().AddPanel(&panel);
-    _tooltips.BindAll(panel, GetScene());
+    _tooltips.BindAll(panel);
 }
 
 void OverlayPanelUI::OnDestroy() { GetScene().RemovePanel(&panel); }

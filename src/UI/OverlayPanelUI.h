@@ -12,6 +12,7 @@ class OverlayController;
 // The overlay tab's panel: one button per overlay mode.
 class OverlayPanelUI : public Engine::Component {
 public:
+    TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     OverlayController* overlays = nullptr;
 
     Engine::Panel panel;

@@ -42,13 +42,14 @@ TimeControlsUI::TimeControlsUI() {
 }
 
 void TimeControlsUI::Awake() {
+    _tooltips.tooltip = tooltip;
     _time = Sim::GameTimeController::Instance(GetHost());
     if (!_time) GetHost().log.Error("TimeControlsUI: GameTimeController not found.");
     btnPause->onClick.Subscribe([this] { OnPause(); });
     btnSlower->onClick.Subscribe([this] { OnSlower(); });
     btnFaster->onClick.Subscribe([this] { OnFaster(); });
     GetScene().AddPanel(&panel);
-    _tooltips.BindAll(panel, GetScene());
+    _tooltips.BindAll(panel);
 }
 
 void TimeControlsUI::OnDestroy() { GetScene().RemovePanel(&panel); }

@@ -12,6 +12,7 @@ namespace Tolvaran::UI {
 // Pause, slower and faster buttons and the speed label.
 class TimeControlsUI : public Engine::Component {
 public:
+    TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     Engine::Panel panel;
     Engine::Button* btnPause = nullptr;
     Engine::Button* btnSlower = nullptr;

@@ -13,9 +13,8 @@ TooltipTriggerUI::~TooltipTriggerUI() {
     _button->onHoverExit.Unsubscribe(_exit);
 }
 
-void TooltipTriggerUI::Bind(Engine::Button& button, const Engine::Scene& scene) {
+void TooltipTriggerUI::Bind(Engine::Button& button) {
     Unbind();
-    if (!tooltip) tooltip = scene.FindComponent<TooltipUI>();
     if (text.empty()) text = button.tooltip;
     // With a tooltip box in the scene, it shows the text; the back end's own would double it.
     if (tooltip) button.tooltip.clear();
@@ -41,16 +40,17 @@ void TooltipTriggerUI::OnPointerExit() {
     if (tooltip) tooltip->Hide();
 }
 
-TooltipTriggerUI& TooltipTriggerList::Bind(Engine::Button& button, const Engine::Scene& scene) {
+TooltipTriggerUI& TooltipTriggerList::Bind(Engine::Button& button) {
     _triggers.push_back(std::make_unique<TooltipTriggerUI>());
-    _triggers.back()->Bind(button, scene);
+    _triggers.back()->tooltip = tooltip;
+    _triggers.back()->Bind(button);
     return *_triggers.back();
 }
 
-void TooltipTriggerList::BindAll(Engine::WidgetGroup& group, const Engine::Scene& scene) {
+void TooltipTriggerList::BindAll(Engine::WidgetGroup& group) {
     for (auto& widget : group.widgets) {
         if (widget->kind != Engine::WidgetKind::Button || widget->tooltip.empty()) continue;
-        Bind(static_cast<Engine::Button&>(*widget), scene);
+        Bind(static_cast<Engine::Button&>(*widget));
     }
 }
 

@@ -20,7 +20,7 @@ class TooltipUI;
 class TooltipTriggerUI {
 public:
     std::string text;
-    TooltipUI* tooltip = nullptr;  // looked up in the scene when not set
+    TooltipUI* tooltip = nullptr;  // the box the text shows in; none: the button's own tooltip
 
     TooltipTriggerUI() = default;
     TooltipTriggerUI(const TooltipTriggerUI&) = delete;
@@ -29,7 +29,7 @@ public:
 
     // Listens to the button's hover events. The text defaults to the button's own tooltip,
     // which is then switched off when a tooltip box exists, so the text shows once.
-    void Bind(Engine::Button& button, const Engine::Scene& scene);
+    void Bind(Engine::Button& button);
     // Stops listening; hides the box when the pointer is still on the button.
     void Unbind();
 
@@ -47,9 +47,11 @@ private:
 // that it goes first when the component is destroyed.
 class TooltipTriggerList {
 public:
-    TooltipTriggerUI& Bind(Engine::Button& button, const Engine::Scene& scene);
+    TooltipUI* tooltip = nullptr;  // the box new triggers show their text in
+
+    TooltipTriggerUI& Bind(Engine::Button& button);
     // A trigger for every button of the group that has a tooltip text.
-    void BindAll(Engine::WidgetGroup& group, const Engine::Scene& scene);
+    void BindAll(Engine::WidgetGroup& group);
     // Drops the triggers of buttons that are about to go away.
     void Remove(const Engine::Button& button);
     void Clear() { _triggers.clear(); }

@@ -60,6 +60,7 @@ ZonePanelUI::ZonePanelUI() {
 }
 
 void ZonePanelUI::Awake() {
+    _tooltips.tooltip = tooltip;
     for (std::size_t i = 0; i < std::size(kZones); ++i) {
         int value = static_cast<int>(kZones[i].zone);
         zoneButtons[i]->onClick.Subscribe([this, value] {
@@ -70,7 +71,7 @@ void ZonePanelUI::Awake() {
         if (zoneTool) zoneTool->SetErase(!zoneTool->eraseMode);
     });
     GetScene().AddPanel(&panel);
-    _tooltips.BindAll(panel, GetScene());
+    _tooltips.BindAll(panel);
 }
 
 void ZonePanelUI::OnDestroy() { GetScene().RemovePanel(&panel); }

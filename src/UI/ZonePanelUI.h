@@ -17,6 +17,7 @@ namespace Tolvaran::UI {
 // The zone tab's panel: one button per zone type and an erase switch for the zone tool.
 class ZonePanelUI : public Engine::Component {
 public:
+    TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     Zones::ZoneToolController* zoneTool = nullptr;
     Build::BuildController* build = nullptr;  // its item to place is put down while zoning
 

@@ -18,8 +18,9 @@ struct TooltipScene {
 
     explicit TooltipScene(bool withTooltip) {
         host.scenes.Register("T", [this, withTooltip](Engine::Scene& s) {
-            controls = &s.CreateObject("Controls").AddComponent<UI::TimeControlsUI>();
             if (withTooltip) tooltip = &s.CreateObject("Tooltip").AddComponent<UI::TooltipUI>();
+            controls = &s.CreateObject("Controls").AddComponent<UI::TimeControlsUI>();
+            controls->tooltip = tooltip;
         });
         host.scenes.LoadScene("T");
     }
