@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Save/SaveGameFixture.h"
+#include "Sim/Phase1Manager.h"
+#include "UI/MainMenu.h"
+
+using namespace Tolvaran;
+using Engine::Key;
+using Engine::MouseButton;
+using Engine::Vec2;
+using Save::Testing::FreshDataDir;
+using Save::Testing::SaveHost;
+
+namespace {
+
+// The real game scene with its menu; frames of 0.02 s so the 0.12 s grace spans several.
+struct MenuScene : ::testing::Test {
+    SaveHost h{FreshDataDir()};
+    UI::MainMenu* menu = nullptr;
+    const Vec2 outside{5.0f, 5.0f};
+
+    void SetUp() override {
+        h.Start(0.2f);
+        menu = h.game.menu;
+        ASSERT_NE(menu, nullptr);
+        // Where a back end would have drawn the popup's first button.
+        menu->saveButton->screenRect = {400.0f, 300.0f, 220.0f, 40.0f};
+    }
+    void Frame() { h.host->Step(0.02f); }
+    void ReleaseAt(Vec2 p) {
+        h.host->input.SetMousePosition(p);
+        h.host->input.PressMouse(MouseButton::Left);
+        h.host->input.ReleaseMouse(MouseButton::Left);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+};
+
+}  // namespace
+
+TEST_F(MenuScene, TheOpeningClickAndTapsWithinTheGraceTimeDoNotCloseIt) {
+    menu->menuButton->Click();
+    ReleaseAt(outside);  // the release of the click that opened it
+    Frame();
+    EXPECT_TRUE(menu->IsOpen());
+    Frame();             // nothing held: the outside close is armed
+    ReleaseAt(outside);  // 0.04 s after opening: inside the grace time
+    Frame();
+    EXPECT_TRUE(menu->IsOpen());
+    Frames(5);
+    ReleaseAt(outside);
+    Frame();
+    EXPECT_FALSE(menu->IsOpen());
+}
+
+TEST_F(MenuScene, ItsOwnButtonsRunAndDoNotCountAsOutside) {
+    menu->OpenMenu();
+    Frames(10);
+    ReleaseAt({450.0f, 320.0f});
+    menu->saveButton->Click();
+    Frame();
+    EXPECT_TRUE(menu->IsOpen());
+    EXPECT_TRUE(menu->toastPanel.visible);
+    EXPECT_EQ(menu->toastText->text, "Game saved.");
+    EXPECT_TRUE(std::ifstream(h.SavePath()).good());
+}
+
+TEST_F(MenuScene, EscapeOpensAndClosesIt) {
+    h.host->input.PressKey(Key::Escape);
+    Frame();
+    h.host->input.ReleaseKey(Key::Escape);
+    EXPECT_TRUE(menu->IsOpen());
+    Frame();
+    h.host->input.PressKey(Key::Escape);
+    Frame();
+    h.host->input.ReleaseKey(Key::Escape);
+    EXPECT_FALSE(menu->IsOpen());
+}
+
+// Load goes through the loading scene into a new game scene that takes the save; a file that
+// cannot be loaded leaves the game as it is and says why.
+TEST_F(MenuScene, LoadReloadsTheSceneFromTheSaveOrSaysWhyNot) {
+    menu->loadingSceneName = "Main";  // this host has no loading screen
+    h.game.dayClock->ApplySaveState(6, 0.1f);
+    menu->OnSaveGame();
+    h.game.dayClock->ApplySaveState(9, 0.1f);
+    menu->OnLoadGame();
+    Frames(3);
+    EXPECT_EQ(h.game.dayClock->Day(), 6);  // a new scene, from the save
+    EXPECT_TRUE(h.game.menu->toastPanel.visible);
+    EXPECT_EQ(h.game.menu->toastText->text, "Game loaded.");
+
+    menu = h.game.menu;
+    std::ofstream(h.SavePath(), std::ios::trunc) << "{\"day\": \"x\"";
+    menu->OnLoadGame();
+    h.game.dayClock->ApplySaveState(8, 0.1f);
+    Frame();
+    EXPECT_EQ(h.game.dayClock->Day(), 8);  // the running game goes on untouched
+    EXPECT_EQ(menu->toastText->text.rfind("Load failed: ", 0), 0u) << menu->toastText->text;
+    EXPECT_TRUE(h.log->Contains("Load failed: "));
+}
