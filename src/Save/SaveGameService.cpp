@@ -148,7 +148,32 @@ SaveGameData SaveGameService::Capture(const SaveSceneSystems& s, const Engine::H
     return d;
 }
 
-std::string SaveGameService::ToFileText(const SaveGameData& data) { return Engine::ToIndentedJson(SaveGameToJson(data)); }
+// Indented, with every element of the long lists (cells, stacks, crew, ...) on a line of its
+// own: the file stays easy to read and diff, at a fraction of the size of indenting every
+// field of every cell. Any JSON reader takes it as the fully indented form.
+std::string SaveGameService::ToFileText(const SaveGameData& data) {
+    const Json root = SaveGameToJson(data);
+    std::string text = "{\n";
+    bool firstKey = true;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        if (!firstKey) text += ",\n";
+        firstKey = false;
+        text += "  " + Json(it.key()).dump() + ": ";
+        const Json& value = it.value();
+        if (!value.is_array() || value.empty()) {
+            text += value.dump();
+            continue;
+        }
+        text += "[\n";
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            text += "    " + value[i].dump();
+            text += i + 1 < value.size() ? ",\n" : "\n";
+        }
+        text += "  ]";
+    }
+    text += "\n}\n";
+    return text;
+}
 
 bool SaveGameService::SaveFromScene(const SaveSceneSystems& systems, std::string& error) {
     if (!systems.HasCore()) {

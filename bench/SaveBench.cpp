@@ -1,0 +1,81 @@
+// Saving and loading a big run: a 120 x 120 ship of floor with 50 crew and 1,000 wall
+// blueprints. Goals: each under 50 ms, the file under 5 MB.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "Build/BuildController.h"
+#include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Grid/GridData.h"
+#include "Run/GameRunContext.h"
+#include "Save/GameSceneSave.h"
+#include "Save/SaveGameService.h"
+#include "Scenes/GameScene.h"
+
+using namespace Tolvaran;
+
+namespace {
+
+struct BigRun {
+    Engine::Host host;
+    Scenes::GameScene game;
+    int blueprints = 0;
+
+    static Engine::HostSettings Settings() {
+        Engine::HostSettings s;
+        s.seed = 7;
+        s.consoleLog = false;
+        s.dataDir = "/tmp/skyvane-bench-save";
+        return s;
+    }
+
+    BigRun() : host(Settings()) {
+        host.scenes.Register("Big", [this](Engine::Scene& scene) {
+            Scenes::GameSceneSettings settings;
+            settings.gridWidth = 120;
+            settings.gridHeight = 120;
+            settings.defaultCrewSize = 50;
+            game = Scenes::BuildGameScene(scene, settings);
+        });
+        auto& context = GameRunContext::Ensure(host.scenes.PersistentScene());
+        context.Config().mapSize = {120, 120};
+        host.scenes.LoadScene("Big");
+        for (Engine::CellCoord c : game.grid->AllCellsInBounds()) game.grid->SetCell(c, Grid::CellType::Floor);
+        for (int i = 0; i < 30; ++i) host.Step(1.0f / 60.0f);
+        game.build->SetActiveBuildItem(game.build->Catalogue().FindBuildItemById("wall"));
+        for (int y = 10; y < 120 && blueprints < 1000; y += 3)
+            for (int x = 10; x < 120 && blueprints < 1000; x += 3)
+                if (game.build->TryDesignateAtMouseWithActiveItem({x, y, 0})) ++blueprints;
+        for (int i = 0; i < 60; ++i) host.Step(1.0f / 60.0f);
+    }
+};
+
+void BM_SaveBigRun(benchmark::State& state) {
+    BigRun run;
+    std::string reason;
+    for (auto _ : state)
+        if (!run.game.save->SaveGame(reason)) state.SkipWithError(reason.c_str());
+    std::error_code ec;
+    state.counters["fileMB"] =
+        static_cast<double>(std::filesystem::file_size(Save::SaveGameService::Ensure(run.host).SavePath(), ec)) / 1e6;
+    state.counters["blueprints"] = run.blueprints;
+}
+BENCHMARK(BM_SaveBigRun)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Reading and checking the file and putting it into the running scene.
+void BM_LoadBigRun(benchmark::State& state) {
+    BigRun run;
+    std::string reason;
+    if (!run.game.save->SaveGame(reason)) state.SkipWithError(reason.c_str());
+    for (auto _ : state) {
+        if (!run.game.save->QueueLoad(reason) || !run.game.save->ApplyPendingSave(reason)) {
+            state.SkipWithError(reason.c_str());
+            break;
+        }
+        run.host.Step(1.0f / 60.0f);  // the replaced pawns and stacks go at the end of the frame
+    }
+}
+BENCHMARK(BM_LoadBigRun)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
