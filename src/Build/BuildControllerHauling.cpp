@@ -22,7 +22,7 @@ using Jobs::TaskType;
 bool BuildController::CreateHaulTask(CellCoord blueprintCell, ResourceType type, int amountNeeded, int priority) {
     if (amountNeeded <= 0 || !resourceWorld || !jobManager) return false;
     Core::Resources::ResourceStack* stack = nullptr;
-    if (!resourceWorld->TryFindNearestStack(blueprintCell, type, 1, stack) || !stack) {
+    if (!resourceWorld->TryFindNearestStackToPickUp(blueprintCell, type, 1, stack) || !stack) {
         GetHost().log.Info(Engine::Format("No {0} available to haul.", {Core::ResourceTypeName(type)}));
         return false;
     }

@@ -60,11 +60,22 @@ int ResourceWorld::GetTotal(ResourceType type) const {
 
 bool ResourceWorld::TryFindNearestStack(Engine::CellCoord from, ResourceType type, int minUnits,
                                         ResourceStack*& stack) const {
+    return FindNearestStack(from, type, minUnits, false, stack);
+}
+
+bool ResourceWorld::TryFindNearestStackToPickUp(Engine::CellCoord from, ResourceType type, int minUnits,
+                                                ResourceStack*& stack) const {
+    return FindNearestStack(from, type, minUnits, true, stack);
+}
+
+bool ResourceWorld::FindNearestStack(Engine::CellCoord from, ResourceType type, int minUnits, bool walkableOnly,
+                                     ResourceStack*& stack) const {
     stack = nullptr;
     int best = INT_MAX;
     for (ResourceStack* candidate : AllStacks()) {
         if (!candidate->Def() || candidate->Def()->resourceType != type) continue;
         if (candidate->AvailableUnits() < minUnits) continue;
+        if (walkableOnly && grid && !grid->PeekCell(candidate->Cell()).IsWalkable()) continue;
         int distance = Engine::ManhattanDistance(from, candidate->Cell());
         if (distance < best) {
             best = distance;

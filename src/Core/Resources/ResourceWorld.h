@@ -56,6 +56,10 @@ public:
     // The live stack of a kind with at least `minUnits` available at the smallest Manhattan
     // distance; ties keep the first in registry order.
     bool TryFindNearestStack(Engine::CellCoord from, ResourceType type, int minUnits, ResourceStack*& stack) const;
+    // The same among the stacks a hauler can pick up from: a stack walled over or under an
+    // object that blocks walking can be stood on by nobody.
+    bool TryFindNearestStackToPickUp(Engine::CellCoord from, ResourceType type, int minUnits,
+                                     ResourceStack*& stack) const;
 
     static bool CanMerge(const ResourceDefSO* existing, const ResourceDefSO* incoming);
     bool CanAccept(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord cell);
@@ -83,6 +87,8 @@ public:
     void CheckInvariants(std::vector<std::string>& broken) override;
 
 private:
+    bool FindNearestStack(Engine::CellCoord from, ResourceType type, int minUnits, bool walkableOnly,
+                          ResourceStack*& stack) const;
     bool IsInsideGrid(Engine::CellCoord cell) const;
     bool IsStackableGround(Engine::CellCoord cell) const;
     // The live stack at a cell; a registry entry holding a destroyed stack is removed.
