@@ -36,10 +36,14 @@ std::string DaySummaryLine(const Json& report) {
         structures += count.get<int>();
     }
     int alive = report.contains("crew") ? report["crew"].value("alive", 0) : 0;
-    return Engine::Format("day {0} | collapse {1:0.0}% | crew {2} alive | hull {3} | blueprints {4} | structures {5}",
-                          {report.value("day", 0), report.value("collapse", 0.0f) * 100.0f, alive,
-                           report.value("hull", std::string("LEAKING")), report.value("blueprintsPending", 0),
-                           structures});
+    std::string line =
+        Engine::Format("day {0} | collapse {1:0.0}% | crew {2} alive | hull {3} | blueprints {4} | structures {5}",
+                       {report.value("day", 0), report.value("collapse", 0.0f) * 100.0f, alive,
+                        report.value("hull", std::string("LEAKING")), report.value("blueprintsPending", 0), structures});
+    // What the day's hazards brought, only on a day that brought something.
+    const std::string hazards = report.contains("hazards") ? report["hazards"].value("today", std::string()) : "";
+    if (!hazards.empty()) line += " | hazards: " + hazards;
+    return line;
 }
 
 }  // namespace Tolvaran::Headless

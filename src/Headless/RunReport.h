@@ -15,7 +15,8 @@ namespace Tolvaran::Headless {
 // the report with the list's hash of the whole simulation state.
 Engine::Json BuildRunReport(const Run::RunStateList& runState);
 
-// One line for a player watching a run: day, collapse, crew alive, hull, blueprints, structures.
+// One line for a player watching a run: day, collapse, crew alive, hull, blueprints, structures,
+// and the hazards of the day when it had any.
 std::string DaySummaryLine(const Engine::Json& report);
 
 }  // namespace Tolvaran::Headless

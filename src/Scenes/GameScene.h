@@ -51,6 +51,18 @@ class PowerSystem;
 class WaterSystem;
 class WasteSystem;
 }  // namespace Tolvaran::Sim::Utilities
+namespace Tolvaran::Sim::Hazards {
+class CollapseEventManager;
+class FireSystem;
+class HullBreachEvent;
+}  // namespace Tolvaran::Sim::Hazards
+namespace Tolvaran::Sim::Alerts {
+class ShipConditionAlerts;
+}
+namespace Tolvaran::UI::Alerts {
+class AlertDebugHotkeys;
+class AlertStackUI;
+}  // namespace Tolvaran::UI::Alerts
 namespace Tolvaran::Run {
 class RunStateList;
 }
@@ -92,6 +104,12 @@ struct GameScene {
     Zones::ZoneManager* zones = nullptr;
     Sim::CargoZoneHaulPlanner* cargoPlanner = nullptr;
     UI::GameScreen screen;  // the screen's parts
+    Sim::Hazards::CollapseEventManager* collapseEvents = nullptr;
+    Sim::Hazards::HullBreachEvent* hullBreach = nullptr;
+    Sim::Hazards::FireSystem* fire = nullptr;
+    UI::Alerts::AlertStackUI* alerts = nullptr;
+    UI::Alerts::AlertDebugHotkeys* alertDebugKeys = nullptr;
+    Sim::Alerts::ShipConditionAlerts* shipConditionAlerts = nullptr;
     Run::RunStateList* runState = nullptr;
     Save::GameSceneSave* save = nullptr;
     UI::MainMenu* menu = nullptr;

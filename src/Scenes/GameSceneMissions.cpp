@@ -23,7 +23,7 @@ GameSceneMissions AddMissionsAndLaunch(Engine::Scene& scene, Build::BuildControl
     missions.jobs = &jobs;
     missions.resourceWorld = build.resourceWorld;
     missions.forcedLaunchDay = phase1.forcedLaunchDay;  // both end the run on the same day
-    //   alerts   the alert stack (not yet)
+    // alerts: the alert stack, handed over once the screen has it
     crew.missionManager = &missions;  // workers finish their launch tasks through it
     phase1.missionManager = &missions;
     phase1.collapseEscalation = &missions;

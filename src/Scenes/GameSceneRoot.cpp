@@ -21,10 +21,15 @@
 #include "Run/RunStateList.h"
 #include "Save/GameSceneSave.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/GameSceneHazards.h"
 #include "Scenes/GameSceneMissions.h"
 #include "Scenes/Scenes.h"
 #include "Sim/Cargo/CargoZoneHaulPlanner.h"
 #include "Sim/GameTimeController.h"
+#include "Sim/Hazards/CollapseEventManager.h"
+#include "Sim/Hazards/FireSystem.h"
+#include "Sim/Hazards/HazardsRunState.h"
+#include "Sim/Hazards/HullBreachEvent.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Launch/LaunchRunState.h"
 #include "Sim/Missions/MissionManager.h"
@@ -37,6 +42,8 @@
 #include "Sim/Utilities/UtilitiesRunState.h"
 #include "Sim/Utilities/WasteSystem.h"
 #include "Sim/Utilities/WaterSystem.h"
+#include "UI/Alerts/AlertStackUI.h"
+#include "UI/Alerts/AlertsRunState.h"
 #include "UI/ContextMenuUI.h"
 #include "UI/GameScreen.h"
 #include "UI/MainMenu.h"
@@ -160,8 +167,8 @@ void AddCrew(Engine::Scene& scene, const GameSceneSettings& settings, GameScene&
 
 // The day clock. Daily systems, in the order it calls them:
 //   powerSystem, waterSystem, wasteSystem, hydroponicsManager, foodSim, crewManager,
-//   collapseEvents, hullBreachEvent, fireSim, missionManager  (power, water, waste and the
-//   crew exist yet)
+//   collapseEvents, hullBreachEvent, fireSim, missionManager  (power, water, waste, the
+//   crew, the hazards and the missions exist yet; each registers itself in its own step)
 void AddDayClock(Engine::Scene& scene, GameScene& game) {
     game.dayClock = &scene.CreateObject("Phase1").AddComponent<Sim::Phase1Manager>();
     game.dayClock->powerSystem = game.powerSystem;
@@ -183,6 +190,16 @@ void AddShipSim(Engine::Scene& scene, GameScene& game) {
     game.shipSim = &scene.CreateObject("ShipSim").AddComponent<Sim::ShipSimBootstrap>();
     game.shipSim->grid = game.grid;
     game.shipSim->gridChanged = &game.build->OnGridChanged;
+}
+
+// Collapse events, hull breaches and fire on the day clock; the fire ticks every frame after
+// the room rebuild, on the grid construction left this frame, and posts its extinguishing tasks
+// before the workers look.
+void AddHazards(Engine::Scene& scene, GameScene& game) {
+    GameSceneHazards made = AddHazardsToScene(scene, *game.build, *game.jobs, *game.dayClock, *game.crew);
+    game.collapseEvents = made.collapseEvents;
+    game.hullBreach = made.hullBreach;
+    game.fire = made.fire;
 }
 
 // Missions, last on the day clock, and the launch on its forced-launch event.
@@ -266,6 +283,22 @@ void AddInGameMenu(Engine::Scene& scene, GameScene& game) {
     game.menu = &menu;
 }
 
+// The alert stack and what feeds it, after the screen whose selection and camera its rows use.
+void AddAlerts(Engine::Scene& scene, GameScene& game) {
+    GameSceneAlerts made = AddAlertsToScene(scene, game.screen, game.camera, *game.gridLayout, *game.crew);
+    game.alerts = made.stack;
+    game.alertDebugKeys = made.debugKeys;
+    game.shipConditionAlerts = made.shipConditions;
+}
+
+// The systems made before the alert stack push their alerts into it.
+void ConnectAlertSinks(GameScene& game) {
+    game.collapseEvents->alerts = game.alerts;
+    game.hullBreach->alerts = game.alerts;
+    game.fire->alerts = game.alerts;
+    game.missions->alerts = game.alerts;
+}
+
 // Collaborators that are made after their user: the crew's zones, construction's context menu
 // and selection, the overlays the room rebuild refreshes, and the launch's summary screen.
 void ConnectLateCollaborators(GameScene& game) {
@@ -297,6 +330,9 @@ void AddRunState(Engine::Scene& scene, GameScene& game) {
     list.Add(std::make_unique<Sim::Utilities::UtilitiesRunState>(*game.powerSystem, *game.waterSystem,
                                                                   *game.wasteSystem, *game.build));
     list.Add(*game.cargoPlanner);
+    list.Add(std::make_unique<Sim::Hazards::HazardsRunState>(*game.fire, *game.hullBreach, *game.collapseEvents,
+                                                             *game.build, *game.jobs));
+    list.Add(std::make_unique<UI::Alerts::AlertsRunState>(*game.alerts));
     game.runState = &list;
 }
 
@@ -321,9 +357,9 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     //      board and their stacks known before anyone looks;
     //   3. the crew roster and the day clock, which ticks the crew's daily needs;
     //   4. the run's start (first frame only), then the room rebuild, which follows the grid as
-    //      construction left it this frame, then missions and the launch;
+    //      construction left it this frame, then missions and the launch, then the fire tick;
     //   5. zones and the cargo planner, which reads the zones painted this frame;
-//   6. the game screen: it shows what the frame decided.
+    //   6. the game screen and the alert stack: they show what the frame decided.
     // Objects made while the game runs (pawns with their workers, stacks) update after all of
     // these, so workers act on this frame's board and grid. A new system goes after what it
     // reads and before what reads it.
@@ -339,11 +375,14 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     AddBootstrap(scene, game);
     AddShipSim(scene, game);
     AddMissions(scene, game);
+    AddHazards(scene, game);
     AddZones(scene, game);
     AddCargoPlanner(scene, game);
     AddGameScreen(scene, game);
+    AddAlerts(scene, game);
 
     ConnectLateCollaborators(game);
+    ConnectAlertSinks(game);
     AddRunState(scene, game);
     AddSave(game);
     AddInGameMenu(scene, game);

@@ -12,6 +12,8 @@
 #include "Engine/Scene.h"
 #include "Run/GameRunContext.h"
 #include "Scenes/Scenes.h"
+#include "Sim/Alerts/AlertData.h"
+#include "UI/Alerts/AlertStackUI.h"
 #include "UI/BuildDockUI.h"
 #include "UI/DockTabsUI.h"
 #include "UI/InspectorPanel.h"
@@ -239,6 +241,55 @@ TEST_P(GameScreen, EveryPanelFitsTheWindowBesideTheOthersWithTheBiggestPaletteOp
             EXPECT_LE(w->screenRect.x + w->screenRect.w, panel->screenRect.x + panel->screenRect.w + 0.5f) << w->id;
             EXPECT_LE(w->screenRect.y + w->screenRect.h, panel->screenRect.y + panel->screenRect.h + 0.5f) << w->id;
         }
+}
+
+// A full alert stack with the longest texts the game pushes, beside the inspector's longest
+// view and the open build tab: every row is drawn, on the screen and clear of every panel.
+TEST_P(GameScreen, AFullAlertStackKeepsClearOfEveryPanel) {
+    RunFrames(12);  // past the crew's placement
+    UI::DockTabsUI& tabs = Find<UI::DockTabsUI>();
+    tabs.tabButtons[0]->Click();
+    auto* crew = scene->FindComponent<Agents::CrewManager>();
+    ASSERT_NE(crew, nullptr);
+    ASSERT_FALSE(crew->CrewRuntime().empty());
+    Find<UI::InspectorPanel>().ShowPawn(crew->CrewRuntime().front().Pawn);
+    UI::Alerts::AlertStackUI& stack = Find<UI::Alerts::AlertStackUI>();
+    const char* texts[] = {"Personnel Extraction: moderate complications. New crew is injured.",
+                           "No room aboard for 40 Electronics from the mission: unloading when space frees up.",
+                           "Collapse Event Lost 59 Electronics", "Fire detected (25)", "Hull breach",
+                           "Low oxygen around 3 crew", "Mission launched: Orbital Salvage (30d)"};
+    for (const char* text : texts) {
+        Sim::Alerts::AlertData alert;
+        alert.Type = Sim::Alerts::AlertType::MissionComplete;
+        alert.Message = text;
+        stack.Push(alert);
+    }
+    ASSERT_EQ(stack.ShownCount(), stack.maxVisible);
+    RunFrames(4);  // docked panels settle on the sizes they were drawn at
+    const Rect box = stack.panel.screenRect;
+    ASSERT_GT(box.h, 0) << "the stack is drawn";
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.w <= GetParam().width && box.y + box.h <= GetParam().height);
+    for (const Panel* panel : scene->Panels()) {
+        if (panel == &stack.panel || !panel->visible || panel->screenRect.w <= 0 || panel == &Find<UI::TooltipUI>().root)
+            continue;
+        const Rect& other = panel->screenRect;
+        EXPECT_FALSE(Overlaps(box, other)) << (panel->widgets.empty() ? "?" : panel->widgets.front()->id) << " at "
+                                           << other.x << "," << other.y << " " << other.w << "x" << other.h;
+    }
+    // Every row is drawn across the stack; all of them fit at the window's own scale, while a
+    // forced large scale may cut the column short and scroll the newest rows, never the oldest.
+    ASSERT_EQ(stack.panel.widgets.size(), static_cast<std::size_t>(stack.maxVisible));
+    for (std::size_t i = 0; i < stack.panel.widgets.size(); ++i) {
+        const Rect& r = stack.panel.widgets[i]->screenRect;
+        EXPECT_TRUE(r.w > 0 && r.x >= box.x && r.x + r.w <= box.x + box.w + 0.5f) << "row " << i;
+        if (i == 0 || GetParam().uiScale <= 0.0f)
+            EXPECT_TRUE(r.y >= box.y && r.y + r.h <= box.y + box.h + 0.5f) << "row " << i;
+    }
+    if (const char* dir = std::getenv("SKYVANE_SHOT_DIR")) {
+        std::string reason;
+        WriteFrameImage(backend->LastFrame(), std::string(dir) + "/alerts_" + std::to_string(GetParam().height) + "_" +
+                                                  std::to_string(static_cast<int>(GetParam().uiScale * 10)) + ".png", reason);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, GameScreen,

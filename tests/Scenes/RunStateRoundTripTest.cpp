@@ -9,6 +9,9 @@
 #include "Engine/Scene.h"
 #include "Run/RunStateList.h"
 #include "Scenes/GameScene.h"
+#include "Sim/Alerts/AlertData.h"
+#include "Sim/Hazards/FireSystem.h"
+#include "UI/Alerts/AlertStackUI.h"
 #include "Sim/Phase1Manager.h"
 #include "Zones/ZoneManager.h"
 
@@ -60,7 +63,7 @@ TEST_F(GameSceneState, EveryRunStateParticipantIsInTheListInHashOrder) {
     for (auto* p : game.runState->Participants()) names.push_back(p->RunStateName());
     EXPECT_EQ(names, (std::vector<std::string>{"hostClock", "dayClock", "construction", "resourceStacks", "crew",
                                                "jobBoard", "resourceBank", "rooms", "zones", "missions", "launch", "utilities",
-                                               "cargoHauls"}));
+                                               "cargoHauls", "hazards", "alerts"}));
 }
 
 // Capture, change, restore: the state and the run's hash are as they were.
@@ -71,7 +74,19 @@ TEST_F(GameSceneState, SavedParticipantsRoundTrip) {
         {"resourceBank", [](GameSceneState& t) { t.game.bank->Spend(Core::ResourceType::Alloys, 7); }},
         {"resourceStacks", [](GameSceneState& t) { t.game.resourceWorld->TakeFromWorld(Core::ResourceType::Alloys, 5); }},
         {"zones", [](GameSceneState& t) { t.game.zones->ClearAllZonesAt({3, 2, 0}); }},
+        {"hazards", [](GameSceneState& t) { t.game.fire->ExtinguishAtCell({1, 1, 0}); }},
+        {"alerts", [](GameSceneState& t) { t.game.alerts->Remove("Fire:1,1,0"); }},
     };
+    Sim::Alerts::AlertData alert;
+    alert.Type = Sim::Alerts::AlertType::Fire;
+    alert.Message = "Fire detected";
+    alert.HasCell = true;
+    alert.Cell = {1, 1, 0};
+    game.alerts->Push(alert);
+    alert.Cell = {1, 2, 0};
+    game.alerts->Push(alert);
+    ASSERT_TRUE(game.fire->TryIgnite({1, 1, 0}));
+    ASSERT_TRUE(game.fire->TryIgnite({1, 2, 0}));
     for (const Change& change : changes) {
         SCOPED_TRACE(change.participant);
         Run::IRunStateParticipant& p = Participant(change.participant);
@@ -92,7 +107,7 @@ TEST_F(GameSceneState, ADamagedRecordIsRefusedAndChangesNothing) {
     const Change refusals[] = {
         {"resourceBank", nullptr}, {"dayClock", nullptr}, {"hostClock", nullptr}, {"resourceStacks", nullptr},
         {"zones", nullptr}, {"construction", nullptr}, {"crew", nullptr}, {"jobBoard", nullptr},
-        {"missions", nullptr}, {"launch", nullptr}};
+        {"missions", nullptr}, {"launch", nullptr}, {"hazards", nullptr}, {"hazards", nullptr}, {"alerts", nullptr}};
     const Engine::Json damaged[] = {
         {{"Alloys", -3}, {"Electronics", 1}, {"Substrate", 1}, {"Fuel", 1}},
         {{"day", "three"}, {"collapse", 0.1}, {"secondsIntoDay", 0}},
@@ -103,6 +118,12 @@ TEST_F(GameSceneState, ADamagedRecordIsRefusedAndChangesNothing) {
         Engine::Json::object(),
         Engine::Json::object(),
         Engine::Json::object(),
+        Engine::Json::object(),
+        Engine::Json::object(),
+        {{"fire", {{"day", 3}, {"timer", 0.0}, {"fires", Engine::Json::array({{{"x", 1}, {"y", "one"}, {"strength", 1.0}}})},
+                   {"stats", Engine::Json::object()}}},
+         {"breach", Engine::Json::object()},
+         {"collapse", Engine::Json::object()}},
         Engine::Json::object()};
     for (std::size_t i = 0; i < std::size(refusals); ++i) {
         SCOPED_TRACE(refusals[i].participant);

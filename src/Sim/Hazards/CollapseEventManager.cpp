@@ -47,6 +47,9 @@ void CollapseEventManager::OnNewDay() {
     if (!resourceWorld) return;
     ++_stats.events;
     const int destroyed = DestroyStores(kind);
+    _stats.lastLossDay = phase1->Day();
+    _stats.lastLossKind = kind;
+    _stats.lastLossUnits = destroyed;
     // The player hears about what was lost, not about what the event asked for.
     if (!alerts || destroyed <= 0) return;
     Alerts::AlertData alert;

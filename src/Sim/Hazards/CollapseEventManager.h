@@ -44,6 +44,9 @@ public:
     struct Stats {
         int events = 0;                       // rolls that hit, with or without a loss
         std::array<int, 3> lost{0, 0, 0};     // units destroyed: alloys, electronics, raw food
+        int lastLossDay = -1;                 // the day, kind and units of the last loss
+        int lastLossKind = 0;
+        int lastLossUnits = 0;
     };
 
     void OnNewDay() override;
@@ -54,6 +57,7 @@ public:
     static Core::ResourceType KindResource(int kind);
 
     const Stats& GetStats() const { return _stats; }
+    void RestoreStats(const Stats& stats) { _stats = stats; }
 
 private:
     const LossRange& KindLoss(int kind) const;

@@ -63,7 +63,10 @@ void FireSystem::IgniteRandomInterior() {
     }
     if (candidates.empty()) return;
     const CellCoord picked = candidates[GetHost().random.Range(0, static_cast<int>(candidates.size()))];
-    if (TryIgnite(picked)) ++_stats.outbreaks;
+    if (TryIgnite(picked)) {
+        ++_stats.outbreaks;
+        _stats.lastOutbreakDay = currentDay;
+    }
     if (alerts) {
         Alerts::AlertData alert;
         alert.Type = Alerts::AlertType::Fire;
@@ -156,6 +159,22 @@ void FireSystem::DropFiresOnCellsThatCannotBurn() {
         }
     if (!any) return;
     RemoveFiresWhere(remove);
+    DrawFireOverlay();
+}
+
+std::vector<FireSystem::SavedFire> FireSystem::SavedFires() const {
+    std::vector<SavedFire> saved;
+    saved.reserve(_fires.size());
+    for (const Fire& fire : _fires) saved.push_back({fire.cell, fire.strength});
+    return saved;
+}
+
+void FireSystem::RestoreFires(const std::vector<SavedFire>& fires, float timer, const Stats& stats) {
+    RemoveFiresWhere(std::vector<char>(_fires.size(), 1));
+    for (const SavedFire& saved : fires)
+        if (TryIgnite(saved.cell)) _fires.back().strength = saved.strength;
+    _timer = timer;
+    _stats = stats;
     DrawFireOverlay();
 }
 

@@ -65,7 +65,19 @@ public:
         int cellsCaught = 0; // cells that caught fire by spreading
         int putOut = 0;      // cells the crew put out
         int burntOut = 0;    // cells that burnt out by themselves
+        int lastOutbreakDay = -1;
     };
+
+    // --- the run's state ---
+    struct SavedFire {
+        Engine::CellCoord cell;
+        float strength = 1.0f;
+    };
+    std::vector<SavedFire> SavedFires() const;
+    float TimerSeconds() const { return _timer; }
+    // Replaces every fire (their tasks are withdrawn), the tick timer and the figures. Cells that
+    // cannot burn are skipped; the tasks are posted again at the next tick.
+    void RestoreFires(const std::vector<SavedFire>& fires, float timer, const Stats& stats);
 
     void Start() override;
     void Update() override;

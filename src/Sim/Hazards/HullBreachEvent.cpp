@@ -54,6 +54,7 @@ bool HullBreachEvent::TryBreachOuterWall() {
     if (before.HasBlueprint && before.BlueprintType == TaskType::Deconstruct) build->CancelBlueprintAt(cell);
     build->RemoveWallAt(cell);
     ++_stats.breaches;
+    _stats.lastBreachDay = currentDay;
 
     if (alerts) {
         Alerts::AlertData alert;

@@ -37,6 +37,7 @@ public:
 
     struct Stats {
         int breaches = 0;
+        int lastBreachDay = -1;
     };
 
     void OnNewDay(float collapseLevel) override;
@@ -50,6 +51,12 @@ public:
     // Cells breached whose rebuild blueprint is still standing, oldest first.
     std::vector<Engine::CellCoord> PendingRebuilds() const;
     const Stats& GetStats() const { return _stats; }
+    // Every breached cell remembered, oldest first, and their restore.
+    const std::vector<Engine::CellCoord>& Breached() const { return _breached; }
+    void Restore(std::vector<Engine::CellCoord> breached, const Stats& stats) {
+        _breached = std::move(breached);
+        _stats = stats;
+    }
 
     int currentDay = 0;
 

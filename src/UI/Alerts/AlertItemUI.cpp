@@ -8,6 +8,22 @@
 
 namespace Tolvaran::UI::Alerts {
 
+namespace {
+
+// About as many characters as a row shows; a longer message is cut with an ellipsis so the
+// row reads as cut, and the tooltip carries it whole.
+constexpr std::size_t kRowTextChars = 34;
+
+std::string RowText(const std::string& message) {
+    if (message.size() <= kRowTextChars) return message;
+    std::size_t cut = kRowTextChars - 3;
+    // Never inside a UTF-8 sequence (a crew name may hold one).
+    while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+    return message.substr(0, cut) + "...";
+}
+
+}  // namespace
+
 void AlertItemUI::Init(AlertStackUI* stack, SelectionManager* selection, CameraController2D* camera,
                        const Engine::GridLayout* layout, std::string key) {
     _stack = stack;
@@ -19,6 +35,7 @@ void AlertItemUI::Init(AlertStackUI* stack, SelectionManager* selection, CameraC
 }
 
 void AlertItemUI::Set(const Sim::Alerts::AlertData& alert) {
+    _type = alert.Type;
     _message = alert.Message;
     _hasCell = alert.HasCell;
     _cell = alert.Cell;
@@ -26,10 +43,24 @@ void AlertItemUI::Set(const Sim::Alerts::AlertData& alert) {
     _worldPos = alert.WorldPos;
     if (!button) return;
     const AlertLook look = LookFor(alert.Type);
-    button->text = alert.Message;
+    button->text = RowText(alert.Message);
     button->picture = look.picture;
     button->color = look.textColor;
-    button->tooltip = _hasCell || _hasWorldPos ? "Click to go there" : "Click to dismiss";
+    // The whole message in the tooltip: a narrow row cuts a long one short.
+    button->tooltip = alert.Message + "\n" + (_hasCell || _hasWorldPos ? "Click to go there" : "Click to dismiss");
+}
+
+Sim::Alerts::AlertData AlertItemUI::Data() const {
+    Sim::Alerts::AlertData alert;
+    alert.Type = _type;
+    alert.Message = _message;
+    alert.HasCell = _hasCell;
+    alert.Cell = _cell;
+    alert.HasWorldPos = _hasWorldPos;
+    alert.WorldPos = _worldPos;
+    alert.ExpiresAt = _hasExpiry ? _expiresAt : 0.0f;
+    alert.Key = _key;
+    return alert;
 }
 
 void AlertItemUI::RefreshExpiry(float expiresAt) {

@@ -36,6 +36,8 @@ public:
     bool HasCell() const { return _hasCell; }
     Engine::CellCoord Cell() const { return _cell; }
     const std::string& Message() const { return _message; }
+    // The alert as last set, with the row's key and expiry: what a saved run keeps of the row.
+    Sim::Alerts::AlertData Data() const;
     const std::string& Key() const { return _key; }
 
 private:
@@ -44,6 +46,7 @@ private:
     CameraController2D* _camera = nullptr;
     const Engine::GridLayout* _layout = nullptr;
     std::string _key;
+    Sim::Alerts::AlertType _type = Sim::Alerts::AlertType::CollapseEvent;
     std::string _message;
     bool _hasCell = false;
     Engine::CellCoord _cell;

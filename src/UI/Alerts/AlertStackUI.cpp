@@ -6,6 +6,7 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "UI/Alerts/AlertItemUI.h"
+#include "UI/ScreenDocks.h"
 
 namespace Tolvaran::UI::Alerts {
 
@@ -14,16 +15,17 @@ using Sim::Alerts::AlertTypeName;
 
 namespace {
 
-constexpr float kRowWidth = 340.0f;
+constexpr float kRowWidth = 312.0f;
 constexpr float kRowHeight = 30.0f;
 
 }  // namespace
 
 AlertStackUI::AlertStackUI() {
-    // Down the left edge, clear of the top strip above and the dock below.
-    panel.anchor = Engine::Anchor::Left;
-    panel.offset = {8.0f, 0.0f};
-    panel.size = {kRowWidth + 16.0f, 0.0f};
+    // In the top-left column right under the strip, above the inspector (which scrolls when
+    // the column runs short): the column keeps it clear of every other panel at any size.
+    panel.dock = Engine::PanelDock::TopLeft;
+    panel.dockOrder = kDockOrderAlerts;
+    panel.size = {kRowWidth + 32.0f, 0.0f};  // the rows and the panel's padding on both sides
     panel.backgroundAlpha = 0.0f;
     panel.drawOrder = 15;
     panel.visible = false;
@@ -66,6 +68,11 @@ void AlertStackUI::Push(const AlertData& given) {
         return;
     }
     while (!_order.empty() && static_cast<int>(_order.size()) >= std::max(1, maxVisible)) Remove(_order.front());
+    AddRow(alert, expiresAt);
+    LogPush(alert);
+}
+
+void AlertStackUI::AddRow(const AlertData& alert, float expiresAt) {
     auto item = std::make_unique<AlertItemUI>();
     item->button = AddRowWidget();
     item->Init(this, selection, cameraController, gridLayout, alert.Key);
@@ -74,7 +81,24 @@ void AlertStackUI::Push(const AlertData& given) {
     _itemsByKey[alert.Key] = std::move(item);
     _order.push_back(alert.Key);
     panel.visible = true;
-    LogPush(alert);
+}
+
+std::vector<AlertData> AlertStackUI::SavedRows() const {
+    std::vector<AlertData> rows;
+    for (const std::string& key : _order)
+        if (const AlertItemUI* item = Item(key)) rows.push_back(item->Data());
+    return rows;
+}
+
+void AlertStackUI::RestoreRows(const std::vector<AlertData>& rows, std::map<std::string, float> lastPushTimes,
+                               int pushed) {
+    while (!_order.empty()) Remove(_order.front());
+    // The newest rows the stack can show, as a push of each in turn would have left them.
+    const std::size_t shown = static_cast<std::size_t>(std::max(1, maxVisible));
+    for (std::size_t i = rows.size() > shown ? rows.size() - shown : 0; i < rows.size(); ++i)
+        if (!rows[i].Key.empty() && !HasKey(rows[i].Key)) AddRow(rows[i], rows[i].ExpiresAt);
+    _lastPushTimeByKey = std::move(lastPushTimes);
+    _pushed = pushed;
 }
 
 void AlertStackUI::LogPush(const AlertData& alert) const {

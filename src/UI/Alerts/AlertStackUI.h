@@ -21,8 +21,8 @@ namespace Tolvaran::UI::Alerts {
 
 class AlertItemUI;
 
-// The alert stack: short messages stacked down the left side of the game screen, one row per
-// alert, oldest on top. The same alert within a short cool-down is ignored; after it, the row
+// The alert stack: short messages stacked in the top-left column of the game screen, under the
+// strip, one row per alert, oldest on top. The same alert within a short cool-down is ignored; after it, the row
 // that is still shown is refreshed instead of a second one being added. At most a few rows are
 // kept, the oldest giving way. Rows disappear after their lifetime of game time (so they wait
 // while the game is paused), or when clicked.
@@ -57,9 +57,19 @@ public:
     int ShownCount() const { return static_cast<int>(_order.size()); }
     int PushedCount() const { return _pushed; }
 
+    // --- the run's state ---
+    // The rows, oldest first, each with its key and expiry.
+    std::vector<Sim::Alerts::AlertData> SavedRows() const;
+    const std::map<std::string, float>& LastPushTimes() const { return _lastPushTimeByKey; }
+    // Replaces every row, the cool-down clock of every key and the count of accepted alerts.
+    // Rows come back as they were, without a cool-down check, an eviction or a log line.
+    void RestoreRows(const std::vector<Sim::Alerts::AlertData>& rows, std::map<std::string, float> lastPushTimes,
+                     int pushed);
+
 private:
     float Now() const;
     void ExpireRows();
+    void AddRow(const Sim::Alerts::AlertData& alert, float expiresAt);
     Engine::Button* AddRowWidget();
     void RetireRowWidget(Engine::Button* button);
     void LogPush(const Sim::Alerts::AlertData& alert) const;
