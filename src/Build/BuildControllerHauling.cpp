@@ -75,7 +75,11 @@ void BuildController::NotifyDelivered(CellCoord blueprintCell, ResourceType type
         it->second.AddReceived(type, amount);
         if (!it->second.IsComplete()) return;
         const std::vector<CellCoord> workCells = GetPotentialWorkCells(blueprintCell);
-        if (!workCells.empty()) PostBuildTask(blueprintCell, buildTaskType, workCells, kPlayerPriority);
+        // The blueprint keeps the priority it was given (a raised one, a hull breach's rebuild)
+        // once its materials are in.
+        const Grid::CellData& cd = _gridData->PeekCell(blueprintCell);
+        const int priority = IsRealBlueprint(cd) ? cd.BlueprintPriority : kPlayerPriority;
+        if (!workCells.empty()) PostBuildTask(blueprintCell, buildTaskType, workCells, priority);
         return;
     }
     if (type == ResourceType::Fuel) DeliverFuelToDevice(blueprintCell, amount);

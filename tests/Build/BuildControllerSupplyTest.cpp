@@ -60,6 +60,45 @@ TEST_F(BuildSupply, WallIsHauledAtPriorityThreeThenBuiltAtPriorityTwo) {
     EXPECT_EQ(Tasks(TaskType::BuildWall).size(), 1u);
 }
 
+// The nearest stacks lie under a wall and under a walk-blocking object: nobody can stand there
+// to pick them up, so the haul reserves the farther stack on open floor.
+TEST_F(BuildSupply, AHaulNeverReservesAStackNobodyCanStandOn) {
+    Load();
+    FloorRect(0, 0, 10, 10);
+    auto* walled = Stack(ResourceType::Alloys, 9, {3, 2, 0});
+    auto* underObject = Stack(ResourceType::Alloys, 9, {2, 3, 0});
+    auto* open = Stack(ResourceType::Alloys, 9, {8, 8, 0});
+    G().SetCell({3, 2, 0}, Grid::CellType::Wall);
+    G().SetObject({2, 3, 0}, Grid::ObjectType::Engine);
+    Grid::CellData blocked = G().GetCell({2, 3, 0});
+    blocked.ObjectBlocksWalk = true;
+    G().OverwriteCellData({2, 3, 0}, blocked);
+    ASSERT_TRUE(Designate("wall", {2, 2, 0}));
+    auto hauls = Tasks(TaskType::HaulResource);
+    ASSERT_EQ(hauls.size(), 1u);
+    EXPECT_EQ(hauls[0]->PickupCell, (CellCoord{8, 8, 0}));
+    EXPECT_EQ(open->ReservedUnits(), Item("wall")->costAlloys);
+    EXPECT_EQ(walled->ReservedUnits() + underObject->ReservedUnits(), 0);
+}
+
+// A blueprint ordered at a raised priority (a hull breach's rebuild) is built at that priority
+// once its materials are in, not at the player's default.
+TEST_F(BuildSupply, ARaisedPriorityBlueprintKeepsItsPriorityOnDelivery) {
+    Load();
+    FloorRect(0, 0, 10, 10);
+    Stack(ResourceType::Alloys, 9, {8, 8, 0});
+    build->MarkBlueprint({2, 2, 0}, TaskType::BuildWall, 10, nullptr, Item("wall"));
+    build->NotifyGridChanged({2, 2, 0});
+    auto hauls = Tasks(TaskType::HaulResource);
+    ASSERT_EQ(hauls.size(), 1u);
+    EXPECT_EQ(hauls[0]->Priority, 11);
+    jobs->RemoveTask(hauls[0]);
+    build->NotifyDelivered({2, 2, 0}, ResourceType::Alloys, hauls[0]->HaulRemaining, TaskType::BuildWall);
+    auto builds = Tasks(TaskType::BuildWall);
+    ASSERT_EQ(builds.size(), 1u);
+    EXPECT_EQ(builds[0]->Priority, 10);
+}
+
 TEST_F(BuildSupply, EachMissingMaterialGetsOneHaulInMaterialOrder) {
     Load();
     FloorRect(0, 0, 10, 10);
