@@ -282,8 +282,9 @@ TEST_P(GameScreen, AFullAlertStackKeepsClearOfEveryPanel) {
     for (std::size_t i = 0; i < stack.panel.widgets.size(); ++i) {
         const Rect& r = stack.panel.widgets[i]->screenRect;
         EXPECT_TRUE(r.w > 0 && r.x >= box.x && r.x + r.w <= box.x + box.w + 0.5f) << "row " << i;
-        if (i == 0 || GetParam().uiScale <= 0.0f)
+        if (i == 0 || GetParam().uiScale <= 0.0f) {
             EXPECT_TRUE(r.y >= box.y && r.y + r.h <= box.y + box.h + 0.5f) << "row " << i;
+        }
     }
     if (const char* dir = std::getenv("SKYVANE_SHOT_DIR")) {
         std::string reason;
