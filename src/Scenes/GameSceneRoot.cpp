@@ -151,8 +151,9 @@ void AddUtilities(Engine::Scene& scene, GameScene& game) {
 
 // The crew roster: one pawn and one worker per crew member, placed 0.1 s after the start. The
 // run context must already exist: the roster reads the chosen crew and the difficulty when it
-// wakes. Oxygen, fire, missions and crops join here as those systems arrive; until then the
-// crew breathes everywhere and their workers skip the work those systems would post.
+// wakes. Oxygen and crops join here as those systems arrive; until then the crew breathes
+// everywhere and their workers skip the work those systems would post. The fire and the
+// missions hand themselves to the roster in their own steps.
 void AddCrew(Engine::Scene& scene, const GameSceneSettings& settings, GameScene& game) {
     auto& crew = scene.CreateObject("Crew").AddComponent<Agents::CrewManager>();
     crew.build = game.build;

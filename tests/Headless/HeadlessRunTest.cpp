@@ -159,9 +159,24 @@ Tolvaran::Engine::Json RunShippedScenario(const std::string& name, ProgramRun& r
     return report;
 }
 
+// The run met the collapse's hazards and its crew dealt with them: every breach rebuilt, every
+// fire out, someone alive to launch.
+void ExpectTheHazardsWereDealtWith(const Tolvaran::Engine::Json& report) {
+    ASSERT_TRUE(report.contains("hazards"));
+    const Tolvaran::Engine::Json& hazards = report["hazards"];
+    EXPECT_GT(hazards["collapseEvents"].get<int>() + hazards["breaches"].get<int>() + hazards["firesStarted"].get<int>(), 0);
+    EXPECT_EQ(hazards["rebuildsPending"], 0);
+    EXPECT_EQ(hazards["burningNow"], 0);
+    if (hazards["firesStarted"].get<int>() > 0) {
+        EXPECT_GT(hazards["putOut"].get<int>(), 0) << "the crew fought the fires";
+    }
+    EXPECT_GT(report["crew"]["alive"].get<int>(), 0);
+}
+
 }  // namespace
 
-// The shipped starter builds a launch-ready ship and launches it by hand before day 250.
+// The shipped starter builds a launch-ready ship, lives through the hazards and launches it by
+// hand before day 250.
 TEST(ShippedScenarios, TheStarterLaunchesByHandBeforeDayTwoHundredFifty) {
     ASSERT_TRUE(fs::exists(AssetScenario("starter.json")));
     ProgramRun run;
@@ -172,6 +187,7 @@ TEST(ShippedScenarios, TheStarterLaunchesByHandBeforeDayTwoHundredFifty) {
     EXPECT_LT(report["launch"]["days"].get<int>(), 250);
     EXPECT_GE(report["launch"]["hydroTiles"].get<int>(), 1);
     EXPECT_NE(run.output.find("[Launch Summary] MANUAL"), std::string::npos);
+    ExpectTheHazardsWereDealtWith(report);
 }
 
 // The missions scenario sends crew on every kind of mission, gets them all back, and launches.
@@ -186,4 +202,5 @@ TEST(ShippedScenarios, TheMissionsScenarioRunsEveryFocusAndLaunches) {
     ASSERT_TRUE(report.contains("launch")) << run.output;
     EXPECT_EQ(report["launch"]["forced"], false);
     EXPECT_EQ(report["launch"]["missions"], 5);
+    ExpectTheHazardsWereDealtWith(report);
 }
