@@ -30,26 +30,47 @@ int JsonNestingDepth(const std::string& text, int limit) {
 
 namespace {
 
-// Follows the parser through the document to find the first key an object names twice, and
-// where: a path like actions[3] made of the keys and list positions leading to that object.
+// Reads the document once as a stream of events to find the first key an object names twice,
+// and where: a path like actions[3] made of the keys and list positions leading to that
+// object; a syntax error is kept with its message. A separate pass rather than a callback of
+// the tree parser: that one walks the parent list again after every object it ends, which
+// makes a list of many objects quadratic (minutes for a few hundred thousand entries).
 class DuplicateKeyFinder {
 public:
-    bool OnEvent(Json::parse_event_t event, const Json& parsed) {
-        switch (event) {
-            case Json::parse_event_t::object_start: _frames.push_back(Frame::Of(true)); break;
-            case Json::parse_event_t::array_start: _frames.push_back(Frame::Of(false)); break;
-            case Json::parse_event_t::key: OnKey(parsed.get<std::string>()); break;
-            case Json::parse_event_t::object_end:
-            case Json::parse_event_t::array_end:
-                if (!_frames.empty()) _frames.pop_back();
-                ElementDone();
-                break;
-            case Json::parse_event_t::value: ElementDone(); break;
-        }
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(number_integer_t) { return Value(); }
+    bool number_unsigned(number_unsigned_t) { return Value(); }
+    bool number_float(number_float_t, const string_t&) { return Value(); }
+    bool string(string_t&) { return Value(); }
+    bool binary(binary_t&) { return Value(); }
+    bool start_object(std::size_t) {
+        _frames.push_back(Frame::Of(true));
         return true;
+    }
+    bool key(string_t& key) {
+        OnKey(key);
+        return true;
+    }
+    bool end_object() { return End(); }
+    bool start_array(std::size_t) {
+        _frames.push_back(Frame::Of(false));
+        return true;
+    }
+    bool end_array() { return End(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        _syntaxError = e.what();
+        return false;
     }
 
     const std::string& Problem() const { return _problem; }
+    const std::string& SyntaxError() const { return _syntaxError; }
 
 private:
     struct Frame {
@@ -64,6 +85,16 @@ private:
             return f;
         }
     };
+
+    bool Value() {
+        ElementDone();
+        return true;
+    }
+    bool End() {
+        if (!_frames.empty()) _frames.pop_back();
+        ElementDone();
+        return true;
+    }
 
     void OnKey(const std::string& key) {
         if (_frames.empty()) return;
@@ -91,6 +122,7 @@ private:
 
     std::vector<Frame> _frames;
     std::string _problem;
+    std::string _syntaxError;
 };
 
 }  // namespace
@@ -100,16 +132,17 @@ bool ParseJson(const std::string& text, Json& out, std::string& reason) {
         reason = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return false;
     }
-    DuplicateKeyFinder duplicates;
     try {
-        Json parsed = Json::parse(text, [&duplicates](int, Json::parse_event_t event, Json& parsed) {
-            return duplicates.OnEvent(event, parsed);
-        });
+        DuplicateKeyFinder duplicates;
+        if (!Json::sax_parse(text, &duplicates)) {
+            reason = std::string("not valid JSON: ") + duplicates.SyntaxError();
+            return false;
+        }
         if (!duplicates.Problem().empty()) {
             reason = duplicates.Problem();
             return false;
         }
-        out = std::move(parsed);
+        out = Json::parse(text);
         return true;
     } catch (const std::exception& e) {
         reason = std::string("not valid JSON: ") + e.what();

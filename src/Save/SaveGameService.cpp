@@ -36,6 +36,24 @@ const std::set<std::string>& CarriedByFileKeys() {
     return names;
 }
 
+// Whether the text holds more than `limit` values, counting the openings of lists and objects
+// and the commas between entries outside strings. One pass, stops at the limit.
+bool CountsMoreJsonValuesThan(const std::string& text, std::size_t limit) {
+    std::size_t values = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if ((c == ',' || c == '[' || c == '{') && ++values > limit) return true;
+    }
+    return false;
+}
+
 // The current UTC time as 2026-12-23T22:21:21.1234567Z.
 std::string UtcNowRoundTrip() {
     using namespace std::chrono;
@@ -205,6 +223,12 @@ SaveLimits SaveGameService::Limits() {
 }
 
 bool SaveGameService::ParseFileText(const std::string& text, SaveGameData& out, std::string& reason) {
+    // Counted before parsing: a file of millions of tiny entries fits the size limit but
+    // would take minutes and gigabytes to build as a tree.
+    if (CountsMoreJsonValuesThan(text, kMaxSaveValues)) {
+        reason = "the file holds more values than any saved run (over " + std::to_string(kMaxSaveValues) + ")";
+        return false;
+    }
     Json json;
     if (!Engine::ParseJson(text, json, reason)) return false;
     return SaveGameFromJson(json, Limits(), out, reason);

@@ -27,6 +27,8 @@ public:
     static constexpr int kKeptBackups = 3;
     // No real save comes near this; a larger file is refused before it is read.
     static constexpr std::size_t kMaxSaveFileBytes = 32u * 1024u * 1024u;
+    // A full 120 x 120 ship with its crew holds about 600,000 values.
+    static constexpr std::size_t kMaxSaveValues = 3000000;
 
     // The host's service, made in the scene kept across loads when there is none yet.
     static SaveGameService& Ensure(Engine::Host& host);

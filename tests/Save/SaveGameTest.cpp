@@ -230,10 +230,14 @@ TEST(SaveGame, ADamagedFileIsRefusedAndChangesNothing) {
     };
     std::string deep(200, '[');
     deep += std::string(200, ']');
+    std::string millions = "{\"cells\": [{}";  // small enough for the size limit, far too many entries
+    for (int i = 0; i < 3100000; ++i) millions += ",{}";
+    millions += "]}";
     const Case cases[] = {
         {"truncated", good.substr(0, good.size() / 2), "not valid JSON"},
         {"not an object", "[1, 2]", "not an object"},
         {"deep nesting", deep, "nest"},
+        {"millions of entries", millions, "more values than any saved run"},
         {"wrong type", edit([](Json& j) { j["cells"][0]["data"]["Type"] = "wall"; }), "cells[0].data.Type"},
         {"cell type out of range", edit([](Json& j) { j["cells"][0]["data"]["Type"] = 9; }), "cells[0].data.Type"},
         {"more cells than the map", edit([](Json& j) { j["cells"] = Json::array(); for (int i = 0; i < 6401; ++i) j["cells"].push_back(Json::object()); }), "6401 entries"},
