@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,6 +69,29 @@ TEST(Program, HelpVersionAndAHeadlessRun) {
 
 namespace {
 
+std::string TempPath(const std::string& name);
+
+}  // namespace
+
+// A scenario saves on day 1; the saved run goes on headless for two more days to day 3.
+TEST(Program, ASavedRunContinuesHeadless) {
+    const std::string dir = "/tmp/skyvane-cli-save-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string scenario = dir + "/save.json";
+    std::ofstream(scenario) << R"({"days": 2, "seed": 4, "actions": [{"at": 20, "do": "save"}]})";
+    Result saved = RunProgram("--scenario " + scenario + " --data-dir " + dir);
+    ASSERT_EQ(saved.status, 0) << saved.output;
+    Result resumed = RunProgram("--load " + dir + "/savegame.json --days 2 --report " + dir + "/r.json --data-dir " + dir);
+    ASSERT_EQ(resumed.status, 0) << resumed.output;
+    std::ifstream report(dir + "/r.json");
+    std::string text((std::istreambuf_iterator<char>(report)), {});
+    EXPECT_NE(text.find("\"day\": 3"), std::string::npos) << text.substr(0, 400);
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+
 std::string TempPath(const std::string& name) {
     return "/tmp/skyvane_cli_" + std::to_string(::getpid()) + "_" + name;
 }
@@ -118,6 +144,11 @@ TEST(Program, WhatCannotBeHonouredIsRefusedInOneLineBeforeTheRun) {
         {"--scenario /dev/zero", "scenario refused: Cannot read /dev/zero: not a regular file"},
         {"--scenario " + fifo, "not a regular file"},
         {"--scenario /tmp", "it is a folder"},
+        {"--load ''", "--load needs a save file"},
+        {"--load " + scenarioCopy + " --scenario " + starter, "cannot be used together"},
+        {"--load " + scenarioCopy + " --report " + scenarioCopy, "would overwrite the save file"},
+        {"--load /tmp", "save refused: Load failed: "},
+        {"--load " + scenarioCopy.substr(0, scenarioCopy.size() - 5) + "-missing.json", "save refused: Load failed: "},
     };
     for (const auto& c : cases) {
         Result r = RunProgram(c.args);
