@@ -95,7 +95,7 @@ void BM_OxygenTick(benchmark::State& state) {
     oxygen.buildController = ship.build;
     oxygen.cropDb = &ship.crops;
     oxygen.crewManager = &crew;
-    oxygen.utilities = &ship.utilities;
+    oxygen.utilities = ship.utilities;
     oxygen.Initialise(ship.build->Grid(), &ship.rooms);
     oxygen.TickOxygen();  // the first tick gathers the lists
     for (auto _ : state) {
@@ -112,7 +112,7 @@ void BM_OxygenTickAfterGridChange(benchmark::State& state) {
     LS::OxygenSim oxygen;
     oxygen.buildController = ship.build;
     oxygen.cropDb = &ship.crops;
-    oxygen.utilities = &ship.utilities;
+    oxygen.utilities = ship.utilities;
     oxygen.Initialise(ship.build->Grid(), &ship.rooms);
     const CellCoord tray{2, 8, 0};
     for (auto _ : state) {
@@ -130,7 +130,7 @@ void BM_HydroponicsDay(benchmark::State& state) {
     hydro.build = ship.build;
     hydro.jobManager = ship.jobs;
     hydro.cropDb = &ship.crops;
-    hydro.utilities = &ship.utilities;
+    hydro.utilities = ship.utilities;
     for (int day = 0; day < 10; ++day) hydro.TickDay();  // tasks posted and waiting, as in a running game
     for (auto _ : state) hydro.TickDay();
     state.counters["tasks"] = static_cast<double>(ship.jobs->Tasks().size());

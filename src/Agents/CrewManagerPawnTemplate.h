@@ -3,6 +3,7 @@
 namespace Tolvaran::Agents {
 
 class WorkerCropCatalogue;
+class WorkerHarvestLog;
 
 // What every pawn object the roster builds is made of, beyond the crew member's own look.
 struct PawnTemplate {
@@ -11,6 +12,7 @@ struct PawnTemplate {
     float hitBoxSize = 0.8f;                      // world units, square
     int hitLayer = 8;                             // the layer pawn picking tests against
     const WorkerCropCatalogue* cropDb = nullptr;  // crop definitions the workers harvest by
+    WorkerHarvestLog* harvestLog = nullptr;       // told of every harvest
 };
 
 }  // namespace Tolvaran::Agents

@@ -80,6 +80,7 @@ PawnAgent* CrewManager::CreatePawn(CrewMember& member, Engine::CellCoord cell) {
     pawnObject.AddComponent<PawnFloatLabel>();
     auto& worker = pawnObject.AddComponent<PawnWorker>();
     worker.cropDb = pawnTemplate.cropDb;
+    worker.harvestLog = pawnTemplate.harvestLog;
 
     pawn.Initialise(gridLayout, floorTileLayer, ShipGrid(), cell);
     WorkerContext context;

@@ -50,6 +50,7 @@ public:
     float workSpeed = 1.0f;
     float breathableThreshold = 0.6f;
     const WorkerCropCatalogue* cropDb = nullptr;
+    WorkerHarvestLog* harvestLog = nullptr;
     float minCommitSeconds = 2.0f;
     Engine::CellCoord fallbackDropCell{0, 0, 0};  // reserved; nothing reads it
     float eatUrgentThreshold = 0.2f;

@@ -91,6 +91,15 @@ void PawnWorker::WorkOnCell() {
     if (t.WorkLeft > 0.0f) return;
     if (!CompleteTask(_task)) {
         DebugState("Task Failed");
+        if (t.Type == TaskType::Eat && !StackAt(t.Cell)) {
+            // The food was eaten up by someone else: the meal is dropped so the next needs
+            // check looks for the food that is left instead of waiting here for ever.
+            t.Cancelled = true;
+            _jobs->RemoveTask(_task);
+            DropTask();
+            _pawn->AllowWander = true;
+            return;
+        }
         t.IsComplete = false;
         t.WorkLeft = kWorkLeftAfterFailure;
         _jobs->Release(_task, _pawnId);

@@ -55,4 +55,12 @@ public:
     virtual bool TryGetYield(const std::string& cropId, Sim::GrowthStage stage, WorkerCropYield& out) const = 0;
 };
 
+// Told of every harvest the crew bring in, for the ship's food record.
+class WorkerHarvestLog {
+public:
+    virtual ~WorkerHarvestLog() = default;
+    // `yield` is what the harvest gave (after a botch), 0 or more.
+    virtual void RecordHarvest(int yield) = 0;
+};
+
 }  // namespace Tolvaran::Agents

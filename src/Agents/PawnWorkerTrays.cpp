@@ -98,6 +98,7 @@ bool PawnWorker::HarvestTray(Engine::CellCoord cell, bool botched) {
         int accepted = 0;
         _resourceWorld->TrySpawnNear(_resourceWorld->GetDef(crop.yieldType), yield, cell, kHarvestSpawnRadius, accepted);
     }
+    if (harvestLog) harvestLog->RecordHarvest(yield);
 
     cd.HydroReadyToHarvest = false;
     if (crop.harvestEndsPlant) {

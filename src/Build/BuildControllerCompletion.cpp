@@ -2,13 +2,17 @@
 #include "Build/BuildController.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Build/BuildRotation.h"
 #include "Build/CellText.h"
 #include "Build/TileDrawing.h"
+#include "Core/Resources/ResourceStack.h"
+#include "Core/Resources/ResourceWorld.h"
 #include "Grid/GridNeighbours.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
+#include "Jobs/JobManager.h"
 #include "Jobs/TaskType.h"
 
 namespace Tolvaran::Build {
@@ -19,6 +23,58 @@ using Engine::CellCoord;
 using Grid::CellData;
 using Grid::CellType;
 using Grid::ObjectType;
+using Jobs::TaskType;
+
+// How far a stack is carried off a cell that a new wall or blocking object fills.
+constexpr int kBuriedStackMoveRadius = 8;
+
+// The cells a finished item makes impassable: a wall's cell, or a blocking object's footprint.
+std::vector<CellCoord> CellsItBlocks(CellCoord anchor, const BuildItemSO& item, Rot4 rot) {
+    if (item.placementKind == BuildPlacementKind::Tile)
+        return item.placeCellType == CellType::Wall ? std::vector<CellCoord>{anchor} : std::vector<CellCoord>{};
+    if (!item.blocksWalkability) return {};
+    return BuildController::GetFootprintCells(anchor, item, rot);
+}
+
+// Hauls that would start at a cell nobody can reach any more; one already carrying goes on.
+void CancelHaulsFrom(Jobs::JobManager& jobs, CellCoord pickup) {
+    std::vector<Jobs::JobTaskPtr> stale;
+    for (const Jobs::JobTaskPtr& task : jobs.Tasks())
+        if (task && task->Type == TaskType::HaulResource && task->PickupCell == pickup && task->HaulCarrying <= 0)
+            stale.push_back(task);
+    for (const Jobs::JobTaskPtr& task : stale) {
+        task->Cancelled = true;
+        jobs.RemoveTask(task);
+    }
+}
+
+// A stack under a new wall or blocking object could never be picked up again: its units move
+// to the nearest cells the crew can stand on. Hauls that counted on it find it gone and are
+// posted again from the stacks that are left.
+void MoveStackOffBlockedCell(const Grid::GridData& grid, Core::Resources::ResourceWorld& world, Jobs::JobManager* jobs,
+                             CellCoord cell) {
+    Core::Resources::ResourceStack* stack = nullptr;
+    if (!world.TryGetStack(cell, stack) || !stack || stack->IsDestroyed() || !stack->Def()) return;
+    if (jobs) CancelHaulsFrom(*jobs, cell);
+    const auto def = stack->Def();
+    for (int r = 1; r <= kBuriedStackMoveRadius && stack->Amount() > 0; ++r) {
+        for (int dy = -r; dy <= r && stack->Amount() > 0; ++dy) {
+            for (int dx = -r; dx <= r && stack->Amount() > 0; ++dx) {
+                if (std::abs(dx) != r && std::abs(dy) != r) continue;  // only the ring's border
+                const CellCoord to{cell.x + dx, cell.y + dy, cell.z};
+                if (!grid.IsInsideBounds(to) || !grid.PeekCell(to).IsWalkable() || !world.CanAccept(def, 1, to)) continue;
+                int accepted = 0;
+                if (world.TrySpawn(def, stack->Amount(), to, accepted) && accepted > 0) stack->Take(accepted);
+            }
+        }
+    }
+}
+
+void MoveStacksOffBlockedCells(const Grid::GridData& grid, Core::Resources::ResourceWorld* world, Jobs::JobManager* jobs,
+                               CellCoord anchor, const BuildItemSO& item, Rot4 rot) {
+    if (!world) return;
+    for (CellCoord c : CellsItBlocks(anchor, item, rot)) MoveStackOffBlockedCell(grid, *world, jobs, c);
+}
 
 }  // namespace
 
@@ -51,6 +107,7 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
             _ledger.supply.erase(cell);
         }
         ClearBlueprintAt(cell);
+        MoveStacksOffBlockedCells(*_gridData, resourceWorld, jobManager, cell, *item, rot);
         NotifyGridChanged(cell);
         return true;
     }
@@ -63,6 +120,7 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
         _ledger.supply.erase(cell);
     }
     ClearBlueprintAt(cell);
+    MoveStacksOffBlockedCells(*_gridData, resourceWorld, jobManager, cell, *item, rot);
     AnnounceGridChange();
     return true;
 }

@@ -28,6 +28,8 @@ const char* ActionKindName(ActionKind kind) {
         case ActionKind::Load: return "load";
         case ActionKind::Mission: return "mission";
         case ActionKind::Launch: return "launch";
+        case ActionKind::SetCrop: return "setCrop";
+        case ActionKind::CycleAirlock: return "cycleAirlock";
     }
     return "?";
 }
@@ -43,6 +45,7 @@ const std::map<std::string, ActionKind>& ActionNames() {
         {"resume", ActionKind::Resume},       {"save", ActionKind::Save},
         {"load", ActionKind::Load},
         {"mission", ActionKind::Mission},     {"launch", ActionKind::Launch},
+        {"setCrop", ActionKind::SetCrop},     {"cycleAirlock", ActionKind::CycleAirlock},
     };
     return names;
 }
@@ -70,6 +73,8 @@ std::vector<std::string> FieldsOf(ActionKind kind) {
         case ActionKind::EraseZone: return {"zone", "cell", "from", "to"};
         case ActionKind::Speed: return {"value"};
         case ActionKind::Mission: return {"site", "days", "crew"};
+        case ActionKind::SetCrop: return {"crop", "cell", "from", "to"};
+        case ActionKind::CycleAirlock: return {"cell", "toward"};
         case ActionKind::Launch:
         case ActionKind::Pause:
         case ActionKind::Resume:
@@ -217,6 +222,18 @@ bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction
             return true;
         }
         case ActionKind::Mission: return ReadMission(action, out, p);
+        case ActionKind::SetCrop:
+            if (!ReadString(action, "crop", out.crop, p)) return false;
+            if (!out.crop.empty() && limits.cropExists && !limits.cropExists(out.crop))
+                return p.Fail("unknown crop id \"" + out.crop + "\"");
+            return ReadArea(action, limits, out, p);
+        case ActionKind::CycleAirlock: {
+            std::string toward;
+            if (!ReadString(action, "toward", toward, p)) return false;
+            if (toward != "EVA" && toward != "inside") return p.Fail("field \"toward\" must be \"EVA\" or \"inside\"");
+            out.toEVA = toward == "EVA";
+            return ReadCell(action, "cell", limits, out.from, p) && (out.to = out.from, true);
+        }
         case ActionKind::Pause:
         case ActionKind::Resume:
         case ActionKind::Save:

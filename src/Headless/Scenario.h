@@ -12,7 +12,7 @@ namespace Tolvaran::Headless {
 
 // One player action of a scenario, at a moment of game time.
 enum class ActionKind {
-    Place, Cancel, Deconstruct, ToggleDoor, PaintZone, EraseZone, Speed, Pause, Resume, Save, Load, Mission, Launch
+    Place, Cancel, Deconstruct, ToggleDoor, PaintZone, EraseZone, Speed, Pause, Resume, Save, Load, Mission, Launch, SetCrop, CycleAirlock
 };
 
 const char* ActionKindName(ActionKind kind);
@@ -29,6 +29,8 @@ struct ScenarioAction {
     int site = 0;            // Mission: the mission site's id
     int days = 0;            // Mission: the duration in days
     std::vector<int> crew;   // Mission: crew members by their place in the roster (0 = first)
+    std::string crop;        // SetCrop: crop id, "" to clear the tray
+    bool toEVA = false;      // CycleAirlock: open the outer door (else the inner one)
 };
 
 enum class CrewChoice { Default, Generated };
@@ -60,6 +62,7 @@ struct ScenarioLimits {
     std::function<bool(const std::string&)> itemExists;  // nullptr: any id is accepted
     // Why an unknown item id is missing (e.g. its catalogue file was skipped), or empty.
     std::function<std::string(const std::string&)> whyItemMissing;
+    std::function<bool(const std::string&)> cropExists;  // nullptr: any crop id is accepted
     std::vector<std::string> zoneNames;                  // empty: any zone name is accepted
     std::vector<float> speeds{0.5f, 1.0f, 2.0f, 3.0f, 4.0f};
 };

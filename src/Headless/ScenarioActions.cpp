@@ -13,6 +13,12 @@
 #include "Sim/Missions/MissionManager.h"
 #include "Zones/ZoneManager.h"
 #include "Zones/ZoneType.h"
+#include "Jobs/JobManager.h"
+#include "Sim/LifeSupport/AirlockController.h"
+#include "Sim/LifeSupport/Airlocks.h"
+#include "Sim/LifeSupport/CropDatabase.h"
+#include "Sim/LifeSupport/HydroponicsSim.h"
+#include "Sim/LifeSupport/TrayTasks.h"
 
 namespace Tolvaran::Headless {
 
@@ -45,6 +51,10 @@ ScenarioLimits LimitsForGameScene(Engine::Scene& scene) {
     limits.gridHeight = build->gridSize.y;
     limits.itemExists = [build](const std::string& id) { return build->Catalogue().FindBuildItemById(id) != nullptr; };
     limits.whyItemMissing = [build](const std::string& id) { return build->Catalogue().SkippedFileReason(id); };
+    if (auto* hydro = scene.FindComponent<Sim::LifeSupport::HydroponicsSim>(); hydro && hydro->cropDb) {
+        const Sim::LifeSupport::CropDatabase* crops = hydro->cropDb;
+        limits.cropExists = [crops](const std::string& id) { return crops->Get(id) != nullptr; };
+    }
     return limits;
 }
 
@@ -63,6 +73,8 @@ bool ScenarioActions::Apply(const ScenarioAction& action, std::string& reason) {
         case ActionKind::Load: return Load(reason);
         case ActionKind::Mission: return Mission(action, reason);
         case ActionKind::Launch: return Launch(reason);
+        case ActionKind::SetCrop: return SetCrop(action, reason);
+        case ActionKind::CycleAirlock: return CycleAirlock(action, reason);
     }
     return false;
 }
@@ -185,6 +197,39 @@ bool ScenarioActions::Load(std::string& reason) {
     }
     if (!save->QueueLoad(reason)) return false;
     return save->ApplyPendingSave(reason);
+}
+
+// As the inspector's crop picker does on each tray of the rectangle (other cells are skipped).
+bool ScenarioActions::SetCrop(const ScenarioAction& action, std::string& reason) {
+    auto* build = _scene.FindComponent<Build::BuildController>();
+    auto* hydro = _scene.FindComponent<Sim::LifeSupport::HydroponicsSim>();
+    if (!build || !hydro || !hydro->cropDb) {
+        reason = "the scene has no hydroponics with a crop catalogue";
+        return false;
+    }
+    const Sim::LifeSupport::CropDefSO* crop = hydro->cropDb->Get(action.crop);
+    if (!action.crop.empty() && !crop) {
+        reason = "unknown crop " + action.crop;
+        return false;
+    }
+    Jobs::JobManager* jobs = _scene.FindComponent<Jobs::JobManager>();
+    ForEachCellInRect(action.from, action.to,
+                      [&](Engine::CellCoord c) { Sim::LifeSupport::AssignCropToTray(*build, jobs, c, crop); });
+    return true;
+}
+
+// As the inspector's airlock buttons do on a selected door.
+bool ScenarioActions::CycleAirlock(const ScenarioAction& action, std::string& reason) {
+    auto* airlocks = _scene.FindComponent<Sim::LifeSupport::Airlocks>();
+    if (!airlocks) {
+        reason = "the scene has no airlocks";
+        return false;
+    }
+    Sim::LifeSupport::AirlockController* airlock = airlocks->ControllerFor(action.from);
+    if (!airlock) return true;  // no door there: the buttons are not shown
+    if (action.toEVA) airlock->CycleToEVA();
+    else airlock->CycleToInside();
+    return true;
 }
 
 }  // namespace Tolvaran::Headless

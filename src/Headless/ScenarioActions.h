@@ -26,6 +26,8 @@ private:
     bool Launch(std::string& reason);
     bool Save(std::string& reason);
     bool Load(std::string& reason);
+    bool SetCrop(const ScenarioAction& action, std::string& reason);
+    bool CycleAirlock(const ScenarioAction& action, std::string& reason);
 
     Engine::Scene& _scene;
 };

@@ -63,6 +63,14 @@ namespace Tolvaran::UI::Alerts {
 class AlertDebugHotkeys;
 class AlertStackUI;
 }  // namespace Tolvaran::UI::Alerts
+namespace Tolvaran::Sim::LifeSupport {
+class Airlocks;
+class CropDatabase;
+class FoodSim;
+class HydroponicsSim;
+class LifeSupportRecord;
+class OxygenSim;
+}  // namespace Tolvaran::Sim::LifeSupport
 namespace Tolvaran::Run {
 class RunStateList;
 }
@@ -101,6 +109,12 @@ struct GameScene {
     Sim::ShipSimBootstrap* shipSim = nullptr;
     Sim::Missions::MissionManager* missions = nullptr;
     Sim::Launch::LaunchController* launch = nullptr;
+    Sim::LifeSupport::CropDatabase* crops = nullptr;
+    Sim::LifeSupport::OxygenSim* oxygen = nullptr;
+    Sim::LifeSupport::HydroponicsSim* hydroponics = nullptr;
+    Sim::LifeSupport::FoodSim* food = nullptr;
+    Sim::LifeSupport::Airlocks* airlocks = nullptr;
+    Sim::LifeSupport::LifeSupportRecord* lifeSupportRecord = nullptr;
     Zones::ZoneManager* zones = nullptr;
     Sim::CargoZoneHaulPlanner* cargoPlanner = nullptr;
     UI::GameScreen screen;  // the screen's parts

@@ -22,6 +22,7 @@
 #include "Save/GameSceneSave.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameSceneHazards.h"
+#include "Scenes/GameSceneLifeSupport.h"
 #include "Scenes/GameSceneMissions.h"
 #include "Scenes/Scenes.h"
 #include "Sim/Cargo/CargoZoneHaulPlanner.h"
@@ -32,6 +33,7 @@
 #include "Sim/Hazards/HullBreachEvent.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Launch/LaunchRunState.h"
+#include "Sim/LifeSupport/LifeSupportRunState.h"
 #include "Sim/Missions/MissionManager.h"
 #include "Sim/Missions/MissionRunState.h"
 #include "Sim/Phase1Bootstrapper.h"
@@ -151,8 +153,7 @@ void AddUtilities(Engine::Scene& scene, GameScene& game) {
 
 // The crew roster: one pawn and one worker per crew member, placed 0.1 s after the start. The
 // run context must already exist: the roster reads the chosen crew and the difficulty when it
-// wakes. Oxygen and crops join here as those systems arrive; until then the crew breathes
-// everywhere and their workers skip the work those systems would post. The fire and the
+// wakes. Life support hands the crew their air and the crop catalogue; the fire and the
 // missions hand themselves to the roster in their own steps.
 void AddCrew(Engine::Scene& scene, const GameSceneSettings& settings, GameScene& game) {
     auto& crew = scene.CreateObject("Crew").AddComponent<Agents::CrewManager>();
@@ -168,8 +169,8 @@ void AddCrew(Engine::Scene& scene, const GameSceneSettings& settings, GameScene&
 
 // The day clock. Daily systems, in the order it calls them:
 //   powerSystem, waterSystem, wasteSystem, hydroponicsManager, foodSim, crewManager,
-//   collapseEvents, hullBreachEvent, fireSim, missionManager  (power, water, waste, the
-//   crew, the hazards and the missions exist yet; each registers itself in its own step)
+//   collapseEvents, hullBreachEvent, fireSim, missionManager  (each registers itself in its
+//   own step; hydroponics and food are handed over by life support)
 void AddDayClock(Engine::Scene& scene, GameScene& game) {
     game.dayClock = &scene.CreateObject("Phase1").AddComponent<Sim::Phase1Manager>();
     game.dayClock->powerSystem = game.powerSystem;
@@ -250,6 +251,9 @@ void AddGameScreen(Engine::Scene& scene, GameScene& game) {
     systems.powerSystem = game.powerSystem;
     systems.waterSystem = game.waterSystem;
     systems.wasteSystem = game.wasteSystem;
+    systems.oxygenSim = game.oxygen;
+    systems.cropDb = game.crops;
+    systems.airlocks = game.airlocks;
     game.screen = UI::BuildGameScreen(scene, systems);
 }
 
@@ -301,7 +305,8 @@ void ConnectAlertSinks(GameScene& game) {
 }
 
 // Collaborators that are made after their user: the crew's zones, construction's context menu
-// and selection, the overlays the room rebuild refreshes, and the launch's summary screen.
+// and selection, the overlays the room rebuild refreshes, the launch's summary screen and its
+// readings of the ship's air, power and water.
 void ConnectLateCollaborators(GameScene& game) {
     game.launch->summaryRoot = game.screen.launchSummary;
     game.launch->fadeOverlay = game.screen.launchSummary;
@@ -309,6 +314,7 @@ void ConnectLateCollaborators(GameScene& game) {
     game.build->contextMenu = game.screen.contextMenu;
     game.build->selectionManager = game.screen.selection;
     game.shipSim->overlayController = game.screen.overlays;
+    ConnectLaunchReadings(*game.launch, game.oxygen, game.powerSystem, game.waterSystem);
 }
 
 // The run's state, in the order the state hash reads it. A new system adds one line at the
@@ -334,6 +340,8 @@ void AddRunState(Engine::Scene& scene, GameScene& game) {
     list.Add(std::make_unique<Sim::Hazards::HazardsRunState>(*game.fire, *game.hullBreach, *game.collapseEvents,
                                                              *game.build, *game.jobs));
     list.Add(std::make_unique<UI::Alerts::AlertsRunState>(*game.alerts));
+    list.Add(std::make_unique<Sim::LifeSupport::OxygenRunState>(*game.oxygen, *game.airlocks, *game.lifeSupportRecord));
+    list.Add(std::make_unique<Sim::LifeSupport::FoodRunState>(*game.food));
     game.runState = &list;
 }
 
@@ -358,7 +366,9 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     //      board and their stacks known before anyone looks;
     //   3. the crew roster and the day clock, which ticks the crew's daily needs;
     //   4. the run's start (first frame only), then the room rebuild, which follows the grid as
-    //      construction left it this frame, then missions and the launch, then the fire tick;
+    //      construction left it this frame, then missions and the launch, then life support
+    //      (the air of the rooms just rebuilt, the airlocks and the record of life aboard), then
+    //      the fire tick;
     //   5. zones and the cargo planner, which reads the zones painted this frame;
     //   6. the game screen and the alert stack: they show what the frame decided.
     // Objects made while the game runs (pawns with their workers, stacks) update after all of
@@ -376,6 +386,7 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     AddBootstrap(scene, game);
     AddShipSim(scene, game);
     AddMissions(scene, game);
+    AddLifeSupport(scene, game);
     AddHazards(scene, game);
     AddZones(scene, game);
     AddCargoPlanner(scene, game);

@@ -176,6 +176,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.topStrip->powerSystem = systems.powerSystem;
     screen.topStrip->waterSystem = systems.waterSystem;
     screen.topStrip->wasteSystem = systems.wasteSystem;
+    screen.topStrip->oxygenSim = systems.oxygenSim;
     screen.timeControls = &scene.CreateObject("TimeControls").AddComponent<TimeControlsUI>();
     screen.timeControls->tooltip = screen.tooltip;
     screen.taskList = &scene.CreateObject("TaskList").AddComponent<TaskListUI>();
@@ -199,6 +200,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.inspector->crewManager = systems.crewManager;
     screen.inspector->oxygenSim = systems.oxygenSim;
     screen.inspector->cropDb = systems.cropDb;
+    screen.inspector->airlocks = systems.airlocks;
     screen.inspector->powerSystem = systems.powerSystem;
     screen.inspector->waterSystem = systems.waterSystem;
     screen.inspector->wasteSystem = systems.wasteSystem;

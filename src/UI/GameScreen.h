@@ -27,6 +27,7 @@ namespace Tolvaran::Sim {
 class Phase1Manager;
 }
 namespace Tolvaran::Sim::LifeSupport {
+class Airlocks;
 class CropDatabase;
 class OxygenSim;
 }  // namespace Tolvaran::Sim::LifeSupport
@@ -85,6 +86,7 @@ struct GameScreenSystems {
     Zones::ZoneManager* zones = nullptr;
     const Sim::LifeSupport::OxygenSim* oxygenSim = nullptr;
     const Sim::LifeSupport::CropDatabase* cropDb = nullptr;
+    Sim::LifeSupport::Airlocks* airlocks = nullptr;
     const Sim::Utilities::PowerSystem* powerSystem = nullptr;
     const Sim::Utilities::WaterSystem* waterSystem = nullptr;
     const Sim::Utilities::WasteSystem* wasteSystem = nullptr;

@@ -68,6 +68,15 @@ void InspectorPanel::BuildWidgets() {
     bedStatusText = &panel.Add<Label>("bedStatus");
     bedStatusText->scale = 0.85f;
 
+    airlockStatusText = &panel.Add<Label>("airlockStatus");
+    cycleToEvaButton = &panel.Add<Button>("cycleToEva");
+    cycleToEvaButton->text = "Cycle to EVA";
+    cycleToEvaButton->tooltip = "Seal both doors, then open the outer one";
+    cycleInsideButton = &panel.Add<Button>("cycleInside");
+    cycleInsideButton->text = "Cycle inside";
+    cycleInsideButton->tooltip = "Seal both doors, then open the inner one";
+    cycleInsideButton->sameLine = true;
+
     collapsedTab.anchor = Anchor::TopLeft;
     collapsedTab.offset = {8.0f, 78.0f};
     collapsedTab.drawOrder = 10;
@@ -86,6 +95,8 @@ void InspectorPanel::Awake() {
     hydroSetCropButton->onClick.Subscribe([this] { OnSetHydroCropClicked(); });
     assignCrewButton->onClick.Subscribe([this] { OnAssignCrewToBedClicked(); });
     unassignCrewButton->onClick.Subscribe([this] { OnUnassignCrewFromBedClicked(); });
+    cycleToEvaButton->onClick.Subscribe([this] { OnCycleAirlockClicked(true); });
+    cycleInsideButton->onClick.Subscribe([this] { OnCycleAirlockClicked(false); });
     GetScene().AddPanel(&panel);
     GetScene().AddPanel(&collapsedTab);
     SetCollapsed(false);
@@ -108,7 +119,8 @@ void InspectorPanel::Update() {
 
 // --- views --------------------------------------------------------------------------------
 
-void InspectorPanel::SetCellSections(bool priority, bool hydro, bool bed) {
+void InspectorPanel::SetCellSections(bool priority, bool hydro, bool bed, bool door) {
+    airlockStatusText->visible = cycleToEvaButton->visible = cycleInsideButton->visible = door && airlocks;
     priorityText->visible = priorityMinus->visible = priorityPlus->visible = priority;
     hydroCropDropdown->visible = hydroSetCropButton->visible = hydroStatusText->visible = hydro;
     crewDropdown->visible = assignCrewButton->visible = unassignCrewButton->visible = bedStatusText->visible = bed;
@@ -165,7 +177,9 @@ void InspectorPanel::ShowCell(CellCoord cell, const Grid::CellData& cd) {
     if (bodyText->visible) bodyText->text = InspectorText::CellBasics(cd) + UtilityStats(cell, cd);
     // A footprint reserved for a bigger item's anchor is no blueprint of its own: no stepper.
     const bool blueprint = Build::BuildController::IsRealBlueprint(cd);
-    SetCellSections(blueprint, tray, bed);
+    const bool door = cd.Object == Grid::ObjectType::Door;
+    SetCellSections(blueprint, tray, bed, door);
+    if (door) RefreshAirlockUI();
     if (blueprint) priorityText->text = Format("Priority: {0}", {cd.BlueprintPriority});
     if (tray) {
         RefreshHydroUI(cd, cell != _hydroUiCell);

@@ -24,6 +24,7 @@ namespace Tolvaran::Sim {
 class Phase1Manager;
 }
 namespace Tolvaran::Sim::LifeSupport {
+class Airlocks;
 class CropDatabase;
 class OxygenSim;
 }  // namespace Tolvaran::Sim::LifeSupport
@@ -49,6 +50,7 @@ public:
     Agents::CrewManager* crewManager = nullptr;
     const Sim::LifeSupport::OxygenSim* oxygenSim = nullptr;
     const Sim::LifeSupport::CropDatabase* cropDb = nullptr;
+    Sim::LifeSupport::Airlocks* airlocks = nullptr;
     const Sim::Utilities::PowerSystem* powerSystem = nullptr;
     const Sim::Utilities::WaterSystem* waterSystem = nullptr;
     const Sim::Utilities::WasteSystem* wasteSystem = nullptr;
@@ -77,6 +79,9 @@ public:
     Engine::Button* assignCrewButton = nullptr;
     Engine::Button* unassignCrewButton = nullptr;
     Engine::Label* bedStatusText = nullptr;
+    Engine::Label* airlockStatusText = nullptr;
+    Engine::Button* cycleToEvaButton = nullptr;
+    Engine::Button* cycleInsideButton = nullptr;
 
     InspectorPanel();
     void Awake() override;
@@ -117,10 +122,14 @@ public:
     void OnUnassignCrewFromBedClicked();
     void UnassignBedAtCell(Engine::CellCoord bedCell);
 
+    // --- airlocks: a selected door cycles as an airlock (InspectorAirlock.cpp) ---
+    void RefreshAirlockUI();
+    void OnCycleAirlockClicked(bool toEVA);
+
 private:
     void BuildWidgets();
     void ApplyAlpha();
-    void SetCellSections(bool priority, bool hydro, bool bed);
+    void SetCellSections(bool priority, bool hydro, bool bed, bool door = false);
     std::string UtilityStats(Engine::CellCoord cell, const Grid::CellData& cd) const;
     // The figures of the networks the cell belongs to, and of a fuelled device or purifier on
     // it, from the utility systems.

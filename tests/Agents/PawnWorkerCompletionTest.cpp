@@ -234,6 +234,11 @@ TEST_F(PawnWorkerTrayTest, MaintenanceNeedsAPlantedTray) {
 }
 
 TEST_F(PawnWorkerTrayTest, HarvestSpawnsTheYieldAndMayEndThePlant) {
+    struct HarvestLog : WorkerHarvestLog {
+        std::vector<int> yields;
+        void RecordHarvest(int yield) override { yields.push_back(yield); }
+    } harvests;
+    w.harvestLog = &harvests;
     crops.crops["lettuce"] = {0, 6, ResourceType::RawFood, true};
     Grid::CellData cd = Tray();
     cd.HydroPlanted = true;
@@ -246,6 +251,7 @@ TEST_F(PawnWorkerTrayTest, HarvestSpawnsTheYieldAndMayEndThePlant) {
     ASSERT_TRUE(xp == 2 || xp == 10);
     ASSERT_NE(s.StackAt(tray), nullptr);  // the tray cell itself is floor here
     EXPECT_EQ(s.StackAt(tray)->Amount(), xp == 2 ? 3 : 6);
+    EXPECT_EQ(harvests.yields, std::vector<int>{s.StackAt(tray)->Amount()}) << "the food record hears of it";
     cd = Tray();
     EXPECT_FALSE(cd.HydroReadyToHarvest);
     EXPECT_FALSE(cd.HydroPlanted);
@@ -257,6 +263,7 @@ TEST_F(PawnWorkerTrayTest, HarvestSpawnsTheYieldAndMayEndThePlant) {
     s.Grid().OverwriteCellData(tray, cd);
     XpGain(TaskType::HarvestCrop);
     EXPECT_FALSE(last);  // unknown crop
+    EXPECT_EQ(harvests.yields.size(), 1u);
 }
 
 }  // namespace

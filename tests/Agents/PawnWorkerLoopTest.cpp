@@ -246,6 +246,21 @@ TEST(PawnWorkerLoop, BlockedWorkCellIsSwappedForAnotherThenTheTaskCoolsDown) {
 }
 
 TEST(PawnWorkerLoop, FailedCompletionPutsTheTaskBackWithTwoUnitsAndACoolDown) {
+    WorkerScene s(kOpenRoom);  // no fire system: putting out a fire cannot succeed
+    PawnWorker& w = s.AddWorker({0, 0, 0});
+    JobTaskPtr fire = s.Post(TaskType::ExtinguishFire, {4, 0, 0}, {{3, 0, 0}}, 5, 0.5f);
+    ASSERT_TRUE(s.RunUntil(10.0f, [&] { return fire->UnreachableUntilTime > 0.0f; }));
+    EXPECT_FLOAT_EQ(fire->WorkLeft, 2.0f);
+    EXPECT_FALSE(fire->IsComplete);
+    EXPECT_NEAR(fire->UnreachableUntilTime, s.Now() + 1.0f, 1e-3f);
+    EXPECT_NE(w.CurrentTask(), fire);
+    EXPECT_EQ(s.jobs->Tasks().size(), 1u);
+    EXPECT_TRUE(s.log->Contains("Task Failed pawn:Ada"));
+}
+
+// A meal whose food someone else ate is not put back: the crew member looks again and eats
+// from the food that is left.
+TEST(PawnWorkerLoop, AMealWhoseFoodIsGoneIsDroppedAndTheFoodLeftIsEaten) {
     WorkerScene s(kOpenRoom);
     PawnWorker& w = s.AddWorker({0, 0, 0});
     ResourceStack* food = s.Spawn(s.food, 1, {4, 0, 0});
@@ -254,13 +269,10 @@ TEST(PawnWorkerLoop, FailedCompletionPutsTheTaskBackWithTwoUnitsAndACoolDown) {
     JobTaskPtr eat = w.CurrentTask();
     ASSERT_NE(eat, nullptr);
     food->Take(1);  // someone else ate it
-    ASSERT_TRUE(s.RunUntil(10.0f, [&] { return eat->UnreachableUntilTime > 0.0f; }));
-    EXPECT_FLOAT_EQ(eat->WorkLeft, 2.0f);
-    EXPECT_FALSE(eat->IsComplete);
-    EXPECT_NEAR(eat->UnreachableUntilTime, s.Now() + 1.0f, 1e-3f);
-    EXPECT_NE(w.CurrentTask(), eat);
-    EXPECT_EQ(s.jobs->Tasks().size(), 1u);
-    EXPECT_TRUE(s.log->Contains("Task Failed pawn:Ada"));
+    s.Spawn(s.food, 3, {6, 2, 0});
+    ASSERT_TRUE(s.RunUntil(20.0f, [&] { return w.CrewData()->Hunger > 0.5f; })) << "ate from the other stack";
+    EXPECT_TRUE(eat->Cancelled);
+    EXPECT_EQ(s.StackAt({6, 2, 0})->Amount(), 2);
 }
 
 TEST(PawnWorkerLoop, CancelledHaulIsDroppedAndItsReservationReturned) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Build/BuildControllerFixture.h"
+#include "Build/CellText.h"
 
 namespace Tolvaran::Build::Testing {
 namespace {
@@ -48,6 +49,34 @@ TEST_F(BuildCompletion, WallWaitsRatherThanTrapACrewMember) {
     EXPECT_TRUE(build->TryBuildNowFromBlueprint({0, 1, 0}));
     EXPECT_TRUE(build->TryBuildNowFromBlueprint({2, 2, 0}));
     EXPECT_EQ(G().GetCell({2, 2, 0}).Type, CellType::Wall);
+}
+
+// Goods under a new wall or blocking object would be out of reach for good: they move to the
+// nearest cells the crew can stand on, hauls that were to start there are withdrawn, and
+// nothing is dropped onto a blocked cell afterwards.
+TEST_F(BuildCompletion, StacksUnderANewWallOrBlockingObjectMoveWhereTheCrewCanReachThem) {
+    Load();
+    FloorRect(0, 0, 6, 6);
+    Stack(ResourceType::Alloys, 30, {2, 2, 0});
+    Stack(ResourceType::Fuel, 8, {4, 4, 0});
+    ASSERT_TRUE(Designate("wall", {2, 2, 0}));
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint({2, 2, 0}));
+    ASSERT_TRUE(Designate("command_core", {4, 4, 0}));
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint({4, 4, 0}));
+
+    EXPECT_EQ(world->GetTotal(ResourceType::Alloys), 30);
+    EXPECT_EQ(world->GetTotal(ResourceType::Fuel), 8);
+    for (Core::Resources::ResourceStack* stack : world->AllStacks())
+        EXPECT_TRUE(G().PeekCell(stack->Cell()).IsWalkable()) << CellText(stack->Cell());
+    for (const Jobs::JobTaskPtr& haul : Tasks(TaskType::HaulResource))
+        EXPECT_NE(haul->PickupCell, (CellCoord{2, 2, 0})) << "a haul from under the wall is withdrawn";
+
+    int accepted = 0;
+    EXPECT_FALSE(world->TrySpawn(world->GetDef(ResourceType::Fuel), 5, {4, 4, 0}, accepted));
+    EXPECT_TRUE(world->TrySpawnNear(world->GetDef(ResourceType::Fuel), 5, {4, 4, 0}, 3, accepted));
+    ASSERT_EQ(accepted, 5);
+    for (Core::Resources::ResourceStack* stack : world->AllStacks())
+        EXPECT_TRUE(G().PeekCell(stack->Cell()).IsWalkable()) << CellText(stack->Cell());
 }
 
 TEST_F(BuildCompletion, MultiCellObjectCoversItsFootprintWithOneTile) {

@@ -63,7 +63,8 @@ TEST_F(GameSceneState, EveryRunStateParticipantIsInTheListInHashOrder) {
     for (auto* p : game.runState->Participants()) names.push_back(p->RunStateName());
     EXPECT_EQ(names, (std::vector<std::string>{"hostClock", "dayClock", "construction", "resourceStacks", "crew",
                                                "jobBoard", "resourceBank", "rooms", "zones", "missions", "launch", "utilities",
-                                               "cargoHauls", "hazards", "alerts"}));
+                                               "cargoHauls", "hazards", "alerts",
+                                               "oxygen", "food"}));
 }
 
 // Capture, change, restore: the state and the run's hash are as they were.

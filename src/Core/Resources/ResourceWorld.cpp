@@ -92,10 +92,12 @@ bool ResourceWorld::CanMerge(const ResourceDefSO* existing, const ResourceDefSO*
 
 bool ResourceWorld::IsInsideGrid(Engine::CellCoord cell) const { return grid && grid->IsInsideBounds(cell); }
 
+// Floor or scaffold the crew can reach: a stack dropped under a blocking object (a harvest
+// beside an engine, fuel left over at a generator) could never be picked up again.
 bool ResourceWorld::IsStackableGround(Engine::CellCoord cell) const {
     if (!IsInsideGrid(cell)) return false;
-    Grid::CellType type = grid->PeekCell(cell).Type;
-    return type == Grid::CellType::Floor || type == Grid::CellType::Scaffold;
+    const Grid::CellData& cd = grid->PeekCell(cell);
+    return (cd.Type == Grid::CellType::Floor || cd.Type == Grid::CellType::Scaffold) && !cd.ObjectBlocksWalk;
 }
 
 ResourceStack* ResourceWorld::LiveStackAtOrForget(Engine::CellCoord cell) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Agents/PawnWorkerSeams.h"
+#include "Engine/Component.h"
 #include "Sim/LifeSupport/CropDefSO.h"
 
 namespace Tolvaran::Engine {
@@ -22,8 +23,8 @@ struct CropLoadReport {
 };
 
 // The crop catalogue: every crop a tray can grow, in catalogue order, found by id. Harvests
-// read their yields through it.
-class CropDatabase : public Agents::WorkerCropCatalogue {
+// read their yields through it. The game scene holds one, loaded when the scene is made.
+class CropDatabase : public Engine::Component, public Agents::WorkerCropCatalogue {
 public:
     // Appends every crop file directly under `path` (file-name order). An unknown field is
     // reported and ignored; a field of the wrong type or a negative amount skips the crop.

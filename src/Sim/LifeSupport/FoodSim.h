@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "Agents/PawnWorkerSeams.h"
 #include "Engine/Component.h"
 #include "Sim/DailySystems.h"
 
@@ -26,13 +27,13 @@ struct FoodFigures {
 
 // The food step of the day. Meals are eaten through the crew's own tasks, so the day changes
 // nothing here; it only keeps the record of how the ship's food went.
-class FoodSim : public Engine::Component, public IDailyTick {
+class FoodSim : public Engine::Component, public IDailyTick, public Agents::WorkerHarvestLog {
 public:
     const Core::Resources::ResourceWorld* resourceWorld = nullptr;
     const Grid::GridData* grid = nullptr;
 
     void TickDay() override;
-    void RecordHarvest(int amount);
+    void RecordHarvest(int amount) override;
 
     FoodFigures Figures() const;
     // The harvest and daily record (the run-state capture and restore).

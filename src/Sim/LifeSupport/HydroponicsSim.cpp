@@ -46,12 +46,10 @@ bool HydroponicsSim::DrawSupplies(Engine::CellCoord cell, const Grid::CellData& 
     float water = item ? item->waterUsePerDay * _waterUseMultiplier : 0.0f;
     wasteOut = item ? item->wasteGenPerDay : 0.0f;
     bool powered = true;
-    if (power > 0.0f && utilities && utilities->tryConsumePowerNear)
-        powered = utilities->tryConsumePowerNear(cell, power, 1);
+    if (power > 0.0f && utilities.tryConsumePowerNear) powered = utilities.tryConsumePowerNear(cell, power, 1);
     // Water is asked for even when the power was refused.
     bool watered = true;
-    if (water > 0.0f && utilities && utilities->tryConsumeWaterNear)
-        watered = utilities->tryConsumeWaterNear(cell, water, 1);
+    if (water > 0.0f && utilities.tryConsumeWaterNear) watered = utilities.tryConsumeWaterNear(cell, water, 1);
     return powered && watered;
 }
 
@@ -68,7 +66,7 @@ void HydroponicsSim::TickTray(Grid::GridData& grid, Engine::CellCoord cell, Grid
         grid.OverwriteCellData(cell, cd);
         return;
     }
-    if (waste > 0.0f && utilities && utilities->addWasteNear) utilities->addWasteNear(cell, waste, 1);
+    if (waste > 0.0f && utilities.addWasteNear) utilities.addWasteNear(cell, waste, 1);
     cd.HydroBlocked = false;
     const CropDefSO* crop = cropDb ? cropDb->Get(cd.HydroCropId) : nullptr;
     if (!crop) {

@@ -31,7 +31,7 @@ public:
     Jobs::JobManager* jobManager = nullptr;
     float tickSeconds = 0.5f;  // what one day adds to the stage and maintenance timers
     const CropDatabase* cropDb = nullptr;
-    LifeSupportUtilities* utilities = nullptr;
+    LifeSupportUtilities utilities;
 
     void Awake() override;
 

@@ -72,8 +72,8 @@ void OxygenSim::AddPlants() {
 // power is refused does nothing this tick.
 void OxygenSim::RunDevices(float dayFraction) {
     for (const DeviceSource& device : _sources.Devices()) {
-        if (device.powerPerDay > 0.0f && utilities && utilities->tryConsumePowerNear &&
-            !utilities->tryConsumePowerNear(device.cell, dayFraction * device.powerPerDay, 1))
+        if (device.powerPerDay > 0.0f && utilities.tryConsumePowerNear &&
+            !utilities.tryConsumePowerNear(device.cell, dayFraction * device.powerPerDay, 1))
             continue;
         device.room->Oxygen += dayFraction * device.genPerDay - dayFraction * device.usePerDay;
     }

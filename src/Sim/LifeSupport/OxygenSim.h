@@ -21,7 +21,7 @@ public:
     float tickIntervalSeconds = 0.5f;
     float o2PerCrewPerTick = 0.03f;  // scaled by the run's difficulty when created
     const ICrewBreathing* crewManager = nullptr;
-    LifeSupportUtilities* utilities = nullptr;  // power for devices that need it
+    LifeSupportUtilities utilities;  // power for devices that need it
     float o2LostPerLeakEdgePerTick = 0.02f;
     float doorDiffusionRate = 0.15f;
     float secondsPerDay = 18.0f;
@@ -45,6 +45,14 @@ public:
     float BaseO2PerCrewPerTick() const { return _baseO2PerCrewPerTick; }
     // Leak share of a room with `leakEdges` open sides: compounded per edge, at most 0.75.
     float LeakShare(int leakEdges) const;
+
+    float SecondsSinceTick() const { return _timer; }
+    // The clock and averages as a restored run had them.
+    void RestoreClock(float secondsSinceTick, float average, float maxAverage) {
+        _timer = secondsSinceTick;
+        _average = average;
+        _maxAverage = maxAverage;
+    }
 
     // One tick, whatever the timer says.
     void TickOxygen();

@@ -20,7 +20,7 @@ bool IsFuelledGenerator(const BuildItemSO& item) { return IsGenerator(item) && i
 bool IsBattery(const BuildItemSO& item) {
     return item.powerPorts != 0 && item.capacity > 0 && item.throughput > 0 && item.powerGenPerDay <= 0.0f;
 }
-bool IsChargeStore(const BuildItemSO& item) { return item.capacity > 0; }
+bool IsChargeStore(const BuildItemSO& item) { return item.capacity > 0 && item.powerPorts != 0; }
 
 float EntryOr(const PowerSystem::CellMap& map, CellCoord cell, float fallback) {
     auto it = map.find(cell);

@@ -22,7 +22,9 @@ void UtilityNetworks::Rebuild(const Grid::UtilityGridData* layer, const Build::I
             const Grid::UtilityCell& uc = layer->PeekCell(cell);
             if (!uc.hasDevice || uc.deviceItemId.empty()) continue;
             const Build::BuildItemSO* item = items->FindBuildItemById(uc.deviceItemId);
-            if (item) _devices[n].push_back({cell, item});
+            // A device sitting on another kind's conduit is on this cell but not on this network:
+            // a water tank over a wire is no battery, a pump over a waste pipe moves no waste.
+            if (item && UtilityNetworkUtil::GetDevicePorts(item, _map.Kind()) != 0) _devices[n].push_back({cell, item});
         }
     }
 }

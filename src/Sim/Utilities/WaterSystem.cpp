@@ -13,7 +13,7 @@ constexpr float kEpsilon = 0.0001f;
 
 // Any device with a capacity on a water network holds water; filling and the figures count
 // only whole capacities.
-bool IsTank(const BuildItemSO& item) { return item.capacity > 0; }
+bool IsTank(const BuildItemSO& item) { return item.capacity > 0 && item.waterPorts != 0; }
 bool IsPump(const BuildItemSO& item) { return item.throughput > 0 && item.waterPorts != 0; }
 
 float EntryOr(const WaterSystem::CellMap& map, CellCoord cell, float fallback) {
@@ -136,7 +136,7 @@ GlobalWaterSummary WaterSystem::GetGlobalSummary() const {
         for (const auto& [cell, uc] : _layer->AllOccupiedCells()) {
             if (!uc.hasDevice || uc.deviceItemId.empty()) continue;
             const BuildItemSO* item = _catalogue->FindBuildItemById(uc.deviceItemId);
-            if (item && item->capacity > 0) summary.storedCapacity += static_cast<float>(item->capacity);
+            if (item && IsTank(*item)) summary.storedCapacity += static_cast<float>(item->capacity);
         }
     }
     return summary;

@@ -59,7 +59,6 @@ CropDefSO Bean(HarvestMode mode = HarvestMode::AutoAtBestStage) {
 struct Hydroponics : BuildControllerFixture {
     CropDatabase crops;
     FakeUtilities fake;
-    LifeSupportUtilities utilities;
     HydroponicsSim* hydro = nullptr;
     const CellCoord tray{5, 5, 0};
 
@@ -74,12 +73,11 @@ struct Hydroponics : BuildControllerFixture {
         CropDefSO never = Bean(HarvestMode::None);
         never.cropId = "ornamental";
         crops.Add(never);
-        utilities = fake.Record();
         hydro = &build->Object().AddComponent<HydroponicsSim>();
         hydro->build = build;
         hydro->jobManager = jobs;
         hydro->cropDb = &crops;
-        hydro->utilities = &utilities;
+        hydro->utilities = fake.Record();
     }
     CellData Tray() { return G().GetCell(tray); }
     void Plant(const std::string& cropId) {

@@ -69,7 +69,6 @@ struct ListsBesideScan : OxygenFixture {
     Grid::RoomMap plainRooms;
     LiteralOxygen plain;
     CountingPower modelPower, plainPower;
-    LifeSupportUtilities utilities;
     std::uint32_t seed = 12345;
 
     int Next(int n) {
@@ -101,11 +100,10 @@ struct ListsBesideScan : OxygenFixture {
         items.Add("gen", 18.0f, 0.0f, 6.0f);
         items.Add("freegen", 7.0f, 0.0f, 0.0f);
         items.Add("burner", 0.0f, 1.5f, 0.0f);
-        utilities.tryConsumePowerNear = [this](CellCoord, float, int) { return modelPower.Draw(); };
+        oxygen.utilities.tryConsumePowerNear = [this](CellCoord, float, int) { return modelPower.Draw(); };
         plain.power = [this](CellCoord, float, int) { return plainPower.Draw(); };
         plain.items = &items;
         plain.crops = &crops;
-        oxygen.utilities = &utilities;
     }
     void DetectBoth() {
         DetectRooms();

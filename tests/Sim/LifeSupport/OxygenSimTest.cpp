@@ -148,8 +148,7 @@ TEST(OxygenEqualiserDiffuse, FlowsComeFromTheValuesBeforeAnyChangeAndNeverGoBelo
 TEST_F(OxygenFixture, DevicesNeedTheirPowerAndActOncePerCell) {
     Ship(kTenCellRoom);
     FakePower power;
-    LifeSupportUtilities utilities = power.Utilities();
-    oxygen.utilities = &utilities;
+    oxygen.utilities = power.Utilities();
     items.Add("powered", 18.0f, 0.0f, 6.0f);
     items.Add("free", 18.0f, 0.0f, 0.0f);
     items.Add("scrubber", 0.0f, 9.0f, 0.0f);

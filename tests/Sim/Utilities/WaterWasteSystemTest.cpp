@@ -94,6 +94,26 @@ TEST_F(WaterWasteTest, StoringWaterFillsTanksInOrderWithoutPumpOrLimitAndTanksOn
     EXPECT_FALSE(std::isnan(summary.deliveredSoFar));
 }
 
+// Wires, pipes and devices share cells: a battery on a supply pipe holds no water and a water
+// tank on a wire is no store of power, however much capacity either has.
+TEST_F(WaterWasteTest, ADeviceOnAnotherKindsConduitBelongsOnlyToItsOwnNetworks) {
+    Wires(0, 5, 0);  // under the supply pipe
+    Device(kPump.x, 0, "pump10");
+    Device(2, 0, "battery");
+    Device(4, 0, "tank50");
+    PowerSystem power;
+    power.Connect(&layer, &items, nullptr);
+    water.TickDay();
+    power.TickDay();
+
+    EXPECT_FLOAT_EQ(water.GetGlobalSummary().storedCapacity, 50.0f);
+    EXPECT_FLOAT_EQ(water.GetGlobalSummary().stored, 50.0f) << "the tank is built full, the battery holds none";
+    EXPECT_FLOAT_EQ(power.GetGlobalSummary().storedCapacity, 100.0f);
+    PowerStats stats;
+    ASSERT_TRUE(power.TryGetPowerStatsNear(kTap, 1, stats));
+    EXPECT_FLOAT_EQ(stats.storedCapacity, 100.0f) << "the tank's 50 is not counted as charge";
+}
+
 // Purifiers on the waste pipe, their water going to a tank on a supply pipe beside them.
 class PurifierTest : public WaterWasteTest {
 protected:

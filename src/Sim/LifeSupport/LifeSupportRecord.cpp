@@ -1,0 +1,27 @@
+#include "Sim/LifeSupport/LifeSupportRecord.h"
+
+#include <algorithm>
+
+#include "Agents/CrewManager.h"
+#include "Sim/LifeSupport/OxygenSim.h"
+#include "Sim/Phase1Manager.h"
+
+namespace Tolvaran::Sim::LifeSupport {
+
+void LifeSupportRecord::Update() {
+    const int day = dayClock ? dayClock->Day() : 0;
+    if (oxygen && day >= watchFromDay) {
+        float average = oxygen->AverageOxygenPerTile();
+        _lowest = _lowest < 0.0f ? average : std::min(_lowest, average);
+    }
+    if (!crew) return;
+    for (const auto& member : crew->Crew()) {
+        if (member->IsAlive) continue;
+        bool known = std::any_of(_losses.begin(), _losses.end(), [&](const Loss& l) { return l.name == member->Name; });
+        if (known) continue;
+        const char* cause = member->Breath <= 0.0f ? "air" : member->Hunger <= 0.0f ? "food" : "other";
+        _losses.push_back({member->Name, day, cause});
+    }
+}
+
+}  // namespace Tolvaran::Sim::LifeSupport

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "Engine/Files.h"
+#include "Engine/Json.h"
+
+// The shipped starter and idle scenarios run by the real program over a whole run: a crew
+// that is looked after lives, one left alone dies of air or food, and the report says so.
+
+namespace fs = std::filesystem;
+using Tolvaran::Engine::Json;
+
+namespace {
+
+Json RunShipped(const std::string& scenario) {
+    fs::path reportPath = fs::temp_directory_path() / ("skyvane_life_" + scenario + "_" + std::to_string(::getpid()) + ".json");
+    std::string command = std::string(SKYVANE_PROGRAM_PATH) + " --headless --scenario " + SKYVANE_DEFAULT_ASSET_DIR +
+                          "/Scenarios/" + scenario + " --days 300 --report " + reportPath.string() + " --data-dir " +
+                          (fs::temp_directory_path() / "skyvane_life_test").string() + " > /dev/null 2>&1";
+    int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << command;
+    std::string text, reason;
+    Tolvaran::Engine::ReadTextFile(reportPath.string(), text, reason);
+    fs::remove(reportPath);
+    return Json::parse(text, nullptr, false);
+}
+
+TEST(LifeAboard, TheStarterCrewLivesToTheLaunchOnTheirOwnAirAndFood) {
+    Json r = RunShipped("starter.json");
+    ASSERT_TRUE(r.is_object());
+    EXPECT_GE(r["day"].get<int>(), 200) << "the run goes on to the launch";
+    EXPECT_EQ(r["crew"]["alive"].get<int>(), 5);
+    EXPECT_TRUE(r["crewLosses"].empty());
+    for (const Json& m : r["crew"]["members"]) {
+        EXPECT_GT(m["breath"].get<float>(), 0.5f) << m["name"];
+        EXPECT_TRUE(m.contains("suitOxygen"));
+    }
+    const Json& air = r["oxygen"];
+    EXPECT_GE(air["lowestAveragePerCellFromDay5"].get<float>(), 0.6f) << air.dump();
+    EXPECT_LE(air["maxAveragePerCell"].get<float>(), 1.2f + 1e-4f);
+    ASSERT_FALSE(air["rooms"].empty());
+    EXPECT_EQ(air["rooms"][0]["leakEdges"].get<int>(), 0);
+
+    const Json& food = r["food"];
+    EXPECT_EQ(food["daysWithoutFood"].get<int>(), 0) << food.dump();
+    EXPECT_GT(food["lowestRawFood"].get<int>(), 0);
+    EXPECT_GT(food["harvests"].get<int>(), 20) << "the trays were planted through the crop picker and harvested";
+    EXPECT_GT(food["traysPlanted"].get<int>(), 0);
+
+    // The air was made from real power: the generator still runs on hauled and raided fuel,
+    // the airlock door is powered, and the trays' water loop still holds water.
+    const Json& power = r["power"];
+    EXPECT_GT(power["produced"].get<float>(), 0.0f) << power.dump();
+    EXPECT_GT(power["fuel"]["fuel"].get<float>(), 0.0f);
+    EXPECT_EQ(power["poweredDoors"]["powered"].get<int>(), power["poweredDoors"]["total"].get<int>());
+    EXPECT_GT(r["water"]["stored"].get<float>(), 0.0f) << r["water"].dump();
+    EXPECT_GT(r["waste"]["networks"].get<int>(), 0);
+    EXPECT_FALSE(r["launch"]["forced"].get<bool>()) << "launched by hand";
+}
+
+TEST(LifeAboard, LeftAloneTheCrewRunsOutOfAirWellBeforeTheEnd) {
+    Json r = RunShipped("idle.json");
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["crew"]["alive"].get<int>(), 0);
+    ASSERT_EQ(r["crewLosses"].size(), 5u);
+    for (const Json& loss : r["crewLosses"]) {
+        EXPECT_LT(loss["day"].get<int>(), 100) << loss.dump();
+        std::string cause = loss["cause"].get<std::string>();
+        EXPECT_TRUE(cause == "air" || cause == "food") << cause;
+    }
+    EXPECT_EQ(r["food"]["harvests"].get<int>(), 0);
+    EXPECT_TRUE(r["launch"]["forced"].get<bool>()) << "nobody pressed Launch";
+}
+
+}  // namespace
