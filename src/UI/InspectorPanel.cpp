@@ -199,6 +199,7 @@ void InspectorPanel::RefreshSelection() {
     if (_collapsed) return;
     if (_cellSelected && build && build->Grid()) ShowCell(_selectedCell, build->Grid()->GetCell(_selectedCell));
     else if (_selectedPawn) ShowPawn(_selectedPawn);
+    else ShowShipOverview();  // the overview's day, crew and hull change too
 }
 
 Grid::CellData InspectorPanel::SelectedCellData() const {

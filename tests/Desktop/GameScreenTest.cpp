@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -115,7 +116,12 @@ TEST_P(GameScreen, StripDockAndShipAreDrawnAndTheScreenPartsDoNotOverlap) {
     EXPECT_LT(strip.h + dock.h, frame.height * edgeShare) << "the map keeps most of the screen";
 
     // The strip and the dock are panels with text on them, unlike the space around them.
+    // The first candidate clear of every part (a strip wrapped onto more rows reaches lower).
     Rect space{screenRect.w * 0.3f, screenRect.h * 0.12f, 40.0f, 40.0f};
+    for (float y : {0.12f, 0.75f, 0.6f}) {
+        space.y = screenRect.h * y;
+        if (std::none_of(parts.begin(), parts.end(), [&](const Rect& r) { return Overlaps(r, space); })) break;
+    }
     float background = Brightness(frame, space);
     EXPECT_GT(Brightness(frame, strip), background + 4.0f);
     UI::TopStripUI& hud = Find<UI::TopStripUI>();
