@@ -5,8 +5,10 @@
 namespace Tolvaran::Headless {
 
 namespace {
-// The monkey works around the starting floor, where the crew can reach.
+// The monkey works around the starting floor (cells 0 to 6), where the crew can reach, from a
+// few cells left of and below it, so it also builds outwards on those sides.
 constexpr int kShipReach = 16;
+constexpr int kShipMargin = 4;
 const float kSpeeds[] = {0.5f, 1.0f, 2.0f, 3.0f, 4.0f};
 }  // namespace
 
@@ -16,7 +18,9 @@ MonkeyPlayer::MonkeyPlayer(std::uint64_t seed, const ScenarioLimits& limits, std
 Engine::CellCoord MonkeyPlayer::RandomCellNearShip() {
     int w = std::min(kShipReach, _limits.gridWidth);
     int h = std::min(kShipReach, _limits.gridHeight);
-    return {_limits.gridOrigin.x + _random.Range(0, w), _limits.gridOrigin.y + _random.Range(0, h), 0};
+    int lowX = std::clamp(-kShipMargin, _limits.gridOrigin.x, _limits.gridOrigin.x + _limits.gridWidth - w);
+    int lowY = std::clamp(-kShipMargin, _limits.gridOrigin.y, _limits.gridOrigin.y + _limits.gridHeight - h);
+    return {lowX + _random.Range(0, w), lowY + _random.Range(0, h), 0};
 }
 
 bool MonkeyPlayer::NextAction(double now, ScenarioAction& action) {

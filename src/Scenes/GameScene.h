@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/CellCoord.h"
 #include "UI/GameScreen.h"
 
 namespace Tolvaran::UI {
@@ -85,6 +86,12 @@ namespace Tolvaran::Scenes {
 struct GameSceneSettings {
     int gridWidth = 80;
     int gridHeight = 80;
+    // The starting floor. The grid is laid around it, so the ship starts in the middle of the
+    // map with room to grow on every side, and cell coordinates (scenarios, saves) keep meaning
+    // the same cells whatever the map size.
+    Engine::CellCoord startFloorCorner{0, 0, 0};
+    int startFloorWidth = 7;
+    int startFloorHeight = 7;
     int defaultCrewSize = 0;  // 0: the roster's own default when run setup chose no crew
 };
 
@@ -133,5 +140,8 @@ struct GameScene {
 // collaborators, fixes the update order and fills the run-state list. The desktop program,
 // the headless runner, the benchmarks and the end-to-end tests all build the scene here.
 GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings);
+
+// The grid's first cell that puts the starting floor's centre in the middle of the grid.
+Engine::CellCoord CentredGridOrigin(const GameSceneSettings& settings);
 
 }  // namespace Tolvaran::Scenes

@@ -105,9 +105,18 @@ void AddConstruction(Engine::Scene& scene, const GameSceneSettings& settings, Ga
     build.resourceBank = game.bank;
     build.camera = game.camera;
     build.gridSize = {settings.gridWidth, settings.gridHeight};
+    build.originCell = CentredGridOrigin(settings);
     build.InitialiseGrids();  // the grid exists from here on, so the others can be handed it
     game.build = &build;
     game.grid = build.Grid();
+}
+
+// The view opens on the middle of the starting floor (Home brings it back there).
+void OpenCameraOnTheStart(const GameSceneSettings& settings, GameScene& game) {
+    const Engine::Vec2 corner = game.gridLayout->CellToWorld(settings.startFloorCorner);
+    const float cell = game.gridLayout->cellSize;
+    game.camera->SetPosition({corner.x + settings.startFloorWidth * cell * 0.5f,
+                              corner.y + settings.startFloorHeight * cell * 0.5f});
 }
 
 // The resource stacks on the grid and the spawner of the starting stacks.
@@ -180,8 +189,11 @@ void AddDayClock(Engine::Scene& scene, GameScene& game) {
 }
 
 // Scene start: Phase1, then the pending save (the save service's, not yet) or a new ship.
-void AddBootstrap(Engine::Scene& scene, GameScene& game) {
+void AddBootstrap(Engine::Scene& scene, const GameSceneSettings& settings, GameScene& game) {
     game.bootstrap = &scene.CreateObject("Bootstrap").AddComponent<Sim::Phase1Bootstrapper>();
+    game.bootstrap->bottomLeft = settings.startFloorCorner;
+    game.bootstrap->width = settings.startFloorWidth;
+    game.bootstrap->height = settings.startFloorHeight;
     game.bootstrap->build = game.build;
     game.bootstrap->startingResources = game.startingResources;
 }
@@ -347,6 +359,12 @@ void AddRunState(Engine::Scene& scene, GameScene& game) {
 
 }  // namespace
 
+Engine::CellCoord CentredGridOrigin(const GameSceneSettings& settings) {
+    const Engine::CellCoord& corner = settings.startFloorCorner;
+    return {corner.x + settings.startFloorWidth / 2 - settings.gridWidth / 2,
+            corner.y + settings.startFloorHeight / 2 - settings.gridHeight / 2, 0};
+}
+
 // The "Main" scene takes the map size the run setup chose; without a run context it is the default.
 void BuildMainScene(Engine::Scene& scene) {
     GameSceneSettings settings;
@@ -375,15 +393,15 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     // these, so workers act on this frame's board and grid. A new system goes after what it
     // reads and before what reads it.
     game.camera = &scene.CreateObject("Camera").AddComponent<Engine::Camera2D>();
-    game.camera->SetPosition({3.5f, 3.5f});  // the starting floor
     game.gameTime = &scene.CreateObject("GameTime").AddComponent<Sim::GameTimeController>();
     game.jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
     AddConstruction(scene, settings, game);
+    OpenCameraOnTheStart(settings, game);
     AddResources(scene, game);
     AddUtilities(scene, game);
     AddCrew(scene, settings, game);
     AddDayClock(scene, game);
-    AddBootstrap(scene, game);
+    AddBootstrap(scene, settings, game);
     AddShipSim(scene, game);
     AddMissions(scene, game);
     AddLifeSupport(scene, game);

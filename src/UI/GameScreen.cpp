@@ -6,6 +6,7 @@
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Camera2D.h"
 #include "Engine/GridLayout.h"
+#include "Engine/PictureNames.h"
 #include "Engine/Scene.h"
 #include "Engine/Sprite.h"
 #include "Engine/TileLayer.h"
@@ -42,6 +43,9 @@ namespace {
 // Drawing order of the overlay tint: above structure, objects, conduits, resource stacks (38),
 // ghosts (40) and zones, below crew (200).
 constexpr int kOverlayLayerOrder = 55;
+// The grid's edge is drawn under everything, as a faint band just outside the last cells.
+constexpr int kGridBoundsLayerOrder = -10;
+constexpr Color kGridBoundsColor{0.55f, 0.75f, 1.0f, 0.16f};
 // How far past the ship grid the view may go, in cells, so that the corner of the grid can
 // still be brought to the middle of the screen.
 constexpr float kViewMarginCells = 32.0f;
@@ -69,6 +73,26 @@ void AddCamera(Scene& scene, const GameScreenSystems& systems, GameScreen& scree
         controller.SetBounds(low - margin, high + margin);
     }
     screen.cameraController = &controller;
+}
+
+// Where the ship may grow: a faint frame of cells around the grid, so the player sees the
+// limits before a placement is refused for being outside them.
+void AddGridBounds(Scene& scene, const GameScreenSystems& systems) {
+    if (!systems.grid || !systems.gridLayout) return;
+    TileLayer* layer = AddLayer(scene, systems, "GridBounds", kGridBoundsLayerOrder);
+    const Engine::CellCoord low = systems.grid->OriginCell();
+    const Engine::CellCoord high{low.x + systems.grid->Size().x, low.y + systems.grid->Size().y, 0};
+    Tile edge;
+    edge.picture = Pictures::Solid();
+    edge.color = kGridBoundsColor;
+    for (int x = low.x - 1; x <= high.x; ++x) {
+        layer->SetTile({x, low.y - 1, 0}, edge);
+        layer->SetTile({x, high.y, 0}, edge);
+    }
+    for (int y = low.y; y < high.y; ++y) {
+        layer->SetTile({low.x - 1, y, 0}, edge);
+        layer->SetTile({high.x, y, 0}, edge);
+    }
 }
 
 OverlayController* AddOverlays(Scene& scene, const GameScreenSystems& systems) {
@@ -164,6 +188,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.zoneTool->zones = systems.zones;
 
     AddCamera(scene, systems, screen);
+    AddGridBounds(scene, systems);
     screen.overlays = AddOverlays(scene, systems);
 
     screen.topStrip = &scene.CreateObject("TopStrip").AddComponent<TopStripUI>();
