@@ -4,7 +4,9 @@
 
 #include "Save/SaveGameFixture.h"
 #include "Sim/Phase1Manager.h"
+#include "Scenes/Scenes.h"
 #include "UI/MainMenu.h"
+#include "UI/NewRun/MainMenuController.h"
 
 using namespace Tolvaran;
 using Engine::Key;
@@ -101,4 +103,34 @@ TEST_F(MenuScene, LoadReloadsTheSceneFromTheSaveOrSaysWhyNot) {
     EXPECT_EQ(h.game.dayClock->Day(), 8);  // the running game goes on untouched
     EXPECT_EQ(menu->toastText->text.rfind("Load failed: ", 0), 0u) << menu->toastText->text;
     EXPECT_TRUE(h.log->Contains("Load failed: "));
+}
+
+// The whole way back into a saved run: Save in the game, Main Menu, Continue on the title
+// screen, the loading screen, and the game scene with the saved run in it.
+TEST(ContinueFromTitle, TheTitleScreensContinueLeadsIntoTheSavedRun) {
+    Engine::HostSettings s;
+    s.seed = 3;
+    s.consoleLog = false;
+    s.dataDir = FreshDataDir();
+    Engine::Host host(s);
+    Scenes::RegisterAllScenes(host.scenes);
+    host.scenes.LoadScene("Main");
+    for (int i = 0; i < 5; ++i) host.Step(0.05f);
+    auto* dayClock = host.scenes.ActiveScene()->FindComponent<Sim::Phase1Manager>();
+    auto* menu = host.scenes.ActiveScene()->FindComponent<UI::MainMenu>();
+    ASSERT_TRUE(dayClock && menu);
+    dayClock->ApplySaveState(11, 0.3f);
+    menu->saveButton->Click();
+    menu->mainMenuButton->Click();
+    host.Step(0.05f);
+    ASSERT_EQ(host.scenes.ActiveScene()->Name(), "MainMenu");
+    auto* title = host.scenes.ActiveScene()->FindComponent<UI::MainMenuController>();
+    ASSERT_NE(title, nullptr);
+    title->continueButton->Click();
+    for (int i = 0; i < 60 && host.scenes.ActiveScene()->Name() != "Main"; ++i) host.Step(0.05f);
+    ASSERT_EQ(host.scenes.ActiveScene()->Name(), "Main");
+    for (int i = 0; i < 3; ++i) host.Step(0.05f);
+    dayClock = host.scenes.ActiveScene()->FindComponent<Sim::Phase1Manager>();
+    EXPECT_EQ(dayClock->Day(), 11);
+    EXPECT_NEAR(dayClock->CollapseLevel(), 0.3f, 1e-6f);
 }
