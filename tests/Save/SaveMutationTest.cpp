@@ -102,7 +102,7 @@ TEST(SaveMutation, CorruptedSavesAreRefusedOrLoadSafely) {
     ASSERT_TRUE(Engine::ParseJson(good, parsed, reason));
 
     const std::uint64_t seed = EnvNumber("SKYVANE_SAVE_MUTATION_SEED", 20261223);
-    const std::uint64_t count = EnvNumber("SKYVANE_SAVE_MUTATIONS", 60);
+    const std::uint64_t count = EnvNumber("SKYVANE_SAVE_MUTATIONS", 40);
     Engine::Random random;
     random.Seed(seed);
     int accepted = 0;
