@@ -74,7 +74,9 @@ public:
         return true;
     }
 
-    // A cell inside the saved map (x and y from 0 below the map size, z 0).
+    // A cell of the saved map: z 0, and x and y no further from the start than the map is wide
+    // and high (the grid is laid around the starting floor, so its corner is not at 0). A cell
+    // inside that reach but off the grid is skipped when the save is put into the scene.
     bool GridCell(const Json& o, const char* key, const std::string& path, CellCoord& out, bool noneAllowed = false) {
         auto it = o.find(key);
         if (it == o.end()) return true;
@@ -86,7 +88,7 @@ public:
             out = c;
             return true;
         }
-        if (c.x < 0 || c.y < 0 || c.x >= _mapWidth || c.y >= _mapHeight || c.z != 0)
+        if (c.x < -_mapWidth || c.y < -_mapHeight || c.x > _mapWidth || c.y > _mapHeight || c.z != 0)
             return Fail(at, "lies outside the " + std::to_string(_mapWidth) + " x " + std::to_string(_mapHeight) +
                                 " ship grid: (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +
                                 std::to_string(c.z) + ")");
