@@ -52,14 +52,9 @@ bool PawnAgent::ZoneAllows(CellCoord cell) const {
     return !_zones || _crewId == -1 || _zones->IsCellAllowedForCrew(cell, _crewId);
 }
 
-Pathing::CellFilter PawnAgent::ZoneFilter() const {
-    if (!_zones || _crewId == -1) return {};
-    return [zones = _zones, crewId = _crewId](CellCoord cell) { return zones->IsCellAllowedForCrew(cell, crewId); };
-}
-
 bool PawnAgent::SetPathTo(CellCoord goal) {
     if (!_gridData) return false;
-    if (!Pathfinder::TryFindPath(*_gridData, _cell, goal, ZoneFilter(), _path)) return false;
+    if (!Pathfinder::TryFindPath(*_gridData, _cell, goal, _zones, _crewId, _path)) return false;
     _pathIndex = 0;
     return true;
 }

@@ -62,7 +62,6 @@ public:
 
 private:
     bool ZoneAllows(CellCoord cell) const;
-    Pathing::CellFilter ZoneFilter() const;
     Engine::Vec2 CellWorld(CellCoord cell) const;
     void AdvanceStep();
     void WanderStep();

@@ -1,16 +1,21 @@
 #include "Grid/GridData.h"
 
+#include <algorithm>
+
 namespace Tolvaran::Grid {
 
 namespace {
 
 const CellData kZeroCell{};
+const std::uint8_t kZeroTraits = CellTraits::Of(kZeroCell);
 
 }  // namespace
 
 GridData::GridData(GridSize size, CellCoord originCell) : _shape(size, originCell) {
     _cells.resize(_shape.CellCount());
     _present.assign(_shape.CellCount(), 0);
+    _traits.assign(_shape.CellCount(), kZeroTraits);
+    _roomIds.assign(_shape.CellCount(), kZeroCell.RoomId);
 }
 
 const CellData& GridData::ZeroCell() { return kZeroCell; }
@@ -27,6 +32,8 @@ void GridData::Store(int index, const CellData& data) {
         ++_entryCount;
     }
     _cells[index] = data;
+    _roomIds[index] = data.RoomId;
+    SetTraits(index, CellTraits::Of(data));
 }
 
 void GridData::Remove(int index) {
@@ -35,6 +42,27 @@ void GridData::Remove(int index) {
     _present[index] = 0;
     _cells[index] = kZeroCell;
     --_entryCount;
+    _roomIds[index] = kZeroCell.RoomId;
+    SetTraits(index, kZeroTraits);
+}
+
+void GridData::SetTraits(int index, std::uint8_t traits) {
+    const bool walkabilityChanged = ((_traits[index] ^ traits) & CellTraits::kWalkable) != 0;
+    _traits[index] = traits;
+    if (!walkabilityChanged) return;
+    // Past this length, starting over from the cells is cheaper for a reader than the list.
+    const std::size_t limit = std::max<std::size_t>(1024, _traits.size() / 8);
+    if (_walkChanges.size() >= limit) {
+        _walkChangesDropped += _walkChanges.size();
+        _walkChanges.clear();
+    }
+    _walkChanges.push_back(index);
+}
+
+bool GridData::TryWalkChangesSince(std::uint64_t count, std::span<const int>& changed) const {
+    if (count < _walkChangesDropped || count > WalkChangeCount()) return false;
+    changed = std::span<const int>(_walkChanges).subspan(static_cast<std::size_t>(count - _walkChangesDropped));
+    return true;
 }
 
 void GridData::SetCell(CellCoord cell, CellType type) {
@@ -72,6 +100,7 @@ void GridData::SetRoomId(CellCoord cell, int roomId) {
         return;
     }
     _cells[index].RoomId = roomId;
+    _roomIds[index] = roomId;
     ++_version;
     if (_cells[index].IsEmpty()) Remove(index);
 }
@@ -99,6 +128,11 @@ void GridData::ClearAll() {
     _present.assign(_present.size(), 0);
     _entryCount = 0;
     ++_version;
+    _traits.assign(_traits.size(), kZeroTraits);
+    _roomIds.assign(_roomIds.size(), kZeroCell.RoomId);
+    // Every reader of the change list starts over.
+    _walkChangesDropped += _walkChanges.size() + 1;
+    _walkChanges.clear();
 }
 
 }  // namespace Tolvaran::Grid

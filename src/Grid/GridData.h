@@ -1,14 +1,37 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "Grid/CellCoord.h"
 #include "Grid/CellData.h"
+#include "Grid/CellTraits.h"
 #include "Grid/GridCellRanges.h"
 #include "Grid/DenseGridShape.h"
 #include "Grid/GridSize.h"
 
 namespace Tolvaran::Grid {
+
+// A number no other grid has had. Copies get a new one, so readers that keep results per grid
+// tell grids apart, also a grid made where another one was destroyed.
+class GridInstanceId {
+public:
+    GridInstanceId() : _value(Next()) {}
+    GridInstanceId(const GridInstanceId&) : _value(Next()) {}
+    GridInstanceId& operator=(const GridInstanceId&) {
+        _value = Next();
+        return *this;
+    }
+    std::uint64_t Value() const { return _value; }
+
+private:
+    static std::uint64_t Next() {
+        static std::atomic<std::uint64_t> next{0};
+        return ++next;
+    }
+    std::uint64_t _value;
+};
 
 // The ship grid: what stands on every cell of the building area. Plain storage with bounds and
 // enumeration; the construction controller owns it and announces changes.
@@ -57,18 +80,39 @@ public:
     int EntryCount() const { return _entryCount; }
     // Grows with every write, so readers can keep results until the grid changes.
     std::uint64_t Version() const { return _version; }
+    std::uint64_t InstanceId() const { return _instance.Value(); }
+
+    // Per-cell traits and walkability by dense index (row * width + column), kept up to date by
+    // every write. The index must be inside the grid.
+    std::uint8_t TraitsAt(int index) const { return _traits[index]; }
+    bool IsWalkableAt(int index) const { return (_traits[index] & CellTraits::kWalkable) != 0; }
+    bool HasEntryAt(int index) const { return _present[index] != 0; }
+    int RoomIdAt(int index) const { return _roomIds[index]; }
+
+    // Walkability changes: every write that turns a cell walkable or unwalkable lists its index.
+    // A reader remembers WalkChangeCount() and later asks for what came after it. The list is
+    // kept short: when it has been dropped (or the grid cleared) since `count`, the answer is
+    // false and the reader starts over from the cells.
+    std::uint64_t WalkChangeCount() const { return _walkChangesDropped + _walkChanges.size(); }
+    bool TryWalkChangesSince(std::uint64_t count, std::span<const int>& changed) const;
 
 private:
     bool TryIndex(CellCoord cell, int& index) const { return _shape.TryIndex(cell, index); }
     static const CellData& ZeroCell();
     void Store(int index, const CellData& data);
     void Remove(int index);
+    void SetTraits(int index, std::uint8_t traits);
 
     DenseGridShape _shape;
     std::vector<CellData> _cells;
     std::vector<std::uint8_t> _present;
     int _entryCount = 0;
     std::uint64_t _version = 0;
+    GridInstanceId _instance;
+    std::vector<std::uint8_t> _traits;
+    std::vector<int> _roomIds;  // each record's RoomId, so room rebuilds can compare without reading records
+    std::vector<int> _walkChanges;
+    std::uint64_t _walkChangesDropped = 0;  // changes that came before _walkChanges[0]
 };
 
 }  // namespace Tolvaran::Grid

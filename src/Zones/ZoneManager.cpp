@@ -1,12 +1,28 @@
 #include "Zones/ZoneManager.h"
 
+#include <algorithm>
+
 #include "Build/BuildController.h"
 #include "Engine/TileLayer.h"
 #include "Grid/GridData.h"
 
 namespace Tolvaran::Zones {
 
+namespace {
+
+// Versions are drawn from one sequence for every zone manager, so a manager made where an old
+// one was destroyed never repeats a version that searches may have kept answers for. (Version 0,
+// before any change, always means no restricted cells at all.)
+std::uint64_t NextPermissionVersion() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+}  // namespace
+
 void ZoneManager::Awake() { ApplyLayerTints(); }
+
+void ZoneManager::PermissionsChanged() { _permissionVersion = NextPermissionVersion(); }
 
 void ZoneManager::ApplyLayerTints() {
     const std::pair<Engine::TileLayer*, Engine::Color> tints[] = {
@@ -54,6 +70,7 @@ void ZoneManager::SetZone(CellCoord cell, ZoneType z, bool enabled) {
     else _maskAt.Set(cell, mask);
     // A restriction painted again starts with nobody allowed.
     if (!enabled && z == ZoneType::RestrictedAccess) _restrictedAllowed.erase(cell);
+    if (z == ZoneType::RestrictedAccess) PermissionsChanged();
     SetZoneVisual(cell, z, enabled);
 }
 
@@ -71,6 +88,7 @@ void ZoneManager::ClearAllZonesAt(CellCoord cell) {
         if (mask & ZoneBit(static_cast<ZoneType>(z))) SetZoneVisual(cell, static_cast<ZoneType>(z), false);
     _maskAt.Remove(cell);
     _restrictedAllowed.erase(cell);
+    PermissionsChanged();
 }
 
 std::vector<CellCoord> ZoneManager::GetCellsWithZone(ZoneType z) const {
@@ -86,7 +104,19 @@ bool ZoneManager::IsCellAllowedForCrew(CellCoord cell, int crewId) const {
     return it != _restrictedAllowed.end() && it->second.count(crewId) > 0;
 }
 
+bool ZoneManager::TryListBarredCells(int crewId, std::vector<CellCoord>& barred) const {
+    barred.clear();
+    for (const auto& [cell, mask] : _maskAt.Entries())
+        if ((mask & ZoneBit(ZoneType::RestrictedAccess)) && !IsCellAllowedForCrew(cell, crewId)) barred.push_back(cell);
+    std::sort(barred.begin(), barred.end(), [](CellCoord a, CellCoord b) {
+        if (a.z != b.z) return a.z < b.z;
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    return true;
+}
+
 void ZoneManager::SetRestrictedAllowed(CellCoord cell, int crewId, bool allowed) {
+    PermissionsChanged();
     if (allowed) {
         _restrictedAllowed[cell].insert(crewId);
         return;
@@ -97,7 +127,10 @@ void ZoneManager::SetRestrictedAllowed(CellCoord cell, int crewId, bool allowed)
     if (it->second.empty()) _restrictedAllowed.erase(it);
 }
 
-void ZoneManager::ClearRestrictedAt(CellCoord cell) { _restrictedAllowed.erase(cell); }
+void ZoneManager::ClearRestrictedAt(CellCoord cell) {
+    _restrictedAllowed.erase(cell);
+    PermissionsChanged();
+}
 
 void ZoneManager::CaptureSaveState(std::vector<SavedZoneCell>& outZones) const {
     outZones.clear();
@@ -114,6 +147,7 @@ void ZoneManager::CaptureSaveState(std::vector<SavedZoneCell>& outZones) const {
 void ZoneManager::ApplySaveState(const std::vector<SavedZoneCell>& zones) {
     _maskAt.Clear();
     _restrictedAllowed.clear();
+    PermissionsChanged();
     for (int z = kFirstZoneType; z <= kLastZoneType; ++z)
         if (Engine::TileLayer* layer = LayerFor(static_cast<ZoneType>(z))) layer->ClearAllTiles();
     for (const SavedZoneCell& saved : zones) {

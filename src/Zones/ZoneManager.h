@@ -70,6 +70,9 @@ public:
     std::vector<CellCoord> GetCellsWithZone(ZoneType z) const;
 
     bool IsCellAllowedForCrew(CellCoord cell, int crewId) const override;
+    // The restricted cells the crew member is not allowed into, for path searches to keep.
+    bool TryListBarredCells(int crewId, std::vector<CellCoord>& barred) const override;
+    std::uint64_t PermissionVersion() const override { return _permissionVersion; }
     void SetRestrictedAllowed(CellCoord cell, int crewId, bool allowed);
     void ClearRestrictedAt(CellCoord cell);
 
@@ -95,10 +98,13 @@ public:
 
 private:
     void ApplyLayerTints();
+    // Something that decides IsCellAllowedForCrew changed.
+    void PermissionsChanged();
 
     Core::Resources::CellSlotMap<std::uint32_t> _maskAt;
     // Looked up per cell by path searches, never walked: saves follow the mask map's order.
     std::unordered_map<CellCoord, std::set<int>> _restrictedAllowed;
+    std::uint64_t _permissionVersion = 0;
 };
 
 }  // namespace Tolvaran::Zones

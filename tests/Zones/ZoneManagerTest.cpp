@@ -172,3 +172,34 @@ TEST(ZoneManager, PawnsDoNotPathThroughCellsTheyAreNotAllowedInto) {
     scene.zones->SetRestrictedAllowed({2, 1, 0}, 7, true);
     EXPECT_TRUE(pawn->SetPathTo({3, 1, 0}));
 }
+
+TEST(ZoneManager, BarredCellListsFollowEveryPermissionChange) {
+    // After each change the list must hold exactly the cells the crew member is refused, in
+    // row order, and the version must have moved so searches drop what they kept.
+    ZoneScene scene(kMap);
+    ZoneManager& z = *scene.zones;
+    const CellCoord a{4, 0, 0}, b{0, 2, 0}, c{5, 2, 0};
+    const std::vector<std::function<void()>> changes{
+        [&] { z.SetZone(a, ZoneType::RestrictedAccess, true); },
+        [&] { z.SetZone(b, ZoneType::RestrictedAccess, true); },
+        [&] { z.SetZone(c, ZoneType::RestrictedAccess, true); },
+        [&] { z.SetRestrictedAllowed(b, 7, true); },
+        [&] { z.SetRestrictedAllowed(b, 7, false); },
+        [&] { z.SetRestrictedAllowed(c, 7, true); },
+        [&] { z.ClearRestrictedAt(c); },
+        [&] { z.ClearAllZonesAt(a); },
+        [&] { z.SetZone(b, ZoneType::RestrictedAccess, false); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const std::uint64_t before = z.PermissionVersion();
+        changes[i]();
+        EXPECT_NE(z.PermissionVersion(), before) << "change " << i;
+        for (int crew : {7, 8}) {
+            std::vector<CellCoord> expected, listed;
+            for (CellCoord cell : scene.build->Grid()->AllCellsInBounds())
+                if (!z.IsCellAllowedForCrew(cell, crew)) expected.push_back(cell);
+            ASSERT_TRUE(z.TryListBarredCells(crew, listed));
+            EXPECT_EQ(listed, expected) << "change " << i << " crew " << crew;
+        }
+    }
+}

@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "Engine/CellCoord.h"
 
 namespace Tolvaran::Agents::Pathing {
@@ -9,6 +12,12 @@ class CrewZoneAccess {
 public:
     virtual ~CrewZoneAccess() = default;
     virtual bool IsCellAllowedForCrew(Engine::CellCoord cell, int crewId) const = 0;
+    // Every cell for which IsCellAllowedForCrew(cell, crewId) is false, in row order (y, then x)
+    // without repeats; false when they cannot be listed, and searches ask cell by cell.
+    virtual bool TryListBarredCells(int /*crewId*/, std::vector<Engine::CellCoord>& /*barred*/) const { return false; }
+    // Changes whenever an answer of IsCellAllowedForCrew may have changed, and never takes a
+    // value another zone keeper has had, so lists kept from an earlier version are not reused.
+    virtual std::uint64_t PermissionVersion() const { return 0; }
 };
 
 }  // namespace Tolvaran::Agents::Pathing

@@ -2,101 +2,131 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace Tolvaran::Agents::Pathing {
 
-void PathSearch::Begin(const GridIndexer& indexer) {
-    const auto count = static_cast<std::size_t>(indexer.CellCount());
-    if (_cells.size() < count) _cells.resize(count);
-    if (++_generation == 0) {  // wrapped: old stamps could look current again
-        for (CellState& s : _cells) s.stamp = 0;
-        _generation = 1;
+void PathSearch::Begin(const WalkableArea& area) {
+    const std::size_t count = static_cast<std::size_t>(area.PaddedWidth()) * (area.Shape().Height() + 2);
+    if (_mark.size() < count) {
+        _mark.resize(count, 0);
+        _g.resize(count, 0);
+        _from.resize(count, kFromStart);
     }
-    // G never exceeds the cell count and H stays below width + height.
-    _open.Reset(indexer.CellCount() + indexer.Width() + indexer.Height() + 2);
-    _filterRefused = false;
+    if (_base > std::numeric_limits<std::uint32_t>::max() - 8) {  // about to wrap: old marks could look current
+        std::fill(_mark.begin(), _mark.end(), 0);
+        _base = 0;
+    }
+    _base += 4;
+    _now.clear();
+    _next.clear();
+    _head = 0;
 }
 
-PathSearch::CellState& PathSearch::State(int index) {
-    CellState& s = _cells[index];
-    if (s.stamp != _generation) {
-        s.stamp = _generation;
-        s.flags = 0;
-    }
-    return s;
-}
-
-bool PathSearch::Run(const Grid::GridData& grid, CellCoord start, CellCoord goal, const CellFilter& extraWalkable,
+bool PathSearch::Run(const WalkableArea& area, CellCoord start, CellCoord goal, const CellFilter* filter,
                      std::vector<CellCoord>& path) {
-    const GridIndexer indexer(grid);
+    const GridIndexer& shape = area.Shape();
     int goalIndex = 0;
-    if (!indexer.TryIndex(goal, goalIndex)) return false;
-    Begin(indexer);
-    const Query q{grid, extraWalkable, indexer, goalIndex % indexer.Width(), goalIndex / indexer.Width()};
+    if (!shape.TryIndex(goal, goalIndex)) return false;
+    Begin(area);
+    const int goalColumn = goalIndex % shape.Width();
+    const int goalRow = goalIndex / shape.Width();
+    const Query q{area.Open(), filter, shape.CellAt(0, 0), area.PaddedWidth(), area.PaddedIndex(goalColumn, goalRow),
+                  goalColumn, goalRow};
+    const bool found = filter ? Search<true>(q, start, shape) : Search<false>(q, start, shape);
+    if (found) Reconstruct(q, start, path);
+    return found;
+}
 
-    ExpandStart(q, start);
-    int current = 0;
-    while (_open.Pop(current)) {
-        if (_cells[current].flags & kClosed) continue;  // an older entry of an improved cell
-        if (current == goalIndex) {
-            Reconstruct(indexer, start, goalIndex, path);
-            return true;
+template <bool Filtered>
+bool PathSearch::Search(const Query& q, CellCoord start, const GridIndexer& shape) {
+    if (SeedFromStart<Filtered>(q, start, shape)) return true;
+    const int width = q.paddedWidth;
+    for (;;) {
+        if (_head == _now.size()) {
+            if (_next.empty()) return false;
+            std::swap(_now, _next);
+            _next.clear();
+            _head = 0;
         }
-        _cells[current].flags |= kClosed;
-        Expand(q, current);
+        const Entry e = _now[_head++];
+        if (_mark[e.cell] == _base + kClosed) continue;  // an older entry of an improved cell
+        if (e.cell == q.goal) return true;
+        _mark[e.cell] = _base + kClosed;
+        const int g = _g[e.cell] + 1;
+        // Pathfinder::Neighbours order: east, west, north, south.
+        if (Visit<Filtered>(q, e.cell + 1, e.column + 1, e.row, kFromWest, g, e.column < q.goalColumn) ||
+            Visit<Filtered>(q, e.cell - 1, e.column - 1, e.row, kFromEast, g, e.column > q.goalColumn) ||
+            Visit<Filtered>(q, e.cell + width, e.column, e.row + 1, kFromSouth, g, e.row < q.goalRow) ||
+            Visit<Filtered>(q, e.cell - width, e.column, e.row - 1, kFromNorth, g, e.row > q.goalRow))
+            return true;
+    }
+}
+
+// The start node is the first one taken off the open list, so it is expanded directly; a start
+// outside the grid (even far outside) needs no slot of its own.
+template <bool Filtered>
+bool PathSearch::SeedFromStart(const Query& q, CellCoord start, const GridIndexer& shape) {
+    int startIndex = 0;
+    if (shape.TryIndex(start, startIndex))
+        _mark[q.paddedWidth * (startIndex / shape.Width() + 1) + startIndex % shape.Width() + 1] = _base + kClosed;
+    const std::int64_t startColumn = static_cast<std::int64_t>(start.x) - q.origin.x;
+    const std::int64_t startRow = static_cast<std::int64_t>(start.y) - q.origin.y;
+    for (CellCoord offset : Pathfinder::Neighbours) {
+        int n = 0;
+        if (!shape.TryNeighbourIndex(start, offset, n)) continue;
+        const int column = n % shape.Width();
+        const int row = n / shape.Width();
+        // A neighbour on the grid means the start is next to it, so these stay small.
+        const bool closer = std::abs(column - q.goalColumn) + std::abs(row - q.goalRow) <
+                            std::llabs(startColumn - q.goalColumn) + std::llabs(startRow - q.goalRow);
+        if (Visit<Filtered>(q, q.paddedWidth * (row + 1) + column + 1, column, row, kFromStart, 1, closer)) return true;
     }
     return false;
 }
 
-// The start node is always the first one taken off the open list: it is expanded directly, so
-// a start far outside the grid never needs a slot of its own.
-void PathSearch::ExpandStart(const Query& q, CellCoord start) {
-    int startIndex = 0;
-    if (q.indexer.TryIndex(start, startIndex)) State(startIndex).flags |= kClosed;
-    for (CellCoord offset : Pathfinder::Neighbours) {
-        int n = 0;
-        if (q.indexer.TryNeighbourIndex(start, offset, n))
-            Visit(q, n, n % q.indexer.Width(), n / q.indexer.Width(), kStartParent, 1);
-    }
-}
-
-void PathSearch::Expand(const Query& q, int index) {
-    const int width = q.indexer.Width();
-    const int column = index % width;
-    const int row = index / width;
-    const int g = _cells[index].g + 1;
-    // Pathfinder::Neighbours order: east, west, north, south.
-    if (column + 1 < width) Visit(q, index + 1, column + 1, row, index, g);
-    if (column > 0) Visit(q, index - 1, column - 1, row, index, g);
-    if (row + 1 < q.indexer.Height()) Visit(q, index + width, column, row + 1, index, g);
-    if (row > 0) Visit(q, index - width, column, row - 1, index, g);
-}
-
-void PathSearch::Visit(const Query& q, int index, int column, int row, int parent, int g) {
-    CellState& state = State(index);
-    if (state.flags & kClosed) return;
-    if (!(state.flags & kKnown)) {
-        // Each cell is read from the grid (and shown to the filter) once per search.
-        const CellCoord cell = q.indexer.CellAt(column, row);
-        bool enterable = q.grid.PeekCell(cell).IsWalkable();
-        if (enterable && q.extraWalkable && !q.extraWalkable(cell)) {
-            enterable = false;
-            _filterRefused = true;
+template <bool Filtered>
+bool PathSearch::Visit(const Query& q, int cell, int column, int row, From from, int g, bool closer) {
+    if (!q.open[cell]) return false;
+    const std::uint32_t state = _mark[cell] - _base;  // 4 or more: not met yet in this search
+    if (state == kClosed) return false;
+    if constexpr (Filtered) {
+        if (state == kRefused) return false;
+        if (state >= 4 && !(*q.filter)({q.origin.x + column, q.origin.y + row, 0})) {
+            _mark[cell] = _base + kRefused;
+            return false;
         }
-        state.flags |= kKnown | (enterable ? kEnterable : 0);
     }
-    if (!(state.flags & kEnterable)) return;
-    if ((state.flags & kSeen) && g >= state.g) return;
-    state.flags |= kSeen;
-    state.g = g;
-    state.parent = parent;
-    _open.Push(g + std::abs(column - q.goalColumn) + std::abs(row - q.goalRow), index);
+    if (state == kOpen && g >= _g[cell]) return false;
+    _mark[cell] = _base + kOpen;
+    _g[cell] = g;
+    _from[cell] = from;
+    if (!closer) {
+        _next.push_back({cell, column, row});
+        return false;
+    }
+    if (cell == q.goal) return true;
+    _now.push_back({cell, column, row});
+    return false;
 }
 
-void PathSearch::Reconstruct(const GridIndexer& indexer, CellCoord start, int goalIndex,
-                             std::vector<CellCoord>& path) const {
+void PathSearch::Reconstruct(const Query& q, CellCoord start, std::vector<CellCoord>& path) const {
     path.clear();
-    for (int at = goalIndex; at != kStartParent; at = _cells[at].parent) path.push_back(indexer.CellAt(at));
+    int cell = q.goal;
+    int column = q.goalColumn;
+    int row = q.goalRow;
+    for (;;) {
+        path.push_back({q.origin.x + column, q.origin.y + row, 0});
+        const From from = _from[cell];
+        if (from == kFromStart) break;
+        switch (from) {
+            case kFromWest: --column; cell -= 1; break;
+            case kFromEast: ++column; cell += 1; break;
+            case kFromSouth: --row; cell -= q.paddedWidth; break;
+            default: ++row; cell += q.paddedWidth; break;
+        }
+    }
     path.push_back(start);
     std::reverse(path.begin(), path.end());
 }

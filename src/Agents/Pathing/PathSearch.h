@@ -2,58 +2,72 @@
 #include <cstdint>
 #include <vector>
 
-#include "Agents/Pathing/GridIndexer.h"
-#include "Agents/Pathing/OpenBuckets.h"
 #include "Agents/Pathing/Pathfinder.h"
+#include "Agents/Pathing/WalkableArea.h"
 
 namespace Tolvaran::Agents::Pathing {
 
-// The A* search itself, on a dense per-cell array that is kept between searches. A generation
-// stamp marks which cell states belong to the current search, so nothing is cleared per search.
+// The A* search itself, over a walkable area's padded cell array, with per-cell state kept
+// between searches: a stamp per cell tells which states belong to the current search, so
+// nothing is cleared per search.
 //
-// A cell whose G improves is pushed again and its older entry stays in the open list; the newer
-// entry has the smaller F and is popped first, which closes the cell, so the older one is
-// skipped when it comes up (expanding it could not improve any neighbour either).
+// With unit steps and the Manhattan heuristic, F of a neighbour is the F of the node it is
+// reached from (a step towards the goal) or that F + 2 (a step away). So the open list is two
+// first-in-first-out queues, for the F being taken and for F + 2, which gives exactly the
+// order of a front-to-back scan for the smallest F with the earliest entry winning ties.
+//
+// A cell whose G improves is queued again and its older entry stays; the newer entry has the
+// smaller F and is taken first, which closes the cell, so the older one is skipped when it
+// comes up (expanding it could not improve any neighbour either).
 class PathSearch {
 public:
-    // The caller has handled start == goal and a goal outside the grid.
-    bool Run(const Grid::GridData& grid, CellCoord start, CellCoord goal, const CellFilter& extraWalkable,
+    // The caller has checked that `goal` is an open cell of `area` other than `start`.
+    // `filter` may be null; when set, each cell is shown to it at most once per search.
+    bool Run(const WalkableArea& area, CellCoord start, CellCoord goal, const CellFilter* filter,
              std::vector<CellCoord>& path);
-    // Whether the last search met a walkable cell that the filter refused.
-    bool FilterRefusedCells() const { return _filterRefused; }
 
 private:
-    static constexpr int kStartParent = -1;
-    enum Flags : std::uint8_t { kKnown = 1, kEnterable = 2, kSeen = 4, kClosed = 8 };
+    // Per-cell state of the current search, stored as _base + state.
+    enum State : std::uint32_t { kRefused = 0, kOpen = 2, kClosed = 3 };
+    // Where a cell was reached from, so the path can be walked back.
+    enum From : std::uint8_t { kFromStart, kFromWest, kFromEast, kFromSouth, kFromNorth };
 
-    struct CellState {
-        std::uint32_t stamp = 0;  // == _generation: the rest belongs to this search
-        std::uint8_t flags = 0;
-        int g = 0;
-        int parent = kStartParent;  // index of the cell it was reached from
+    struct Entry {
+        int cell;  // padded index
+        int column;
+        int row;
     };
 
     // What one search needs at hand.
     struct Query {
-        const Grid::GridData& grid;
-        const CellFilter& extraWalkable;
-        GridIndexer indexer;
+        const std::uint8_t* open;
+        const CellFilter* filter;
+        CellCoord origin;
+        int paddedWidth;
+        int goal;  // padded index
         int goalColumn;
         int goalRow;
     };
 
-    void Begin(const GridIndexer& indexer);
-    CellState& State(int index);
-    void ExpandStart(const Query& q, CellCoord start);
-    void Expand(const Query& q, int index);
-    // Discovers or improves the node of cell (column, row) reached from `parent` in `g` steps.
-    void Visit(const Query& q, int index, int column, int row, int parent, int g);
-    void Reconstruct(const GridIndexer& indexer, CellCoord start, int goalIndex, std::vector<CellCoord>& path) const;
+    void Begin(const WalkableArea& area);
+    template <bool Filtered>
+    bool Search(const Query& q, CellCoord start, const GridIndexer& shape);
+    template <bool Filtered>
+    bool SeedFromStart(const Query& q, CellCoord start, const GridIndexer& shape);
+    // Discovers or improves the node of `cell`, reached in `g` steps. `closer`: the step went
+    // towards the goal, so the node has the F being taken now. True when that reached the goal:
+    // a goal queued at the F being taken keeps its parent and is the next goal entry taken.
+    template <bool Filtered>
+    bool Visit(const Query& q, int cell, int column, int row, From from, int g, bool closer);
+    void Reconstruct(const Query& q, CellCoord start, std::vector<CellCoord>& path) const;
 
-    std::vector<CellState> _cells;
-    std::uint32_t _generation = 0;
-    bool _filterRefused = false;
-    OpenBuckets _open;
+    std::vector<std::uint32_t> _mark;
+    std::vector<int> _g;
+    std::vector<From> _from;
+    std::uint32_t _base = 0;
+    std::vector<Entry> _now;   // entries with F == _fNow, taken from _head on
+    std::vector<Entry> _next;  // entries with F == _fNow + 2
+    std::size_t _head = 0;
 };
 
 }  // namespace Tolvaran::Agents::Pathing

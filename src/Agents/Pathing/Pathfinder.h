@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "Agents/Pathing/CrewZoneAccess.h"
 #include "Engine/CellCoord.h"
 #include "Grid/GridData.h"
 
@@ -15,7 +16,8 @@ using CellFilter = std::function<bool(CellCoord)>;
 
 // A* over the ship grid: 4-connected, unit steps, Manhattan heuristic. Among equal F the node
 // that was discovered first is expanded first, so every tie resolves the same way.
-// Searches reuse shared buffers and must run on the main thread only.
+// A goal in another connected region than the start is refused without a search.
+// Searches reuse shared buffers and region labels and must run on the main thread only.
 class Pathfinder {
 public:
     // East, west, north, south: the order neighbours are discovered in, which decides ties.
@@ -38,6 +40,11 @@ public:
     static bool TryFindPath(const Grid::GridData& grid, CellCoord start, CellCoord goal, std::vector<CellCoord>& path) {
         return TryFindPath(grid, start, goal, CellFilter{}, path);
     }
+    // A crew member's path: the same as filtering with zones->IsCellAllowedForCrew(cell, crewId),
+    // and no filter without zones or with crewId -1. Crew with the same barred cells share
+    // region labels, so a goal their restrictions cut off is refused without a search too.
+    static bool TryFindPath(const Grid::GridData& grid, CellCoord start, CellCoord goal, const CrewZoneAccess* zones,
+                            int crewId, std::vector<CellCoord>& path);
 
     // Floor or scaffold, nothing blocking, and not a closed door.
     static bool IsWalkable(const Grid::GridData& grid, CellCoord cell) { return grid.PeekCell(cell).IsWalkable(); }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -12,6 +14,7 @@
 
 using namespace Tolvaran;
 using Agents::Pathing::CellFilter;
+using Agents::Pathing::CrewZoneAccess;
 using Agents::Pathing::Pathfinder;
 using Engine::CellCoord;
 using Grid::CellData;
@@ -127,7 +130,88 @@ int CompareQueries(RandomGrids& random, const GridData& grid, int queries, const
     return found;
 }
 
+// Restricted cells, each with the crew ids allowed in, that can list what a crew member may not
+// enter the way the zone manager does.
+class PaintedZones : public CrewZoneAccess {
+public:
+    std::map<std::pair<int, int>, std::set<int>> restricted;  // (y, x) -> allowed crew ids
+
+    bool IsCellAllowedForCrew(CellCoord c, int crewId) const override {
+        auto it = restricted.find({c.y, c.x});
+        return it == restricted.end() || it->second.count(crewId) > 0;
+    }
+    bool TryListBarredCells(int crewId, std::vector<CellCoord>& barred) const override {
+        barred.clear();
+        for (const auto& [yx, allowed] : restricted)
+            if (!allowed.count(crewId)) barred.push_back({yx.second, yx.first, 0});
+        return true;  // the map's (y, x) order is row order
+    }
+    std::uint64_t PermissionVersion() const override { return _version; }
+    void Changed() {
+        static std::uint64_t next = 1u << 20;  // never a version another keeper had
+        _version = ++next;
+    }
+
+private:
+    std::uint64_t _version = 0;
+};
+
 }  // namespace
+
+TEST(PathfinderMatchesLiteral, GridsChangedBetweenEveryQuery) {
+    // One wall, door or blocking object changes before each query, so every answer comes from
+    // region labels that were just updated for that one change.
+    RandomGrids random(991u);
+    for (int wallPercent : {15, 35}) {
+        GridData grid({24, 24}, {3, -7, 0});
+        random.FillWithDensity(grid, wallPercent);
+        for (int q = 0; q < 150; ++q) {
+            random.Mutate(grid, 1);
+            ASSERT_GE(CompareQueries(random, grid, 1, "walls " + std::to_string(wallPercent) + "% query " + std::to_string(q)), 0);
+        }
+    }
+}
+
+TEST(PathfinderMatchesLiteral, CrewPathsUnderPaintedZonesAndGridChanges) {
+    RandomGrids random(31337u);
+    GridData grid({20, 20}, {0, 0, 0});
+    random.FillWithDensity(grid, 20);
+    PaintedZones zones;
+    const int crews[] = {-1, 11, 12, 13};
+    int cutOffByZones = 0;
+    for (int step = 0; step < 600; ++step) {
+        const int roll = random.Int(0, 9);
+        if (roll == 0) {
+            random.Mutate(grid, 1);
+        } else if (roll == 1) {
+            // Paint or erase a small restricted block; some crew are let in.
+            const int x0 = random.Int(0, 17), y0 = random.Int(0, 17);
+            const bool erase = random.Chance(30);
+            std::set<int> allowed;
+            for (int crew : {11, 12, 13})
+                if (random.Chance(40)) allowed.insert(crew);
+            for (int y = y0; y < y0 + 3; ++y)
+                for (int x = x0; x < x0 + 3; ++x) {
+                    if (erase) zones.restricted.erase({y, x});
+                    else zones.restricted[{y, x}] = allowed;
+                }
+            zones.Changed();
+        } else {
+            const int crew = crews[random.Int(0, 3)];
+            const CellCoord start = random.Query(grid), goal = random.Query(grid);
+            CellFilter filter;
+            if (crew != -1) filter = [&zones, crew](CellCoord c) { return zones.IsCellAllowedForCrew(c, crew); };
+            std::vector<CellCoord> literalPath, fastPath, unzoned;
+            const bool literal = Agents::Pathing::Literal::TryFindPath(grid, start, goal, filter, literalPath);
+            const bool fast = Pathfinder::TryFindPath(grid, start, goal, &zones, crew, fastPath);
+            ASSERT_EQ(fast, literal) << "step " << step << " crew " << crew << " " << Describe(start) << " -> " << Describe(goal);
+            ASSERT_EQ(fastPath, literalPath) << "step " << step << " crew " << crew;
+            if (!literal && Agents::Pathing::Literal::TryFindPath(grid, start, goal, {}, unzoned)) ++cutOffByZones;
+        }
+    }
+    // The zones must actually have cut some goals off for the comparison to mean anything.
+    EXPECT_GT(cutOffByZones, 5);
+}
 
 TEST(PathfinderMatchesLiteral, SmallRandomGridsWithDoorsZonesAndChanges) {
     RandomGrids random(20240611u);
