@@ -143,22 +143,22 @@ template <bool Literal, typename SearchFn, typename BeforeFn>
 void RunQueries(benchmark::State& state, const std::vector<Query>& queries, bool expectFound, SearchFn search,
                 BeforeFn before) {
     std::vector<CellCoord> path;
+    double cells = 0;
     for (const Query& q : queries) {
         if (search(q, path) != expectFound) {
             state.SkipWithError("unexpected search result");
             return;
         }
+        cells += static_cast<double>(path.size());
     }
     std::size_t next = 0;
-    double cells = 0;
     for (auto _ : state) {
         before(next);
         benchmark::DoNotOptimize(search(queries[next], path));
         benchmark::ClobberMemory();
-        cells += static_cast<double>(path.size());
         next = (next + 1) % queries.size();
     }
-    state.counters["pathCells"] = benchmark::Counter(cells, benchmark::Counter::kAvgIterations);
+    state.counters["meanPathCells"] = cells / static_cast<double>(queries.size());
 }
 
 template <bool Literal>

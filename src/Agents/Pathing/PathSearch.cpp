@@ -9,13 +9,12 @@ namespace Tolvaran::Agents::Pathing {
 
 void PathSearch::Begin(const WalkableArea& area) {
     const std::size_t count = static_cast<std::size_t>(area.PaddedWidth()) * (area.Shape().Height() + 2);
-    if (_mark.size() < count) {
-        _mark.resize(count, 0);
-        _g.resize(count, 0);
+    if (_cells.size() < count) {
+        _cells.resize(count);
         _from.resize(count, kFromStart);
     }
     if (_base > std::numeric_limits<std::uint32_t>::max() - 8) {  // about to wrap: old marks could look current
-        std::fill(_mark.begin(), _mark.end(), 0);
+        for (CellState& c : _cells) c.mark = 0;
         _base = 0;
     }
     _base += 4;
@@ -51,10 +50,11 @@ bool PathSearch::Search(const Query& q, CellCoord start, const GridIndexer& shap
             _head = 0;
         }
         const Entry e = _now[_head++];
-        if (_mark[e.cell] == _base + kClosed) continue;  // an older entry of an improved cell
+        CellState& taken = _cells[e.cell];
+        if (taken.mark == _base + kClosed) continue;  // an older entry of an improved cell
         if (e.cell == q.goal) return true;
-        _mark[e.cell] = _base + kClosed;
-        const int g = _g[e.cell] + 1;
+        taken.mark = _base + kClosed;
+        const int g = taken.g + 1;
         // Pathfinder::Neighbours order: east, west, north, south.
         if (Visit<Filtered>(q, e.cell + 1, e.column + 1, e.row, kFromWest, g, e.column < q.goalColumn) ||
             Visit<Filtered>(q, e.cell - 1, e.column - 1, e.row, kFromEast, g, e.column > q.goalColumn) ||
@@ -70,7 +70,7 @@ template <bool Filtered>
 bool PathSearch::SeedFromStart(const Query& q, CellCoord start, const GridIndexer& shape) {
     int startIndex = 0;
     if (shape.TryIndex(start, startIndex))
-        _mark[q.paddedWidth * (startIndex / shape.Width() + 1) + startIndex % shape.Width() + 1] = _base + kClosed;
+        _cells[q.paddedWidth * (startIndex / shape.Width() + 1) + startIndex % shape.Width() + 1].mark = _base + kClosed;
     const std::int64_t startColumn = static_cast<std::int64_t>(start.x) - q.origin.x;
     const std::int64_t startRow = static_cast<std::int64_t>(start.y) - q.origin.y;
     for (CellCoord offset : Pathfinder::Neighbours) {
@@ -88,19 +88,22 @@ bool PathSearch::SeedFromStart(const Query& q, CellCoord start, const GridIndexe
 
 template <bool Filtered>
 bool PathSearch::Visit(const Query& q, int cell, int column, int row, From from, int g, bool closer) {
-    if (!q.open[cell]) return false;
-    const std::uint32_t state = _mark[cell] - _base;  // 4 or more: not met yet in this search
-    if (state == kClosed) return false;
+    CellState& state = _cells[cell];
+    const std::uint32_t seen = state.mark - _base;  // 4 or more: not met yet in this search
     if constexpr (Filtered) {
-        if (state == kRefused) return false;
-        if (state >= 4 && !(*q.filter)({q.origin.x + column, q.origin.y + row, 0})) {
-            _mark[cell] = _base + kRefused;
+        if (!q.open[cell] || seen == kClosed || seen == kRefused) return false;
+        if (seen >= 4 && !(*q.filter)({q.origin.x + column, q.origin.y + row, 0})) {
+            state.mark = _base + kRefused;
             return false;
         }
     }
-    if (state == kOpen && g >= _g[cell]) return false;
-    _mark[cell] = _base + kOpen;
-    _g[cell] = g;
+    // Both tests evaluated whole: which neighbour is new follows no pattern a branch predictor
+    // could learn, so one combined branch is cheaper than several.
+    const bool fresh = seen >= 4;
+    const bool improves = (seen == kOpen) & (g < state.g);
+    if (!(q.open[cell] & (fresh | improves))) return false;
+    state.mark = _base + kOpen;
+    state.g = g;
     _from[cell] = from;
     if (!closer) {
         _next.push_back({cell, column, row});

@@ -61,8 +61,13 @@ private:
     bool Visit(const Query& q, int cell, int column, int row, From from, int g, bool closer);
     void Reconstruct(const Query& q, CellCoord start, std::vector<CellCoord>& path) const;
 
-    std::vector<std::uint32_t> _mark;
-    std::vector<int> _g;
+    // Stamp and G side by side: a visit reads both.
+    struct CellState {
+        std::uint32_t mark = 0;  // _base + State, or older: not met yet in this search
+        int g = 0;
+    };
+
+    std::vector<CellState> _cells;
     std::vector<From> _from;
     std::uint32_t _base = 0;
     std::vector<Entry> _now;   // entries with F == _fNow, taken from _head on
