@@ -1,17 +1,28 @@
-// Whole-run benchmarks: the starter ship over a whole run, and one frame of a big ship.
+// Whole-run benchmarks: the starter ship over a whole run, one frame of a big ship, and the big
+// ship over whole game days with its slowest frame taken apart.
 #include <benchmark/benchmark.h>
+#include <cxxabi.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 #include "Agents/CrewManager.h"
 #include "Build/BuildController.h"
 #include "Jobs/JobManager.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
+#include "Engine/UpdateTimer.h"
 #include "Grid/GridData.h"
 #include "Headless/HeadlessRunner.h"
 #include "Scenes/Scenes.h"
 #include "Sim/GameTimeController.h"
+#include "Sim/Phase1Manager.h"
 
 using namespace Tolvaran;
 
@@ -45,10 +56,10 @@ void BM_StarterRun300Days(benchmark::State& state) {
 }
 BENCHMARK(BM_StarterRun300Days)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A 120 x 120 ship of floor with 50 crew and 1,000 wall blueprints: one frame of the whole game
-// scene (workers, board, construction, day clock, interface refreshes) at 1x speed.
-void BM_ScaledShipFrame(benchmark::State& state) {
-    Engine::Host host(QuietHost(7));
+// A 120 x 120 ship of floor with 50 crew and 1,000 wall blueprints, with a corner of utility,
+// life-support and farming devices ordered too so every daily system has something to settle.
+// Returns the number of blueprints placed.
+int SetUpScaledShip(Engine::Host& host) {
     host.scenes.Register("Scaled", [](Engine::Scene& scene) {
         Scenes::GameSceneSettings settings;
         settings.gridWidth = 120;
@@ -61,13 +72,36 @@ void BM_ScaledShipFrame(benchmark::State& state) {
     auto* build = scene.FindComponent<Build::BuildController>();
     for (Engine::CellCoord c : build->Grid()->AllCellsInBounds()) build->Grid()->SetCell(c, Grid::CellType::Floor);
     for (int i = 0; i < 30; ++i) host.Step(1.0f / 60.0f);  // starting floor, stacks and pawns
-    build->SetActiveBuildItem(build->Catalogue().FindBuildItemById("wall"));
     int placed = 0;
-    for (int y = 10; y < 120 && placed < 1000; y += 3)
-        for (int x = 10; x < 120 && placed < 1000; x += 3)
-            if (build->TryDesignateAtMouseWithActiveItem({x, y, 0})) ++placed;
+    auto place = [&](const char* item, Engine::CellCoord cell) {
+        build->SetActiveBuildItem(build->Catalogue().FindBuildItemById(item));
+        if (build->TryDesignateAtMouseWithActiveItem(cell)) ++placed;
+    };
+    const char* devices[] = {"fuel_generator", "battery",      "solar_panel",      "water_pump",       "water_tank",
+                             "waste_tank",     "waste_purifier", "oxygen_generator", "hydroponics_tray", "bed"};
+    for (int i = 0; i < 10; ++i)
+        for (int k = 0; k < 3; ++k) place(devices[i], {1 + 3 * k, 1 + 3 * i, 0});
+    for (int y = 1; y < 32; ++y) {
+        place("power_wire", {10, y, 0});
+        place("supply_pipe", {11, y, 0});
+        place("waste_pipe", {12, y, 0});
+    }
+    int walls = 0;
+    build->SetActiveBuildItem(build->Catalogue().FindBuildItemById("wall"));
+    for (int y = 10; y < 120 && walls < 1000; y += 3)
+        for (int x = 16; x < 120 && walls < 1000; x += 3)
+            if (build->TryDesignateAtMouseWithActiveItem({x, y, 0})) ++walls;
     build->NotifyGridChanged();
     for (int i = 0; i < 120; ++i) host.Step(1.0f / 60.0f);  // the first claims and hauls
+    return placed + walls;
+}
+
+// One frame of the whole game scene (workers, board, construction, day clock, every system,
+// interface refreshes) at 1x speed, early in the first day while the crew is at work.
+void BM_ScaledShipFrame(benchmark::State& state) {
+    Engine::Host host(QuietHost(7));
+    const int placed = SetUpScaledShip(host);
+    Engine::Scene& scene = *host.scenes.ActiveScene();
     for (auto _ : state) host.Step(1.0f / 60.0f);
     state.counters["blueprints"] = placed;
     if (auto* jobs = scene.FindComponent<Jobs::JobManager>()) state.counters["tasks"] = static_cast<double>(jobs->Tasks().size());
@@ -75,5 +109,81 @@ void BM_ScaledShipFrame(benchmark::State& state) {
 }
 // A fixed count keeps the measured frames within the first game day, while the crew is at work.
 BENCHMARK(BM_ScaledShipFrame)->Unit(benchmark::kMicrosecond)->Iterations(900);
+
+// Where one frame's time went, by component type; the scheduler's delayed calls are one entry.
+class FrameBreakdown : public Engine::UpdateTimer {
+public:
+    void ComponentUpdated(const Engine::Component& component, double seconds) override {
+        _seconds[std::type_index(typeid(component))] += seconds;
+    }
+    void SchedulerTicked(double seconds) override { _scheduled += seconds; }
+    void Clear() {
+        _seconds.clear();
+        _scheduled = 0.0;
+    }
+
+    // The most expensive entries, largest first, one per line.
+    std::string Top(std::size_t count) const {
+        std::vector<std::pair<double, std::string>> parts{{_scheduled, "scheduled calls"}};
+        for (const auto& [type, seconds] : _seconds) parts.push_back({seconds, Demangle(type.name())});
+        std::sort(parts.begin(), parts.end(), std::greater<>());
+        std::string text;
+        for (std::size_t i = 0; i < parts.size() && i < count; ++i)
+            text += "    " + std::to_string(static_cast<long long>(parts[i].first * 1e6)) + " us  " + parts[i].second + "\n";
+        return text;
+    }
+
+private:
+    static std::string Demangle(const char* name) {
+        int status = 0;
+        char* plain = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+        std::string result = status == 0 && plain ? plain : name;
+        std::free(plain);
+        return result;
+    }
+
+    std::unordered_map<std::type_index, double> _seconds;
+    double _scheduled = 0.0;
+};
+
+// The scaled ship over three day turnovers at 1x speed, every frame timed: the mean, the worst
+// frame (day turnovers included) and what that frame spent its time on, printed after the run.
+void BM_ScaledShipDays(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine::Host host(QuietHost(7));
+        const int placed = SetUpScaledShip(host);
+        Engine::Scene& scene = *host.scenes.ActiveScene();
+        auto* dayClock = scene.FindComponent<Sim::Phase1Manager>();
+        FrameBreakdown breakdown;
+        scene.SetUpdateTimer(&breakdown);
+        const int firstDay = dayClock ? dayClock->Day() : 0;
+        double total = 0.0, worst = 0.0;
+        int frames = 0, worstFrame = 0, worstDay = 0;
+        std::string worstParts;
+        while (frames < 4000 && (!dayClock || dayClock->Day() < firstDay + 3)) {
+            breakdown.Clear();
+            const auto start = std::chrono::steady_clock::now();
+            host.Step(1.0f / 60.0f);
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            total += seconds;
+            if (seconds > worst) {
+                worst = seconds;
+                worstFrame = frames;
+                worstDay = dayClock ? dayClock->Day() : 0;
+                worstParts = breakdown.Top(8);
+            }
+            ++frames;
+        }
+        scene.SetUpdateTimer(nullptr);
+        state.counters["frames"] = frames;
+        state.counters["blueprints"] = placed;
+        state.counters["meanFrameUs"] = frames > 0 ? total / frames * 1e6 : 0.0;
+        state.counters["worstFrameUs"] = worst * 1e6;
+        std::printf("Scaled ship, %d frames over days %d to %d: mean %.0f us, worst %.0f us (frame %d, day %d):\n%s",
+                    frames, firstDay, dayClock ? dayClock->Day() : 0, frames > 0 ? total / frames * 1e6 : 0.0,
+                    worst * 1e6, worstFrame, worstDay, worstParts.c_str());
+    }
+}
+BENCHMARK(BM_ScaledShipDays)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

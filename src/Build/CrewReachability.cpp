@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Grid/DenseGridShape.h"
 #include "Grid/GridNeighbours.h"
 
 namespace Tolvaran::Build {
@@ -10,6 +11,7 @@ void CrewReachability::Rebuild(const Grid::GridData& grid, const std::vector<Eng
     _reached.Reset(grid.Size(), grid.OriginCell());
     _starts = starts;
     _queue.clear();
+    const Grid::DenseGridShape shape(grid.Size(), grid.OriginCell());
     for (Engine::CellCoord s : starts) {
         _reached.Insert(s);
         _queue.push_back(s);  // a start is left even when it is not walkable itself
@@ -18,7 +20,9 @@ void CrewReachability::Rebuild(const Grid::GridData& grid, const std::vector<Eng
         const Engine::CellCoord c = _queue[head];
         for (Engine::CellCoord step : Grid::kOrthogonalNeighbours) {
             const Engine::CellCoord next = c + step;
-            if (!grid.IsInsideBounds(next) || !grid.PeekCell(next).IsWalkable()) continue;
+            // The grid's walkability bytes: a fill over the whole ship reads no cell records.
+            int index = 0;
+            if (!shape.TryIndex(next, index) || !grid.IsWalkableAt(index)) continue;
             if (_reached.Insert(next)) _queue.push_back(next);
         }
     }

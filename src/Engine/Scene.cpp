@@ -1,8 +1,10 @@
 #include "Engine/Scene.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "Engine/Host.h"
+#include "Engine/UpdateTimer.h"
 
 namespace Tolvaran::Engine {
 
@@ -147,10 +149,27 @@ void Scene::Update() {
                 c->Start();
                 if (!c->_live || c->_destroyed) continue;
             }
-            c->Update();
+            if (_timer) TimedUpdate(*c);
+            else c->Update();
             if (o->_destroyQueued || !o->ActiveInHierarchy()) break;
         }
     }
+}
+
+void Scene::TimedUpdate(Component& component) {
+    const auto start = std::chrono::steady_clock::now();
+    component.Update();
+    _timer->ComponentUpdated(component, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+void Scene::TickScheduler() {
+    if (!_timer) {
+        _scheduler.Tick();
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    _scheduler.Tick();
+    _timer->SchedulerTicked(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Scene::DestroyNow(SceneObject& object) {

@@ -10,6 +10,7 @@ namespace Tolvaran::Engine {
 
 class Host;
 struct Panel;
+class UpdateTimer;
 
 // A named set of scene objects with its own scheduler and interface panels.
 class Scene {
@@ -59,7 +60,9 @@ public:
 
     // One frame: Start for components that have not started, then Update, in creation order.
     void Update();
-    void TickScheduler() { _scheduler.Tick(); }
+    void TickScheduler();
+    // Measures every component update and scheduler tick from now on; null stops measuring.
+    void SetUpdateTimer(UpdateTimer* timer) { _timer = timer; }
     // Destroys what was queued during the frame.
     void FlushDestroyed();
     // Destroys everything at once (used when the scene is unloaded).
@@ -76,6 +79,7 @@ public:
 private:
     friend class SceneObject;
     void RunAwakeAndEnable(SceneObject& object);
+    void TimedUpdate(Component& component);
     std::vector<SceneObject*> SnapshotObjects() const;
     void DestroyNow(SceneObject& object);
 
@@ -86,6 +90,7 @@ private:
     std::vector<Panel*> _panels;
     std::vector<SceneObject*> _movedOutWhileBuilding;
     bool _building = false;
+    UpdateTimer* _timer = nullptr;
     bool _destroyPending = false;
 };
 

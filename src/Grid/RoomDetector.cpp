@@ -96,31 +96,45 @@ std::vector<std::uint8_t> FindExposedFloors(const GridData& grid, const Plane& p
     return exposed;
 }
 
-// Room cells: floor without a door that is not air-tight, and either not exposed or in a room
-// before (a breached room stays a room and leaks).
-bool IsRoomEligible(const Plane& plane, int index, const std::vector<std::uint8_t>& exposed, const CarryOver& carry) {
-    if (!plane.Has(index, CellTraits::kFloor) || plane.Has(index, CellTraits::kAirTight | CellTraits::kDoor))
-        return false;
-    return !exposed[index] || carry.roomed[index];
-}
+// What each cell means to the room fill and the leak count, worked out once per cell in one
+// pass instead of again for every neighbour that looks at it.
+enum Role : std::uint8_t {
+    kRoomCell = 1,      // may join a room
+    kLeaks = 2,         // a room cell beside it loses air through that side
+    kOpenDoor = 4,      // an open door: whether a side leaks depends on the cell behind it
+    kLeaksBehind = 8,   // behind an open door, it lets the air out
+};
 
-// Whether air leaves through the cell beyond an open door: outside the grid, void, or exposed floor.
-bool LeadsToSpace(const Plane& plane, int beyond, const std::vector<std::uint8_t>& exposed) {
-    if (plane.Has(beyond, kOutside | CellTraits::kVoid)) return true;
-    return plane.Has(beyond, CellTraits::kFloor) && exposed[beyond];
+// Room cells: floor without a door that is not air-tight, and either not exposed or in a room
+// before (a breached room stays a room and leaks). Sides leak to outside the grid, void and
+// exposed floor, and through an open door to outside, void or exposed floor behind it.
+std::vector<std::uint8_t> CellRoles(const Plane& plane, const std::vector<std::uint8_t>& exposed,
+                                    const CarryOver& carry) {
+    std::vector<std::uint8_t> roles(plane.count, 0);
+    for (int i = 0; i < plane.count; ++i) {
+        const bool outside = plane.Has(i, kOutside);
+        const bool sealing = plane.Has(i, CellTraits::kSealing);
+        const bool floor = plane.Has(i, CellTraits::kFloor);
+        const bool exposedFloor = floor && exposed[i];
+        const bool voidCell = plane.Has(i, CellTraits::kVoid);
+        std::uint8_t role = 0;
+        if (floor && !plane.Has(i, CellTraits::kAirTight | CellTraits::kDoor) && (!exposed[i] || carry.roomed[i]))
+            role |= kRoomCell;
+        if (outside || (!sealing && (exposedFloor || voidCell))) role |= kLeaks;
+        else if (!sealing && plane.Has(i, CellTraits::kDoor)) role |= kOpenDoor;
+        if (outside || voidCell || exposedFloor) role |= kLeaksBehind;
+        roles[i] = role;
+    }
+    return roles;
 }
 
 // The sides of one room cell open to space.
-int LeakEdgesOf(const Plane& plane, int cell, const std::vector<std::uint8_t>& exposed) {
+int LeakEdgesOf(const Plane& plane, int cell, const std::vector<std::uint8_t>& roles) {
     int edges = 0;
     for (int d : plane.step) {
-        const int n = cell + d;
-        if (plane.Has(n, kOutside)) ++edges;
-        else if (plane.Has(n, CellTraits::kSealing)) continue;
-        else if (plane.Has(n, CellTraits::kFloor) && exposed[n]) ++edges;
-        else if (plane.Has(n, CellTraits::kVoid)) ++edges;
-        else if (plane.Has(n, CellTraits::kDoor) && LeadsToSpace(plane, n + d, exposed))
-            ++edges;  // an open door passes air on to whatever stands behind it
+        const std::uint8_t role = roles[cell + d];
+        if (role & kLeaks) ++edges;
+        else if ((role & kOpenDoor) && (roles[cell + 2 * d] & kLeaksBehind)) ++edges;
     }
     return edges;
 }
@@ -147,12 +161,14 @@ RoomMap RoomDetector::RebuildRooms(GridData& grid, const RoomMap* oldRooms) {
     const CarryOver carry(plane, oldRooms);
     const std::vector<std::uint8_t> exposed = FindExposedFloors(grid, plane);
 
+    const std::vector<std::uint8_t> roles = CellRoles(plane, exposed, carry);
+
     std::vector<int> roomOf(plane.count, kNoRoom);
     std::vector<RoomData> found;
     std::vector<int> queue;
-    // Seeds in row order; border cells are never eligible.
+    // Seeds in row order; border cells are never room cells.
     for (int seed = 0; seed < plane.count; ++seed) {
-        if (roomOf[seed] != kNoRoom || !IsRoomEligible(plane, seed, exposed, carry)) continue;
+        if (roomOf[seed] != kNoRoom || !(roles[seed] & kRoomCell)) continue;
         RoomData room;
         room.Id = static_cast<int>(found.size());
         queue.clear();
@@ -161,7 +177,7 @@ RoomMap RoomDetector::RebuildRooms(GridData& grid, const RoomMap* oldRooms) {
         for (std::size_t head = 0; head < queue.size(); ++head) {
             for (int d : plane.step) {
                 const int n = queue[head] + d;
-                if (roomOf[n] != kNoRoom || !IsRoomEligible(plane, n, exposed, carry)) continue;
+                if (roomOf[n] != kNoRoom || !(roles[n] & kRoomCell)) continue;
                 roomOf[n] = room.Id;
                 queue.push_back(n);
             }
@@ -175,7 +191,7 @@ RoomMap RoomDetector::RebuildRooms(GridData& grid, const RoomMap* oldRooms) {
             ++carried;
         }
         room.Oxygen = carried > 0 ? sum : 0.0f;
-        for (int i : queue) room.LeakEdges += LeakEdgesOf(plane, i, exposed);
+        for (int i : queue) room.LeakEdges += LeakEdgesOf(plane, i, roles);
         room.LeaksToSpace = room.LeakEdges > 0;
         room.Cells.reserve(queue.size());
         found.push_back(std::move(room));
