@@ -41,11 +41,11 @@ LaunchControlUI::LaunchControlUI() {
     launchButton = &panel.Add<Button>("launch");
     launchButton->text = "Launch";
     launchButton->picture = "ui/launch";
-    launchButton->width = 190.0f;
+    launchButton->width = 170.0f;  // inside the panel's 210 with its padding at every scale
     launchButton->height = 44.0f;
     messageText = &panel.Add<Label>("message");
     messageText->wrap = true;
-    messageText->width = 190.0f;
+    messageText->width = 170.0f;
     messageText->scale = 0.85f;
     messageText->color = {1.0f, 0.75f, 0.5f, 1.0f};
 }
