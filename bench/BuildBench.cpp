@@ -29,42 +29,56 @@ struct PendingSave : IPendingSaveLoader {
     bool ApplyPendingSave(std::string&) override { return true; }
 };
 
+// Construction, the job board, alloy stacks and a crew roster on a `side` x `side` floor grid:
+// the systems both benchmark ships below are made of.
+struct BenchSystems {
+    PendingSave pendingSave;
+    Build::BuildController* build = nullptr;
+    Jobs::JobManager* jobs = nullptr;
+    Core::Resources::ResourceWorld* world = nullptr;
+    Agents::CrewManager* crew = nullptr;
+
+    void Add(Engine::Scene& scene, int side) {
+        auto& gridObject = scene.CreateObject("Grid");
+        auto& layout = gridObject.AddComponent<Engine::GridLayout>();
+        auto& floor = scene.CreateObject("Floor", &gridObject).AddComponent<Engine::TileLayer>();
+        auto& blueprints = scene.CreateObject("Blueprints", &gridObject).AddComponent<Engine::TileLayer>();
+        jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
+        build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
+        build->gridSize = {side, side};
+        build->gridLayout = &layout;
+        build->floorLayer = &floor;
+        build->wallLayer = &floor;
+        build->blueprintLayer = &blueprints;
+        build->tileSetId = "basic";
+        build->jobManager = jobs;
+        build->InitialiseGrids();
+
+        world = &scene.CreateObject("Resources").AddComponent<Core::Resources::ResourceWorld>();
+        world->gridLayout = &layout;
+        world->grid = build->Grid();
+        world->stackTemplate = std::make_shared<Core::Resources::ResourceStackTemplate>();
+        auto alloys = std::make_shared<Core::Resources::ResourceDefSO>();
+        alloys->id = "alloys";
+        world->defs = {alloys};
+        build->resourceWorld = world;
+
+        crew = &scene.CreateObject("Crew").AddComponent<Agents::CrewManager>();
+        crew->startingCrew = kCrew;
+        crew->gridLayout = &layout;
+        crew->grid = build->Grid();
+        crew->saveLoader = &pendingSave;
+        build->crewManager = crew;
+    }
+};
+
 // A 120 x 120 ship floored wall to wall, 1,000 wall blueprints on a grid pattern, alloy stacks
 // for all of them and five crew members standing in the middle. With `sealedCrew` the crew
 // stand in a walled room, so that every blueprint is searched for and found unreachable.
-struct BuildBenchScene {
+struct BuildBenchScene : BenchSystems {
     explicit BuildBenchScene(bool sealedCrew) : host(Settings()) {
         host.scenes.Register("B", [this](Engine::Scene& scene) {
-            auto& gridObject = scene.CreateObject("Grid");
-            auto& layout = gridObject.AddComponent<Engine::GridLayout>();
-            auto& floor = scene.CreateObject("Floor", &gridObject).AddComponent<Engine::TileLayer>();
-            auto& blueprints = scene.CreateObject("Blueprints", &gridObject).AddComponent<Engine::TileLayer>();
-            jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-            build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
-            build->gridSize = {kSide, kSide};
-            build->gridLayout = &layout;
-            build->floorLayer = &floor;
-            build->wallLayer = &floor;
-            build->blueprintLayer = &blueprints;
-            build->tileSetId = "basic";
-            build->jobManager = jobs;
-            build->InitialiseGrids();
-
-            world = &scene.CreateObject("Resources").AddComponent<Core::Resources::ResourceWorld>();
-            world->gridLayout = &layout;
-            world->grid = build->Grid();
-            world->stackTemplate = std::make_shared<Core::Resources::ResourceStackTemplate>();
-            auto alloys = std::make_shared<Core::Resources::ResourceDefSO>();
-            alloys->id = "alloys";
-            world->defs = {alloys};
-            build->resourceWorld = world;
-
-            crew = &scene.CreateObject("Crew").AddComponent<Agents::CrewManager>();
-            crew->startingCrew = kCrew;
-            crew->gridLayout = &layout;
-            crew->grid = build->Grid();
-            crew->saveLoader = &pendingSave;
-            build->crewManager = crew;
+            Add(scene, kSide);
         });
         host.scenes.LoadScene("B");
         Lay(sealedCrew);
@@ -117,11 +131,6 @@ struct BuildBenchScene {
     }
 
     Engine::Host host;
-    PendingSave pendingSave;
-    Build::BuildController* build = nullptr;
-    Jobs::JobManager* jobs = nullptr;
-    Core::Resources::ResourceWorld* world = nullptr;
-    Agents::CrewManager* crew = nullptr;
 };
 
 // The steady state after a grid change: every blueprint reachable, its haul already posted.
@@ -142,41 +151,12 @@ BENCHMARK(BM_ValidateBlueprintJobs_CrewSealedIn)->Unit(benchmark::kMillisecond);
 
 // An 80 x 80 ship floored wall to wall, as the largest grid the game offers, with the starting
 // alloys in twelve stacks along the bottom row and five crew members in the middle.
-struct WallRectangleScene {
+struct WallRectangleScene : BenchSystems {
     static constexpr int kGrid = 80;
 
     WallRectangleScene() : host(BuildBenchScene::Settings()) {
         host.scenes.Register("W", [this](Engine::Scene& scene) {
-            auto& gridObject = scene.CreateObject("Grid");
-            auto& layout = gridObject.AddComponent<Engine::GridLayout>();
-            auto& floor = scene.CreateObject("Floor", &gridObject).AddComponent<Engine::TileLayer>();
-            auto& blueprints = scene.CreateObject("Blueprints", &gridObject).AddComponent<Engine::TileLayer>();
-            jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-            build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
-            build->gridSize = {kGrid, kGrid};
-            build->gridLayout = &layout;
-            build->floorLayer = &floor;
-            build->wallLayer = &floor;
-            build->blueprintLayer = &blueprints;
-            build->tileSetId = "basic";
-            build->jobManager = jobs;
-            build->InitialiseGrids();
-
-            world = &scene.CreateObject("Resources").AddComponent<Core::Resources::ResourceWorld>();
-            world->gridLayout = &layout;
-            world->grid = build->Grid();
-            world->stackTemplate = std::make_shared<Core::Resources::ResourceStackTemplate>();
-            auto alloys = std::make_shared<Core::Resources::ResourceDefSO>();
-            alloys->id = "alloys";
-            world->defs = {alloys};
-            build->resourceWorld = world;
-
-            crew = &scene.CreateObject("Crew").AddComponent<Agents::CrewManager>();
-            crew->startingCrew = kCrew;
-            crew->gridLayout = &layout;
-            crew->grid = build->Grid();
-            crew->saveLoader = &pendingSave;
-            build->crewManager = crew;
+            Add(scene, kGrid);
         });
         host.scenes.LoadScene("W");
         Grid::GridData& grid = *build->Grid();
@@ -192,11 +172,6 @@ struct WallRectangleScene {
     }
 
     Engine::Host host;
-    PendingSave pendingSave;
-    Build::BuildController* build = nullptr;
-    Jobs::JobManager* jobs = nullptr;
-    Core::Resources::ResourceWorld* world = nullptr;
-    Agents::CrewManager* crew = nullptr;
 };
 
 // One scripted action over the whole grid: 6,400 wall placements in one stroke, each announced,
