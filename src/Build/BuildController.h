@@ -192,6 +192,9 @@ public:
     void CancelBlueprintAt(Engine::CellCoord cell);
     void ClearBlueprintAt(Engine::CellCoord cell);
     void RemoveWallAt(Engine::CellCoord cell);
+    // The item that built the wall on a cell: the one the cell records, else the first wall item
+    // of the catalogue (walls built before items were recorded). None when there is no wall item.
+    const BuildItemSO* WallItemAt(Engine::CellCoord cell) const;
 
     // --- supply and validation (BuildControllerSupply.cpp, BuildControllerHauling.cpp) ---
     // Wakes the tasks near the cell, then announces the change: the blueprints are revalidated
@@ -309,6 +312,8 @@ private:
     void PlaceDoor(Engine::CellCoord anchor, const BuildItemSO& item);
     void PlaceObjectOverFootprint(Engine::CellCoord anchor, const BuildItemSO& item, int rotStep);
     void PlaceTileFromBlueprint(Engine::CellCoord cell, const BuildItemSO& item);
+    void RecordStructureItem(Engine::CellCoord cell, const BuildItemSO& item);
+    void ForgetWallItem(Engine::CellCoord cell);
     // Writes an item's object onto a non-void cell; false on a void cell or outside the grid.
     bool WriteObject(Engine::CellCoord cell, const BuildItemSO& item, Grid::ObjectType type);
     const BuildItemSO* FindRefundItem(const Grid::CellData& cd) const;

@@ -183,9 +183,28 @@ void BuildController::ClearBlueprintAt(CellCoord cell) {
 
 void BuildController::RemoveWallAt(CellCoord cell) {
     if (!_gridData) return;
+    ForgetWallItem(cell);
     _gridData->SetCell(cell, Grid::CellType::Void);
     ClearTile(wallLayer, cell);
     AnnounceGridChange();
+}
+
+const BuildItemSO* BuildController::WallItemAt(CellCoord cell) const {
+    if (_gridData && _gridData->IsInsideBounds(cell)) {
+        const CellData& cd = _gridData->PeekCell(cell);
+        if (cd.Type == Grid::CellType::Wall && cd.Object == Grid::ObjectType::None)
+            if (const BuildItemSO* item = FindBuildItemById(cd.ObjectItemId)) return item;
+    }
+    return FindBuildItemFallback(TaskType::BuildWall);
+}
+
+// A wall's cell carries its item id with no object; once the wall is gone the id must go too.
+void BuildController::ForgetWallItem(CellCoord cell) {
+    if (!_gridData->HasEntry(cell)) return;
+    CellData cd = _gridData->GetCell(cell);
+    if (cd.Type != Grid::CellType::Wall || cd.Object != Grid::ObjectType::None || cd.ObjectItemId.empty()) return;
+    cd.ObjectItemId.clear();
+    _gridData->OverwriteCellData(cell, cd);
 }
 
 }  // namespace Tolvaran::Build

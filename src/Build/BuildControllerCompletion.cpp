@@ -176,6 +176,7 @@ void BuildController::PlaceObjectOverFootprint(CellCoord anchor, const BuildItem
 
 void BuildController::PlaceTileFromBlueprint(CellCoord cell, const BuildItemSO& item) {
     _gridData->SetCell(cell, item.placeCellType);
+    RecordStructureItem(cell, item);
     switch (item.placeCellType) {
         case CellType::Scaffold: DrawTile(scaffoldLayer, cell, item.tile); break;
         case CellType::Wall:
@@ -186,6 +187,18 @@ void BuildController::PlaceTileFromBlueprint(CellCoord cell, const BuildItemSO& 
         case CellType::Floor: DrawTile(floorLayer, cell, item.tile); break;
         default: break;
     }
+}
+
+// A wall keeps the id of the item that built it (a reinforced wall scores and refunds as one,
+// and a breach rebuilds the same wall). Any other structure on a cell without an object drops
+// a wall's id that the cell may still carry.
+void BuildController::RecordStructureItem(CellCoord cell, const BuildItemSO& item) {
+    CellData cd = _gridData->GetCell(cell);
+    if (cd.Object != ObjectType::None) return;  // the id belongs to the object standing there
+    const std::string id = item.placeCellType == CellType::Wall ? item.id : std::string();
+    if (cd.ObjectItemId == id) return;
+    cd.ObjectItemId = id;
+    _gridData->OverwriteCellData(cell, cd);
 }
 
 void BuildController::PlaceUtilityNow(CellCoord cell, const BuildItemSO& item) {

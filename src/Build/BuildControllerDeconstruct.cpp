@@ -78,6 +78,7 @@ void BuildController::DeconstructNow(CellCoord cell) {
             case CellType::Scaffold: layer = scaffoldLayer; break;
             default: break;
         }
+        ForgetWallItem(cell);
         if (cd.Type != CellType::Void) _gridData->SetCell(cell, CellType::Void);
         if (layer) layer->ClearTile(cell);
     }
@@ -98,7 +99,11 @@ const BuildItemSO* BuildController::FindRefundItem(const CellData& cd) const {
     }
     switch (cd.Type) {
         case CellType::Floor: return FindBuildItemFallback(TaskType::BuildFloor);
-        case CellType::Wall: return FindBuildItemFallback(TaskType::BuildWall);
+        case CellType::Wall:
+            // A wall refunds the item that built it; walls from before items were recorded
+            // refund as the first wall item.
+            if (const BuildItemSO* item = FindBuildItemById(cd.ObjectItemId)) return item;
+            return FindBuildItemFallback(TaskType::BuildWall);
         case CellType::Scaffold: return FindBuildItemFallback(TaskType::BuildScaffold);
         default: return nullptr;
     }

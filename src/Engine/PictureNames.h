@@ -10,6 +10,7 @@ namespace Tolvaran::Engine {
 //   solid                         a plain white square (tinted by the tile or sprite colour)
 //   floor, scaffold               structure tiles
 //   wall/<mask>                   wall by neighbour mask (0..15; N 1, E 2, S 4, W 8 = wall there)
+//   wall_reinforced/<mask>        the same wall with armour plates bolted over it
 //   door/<h|v>/<open|closed>      plain door; h = the leaf runs east-west (walls east and west of
 //                                 it, crew pass north-south), v = the leaf runs north-south
 //   airlock/<h|v>/<open|closed>   air-tight powered door
@@ -34,6 +35,7 @@ namespace Tolvaran::Engine {
 namespace Pictures {
 inline std::string Solid() { return "solid"; }
 inline std::string Wall(int mask) { return "wall/" + std::to_string(mask & 15); }
+inline std::string ReinforcedWall(int mask) { return "wall_reinforced/" + std::to_string(mask & 15); }
 inline std::string Door(bool horizontal, bool open) {
     return std::string("door/") + (horizontal ? "h" : "v") + (open ? "/open" : "/closed");
 }

@@ -143,7 +143,11 @@ std::string ContextMenuUI::CellHeading(const Grid::CellData& cd) const {
     }
     switch (cd.Type) {
         case Grid::CellType::Void: return "Open space";
-        case Grid::CellType::Wall: return "Hull wall";
+        case Grid::CellType::Wall: {
+            // A built wall names its item, so a reinforced wall reads as one.
+            const std::string name = nameOf(cd.ObjectItemId);
+            return name.empty() ? "Hull wall" : name;
+        }
         case Grid::CellType::Scaffold: return "Scaffold";
         case Grid::CellType::Floor: return "Floor";
     }

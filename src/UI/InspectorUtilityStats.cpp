@@ -101,7 +101,8 @@ std::string InspectorPanel::UtilityStats(CellCoord cell, const Grid::CellData& c
     const bool power = Sim::UtilityNetworkUtil::IsNode(layer, build, cell, NetKind::Power);
     const bool water = Sim::UtilityNetworkUtil::IsNode(layer, build, cell, NetKind::WaterSupply);
     const bool waste = Sim::UtilityNetworkUtil::IsNode(layer, build, cell, NetKind::WaterWaste);
-    std::string itemId = cd.ObjectItemId;
+    // A wall's recorded item has no networks or rates to show.
+    std::string itemId = cd.Type == Grid::CellType::Wall && cd.Object == Grid::ObjectType::None ? std::string() : cd.ObjectItemId;
     if (itemId.empty() && layer->IsInsideBounds(cell)) itemId = layer->PeekCell(cell).deviceItemId;
     const Build::BuildItemSO* item = itemId.empty() ? nullptr : build->FindBuildItemById(itemId);
     if (!power && !water && !waste && !item) return "";

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,40 @@ TEST_F(BuildCompletion, StacksUnderANewWallOrBlockingObjectMoveWhereTheCrewCanRe
     ASSERT_EQ(accepted, 5);
     for (Core::Resources::ResourceStack* stack : world->AllStacks())
         EXPECT_TRUE(G().PeekCell(stack->Cell()).IsWalkable()) << CellText(stack->Cell());
+}
+
+// A built wall keeps the id of its item: it is drawn with its own look beside other walls,
+// refunds its own costs, and loses the id with the wall.
+TEST_F(BuildCompletion, WallsRecordTheItemThatBuiltThem) {
+    Load();
+    FloorRect(0, 0, 6, 6);
+    ASSERT_TRUE(Designate("wall_reinforced", {2, 2, 0}));
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint({2, 2, 0}));
+    ASSERT_TRUE(Designate("wall", {3, 2, 0}));
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint({3, 2, 0}));
+
+    EXPECT_EQ(G().GetCell({2, 2, 0}).ObjectItemId, "wall_reinforced");
+    EXPECT_EQ(G().GetCell({3, 2, 0}).ObjectItemId, "wall");
+    EXPECT_EQ(G().GetCell({2, 2, 0}).Object, ObjectType::None);
+    EXPECT_EQ(build->WallItemAt({2, 2, 0}), Item("wall_reinforced"));
+    // Each wall was redrawn when the other joined it, with its own item's look.
+    EXPECT_EQ(Picture(walls, {2, 2, 0}), Item("wall_reinforced")->wallVisuals->Get(2));
+    EXPECT_EQ(Picture(walls, {3, 2, 0}), Item("wall")->wallVisuals->Get(8));
+
+    const BuildItemSO* reinforced = Item("wall_reinforced");
+    const int alloys = bank->Get(ResourceType::Alloys);
+    build->RequestDeconstruct({2, 2, 0}, 5);
+    build->DeconstructNow({2, 2, 0});
+    EXPECT_EQ(bank->Get(ResourceType::Alloys) - alloys,
+              static_cast<int>(build->deconstructRefundRate * static_cast<float>(reinforced->costAlloys)));
+    EXPECT_EQ(G().GetCell({2, 2, 0}).Type, CellType::Void);
+    EXPECT_TRUE(G().GetCell({2, 2, 0}).ObjectItemId.empty());
+
+    build->RemoveWallAt({3, 2, 0});
+    EXPECT_TRUE(G().GetCell({3, 2, 0}).ObjectItemId.empty());
+    // A wall from before walls recorded their item counts as the first wall item.
+    G().SetCell({4, 4, 0}, CellType::Wall);
+    EXPECT_EQ(build->WallItemAt({4, 4, 0}), Item("wall"));
 }
 
 TEST_F(BuildCompletion, MultiCellObjectCoversItsFootprintWithOneTile) {

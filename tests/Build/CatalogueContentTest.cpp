@@ -62,7 +62,7 @@ bool IsConduitOf(const BuildItemSO& i, UtilityType utility) {
 // The shared picture vocabulary; object and icon pictures must name a catalogue item.
 bool FollowsPictureVocabulary(const std::string& name, const BuildCatalogue& catalogue) {
     static const std::regex kFixed(
-        R"(solid|floor|scaffold|ghost|fire|wall/([0-9]|1[0-5])|(door|airlock)/[hv]/(open|closed)|)"
+        R"(solid|floor|scaffold|ghost|fire|wall(_reinforced)?/([0-9]|1[0-5])|(door|airlock)/[hv]/(open|closed)|)"
         R"(conduit/(power|supply|waste)/([0-9]|1[0-5])|resource/(Alloys|Electronics|Substrate|Fuel|RawFood|)"
         R"(MealSimple|MealNice|MealLuxury)|ui/[a-z_]+)");
     static const std::regex kItemPicture(R"((object|icon)/([a-z0-9_]+))");
@@ -162,7 +162,13 @@ TEST_F(ShippedCatalogue, EveryPictureNameFollowsTheVocabulary) {
     const VisualLibrary& v = catalogue->Visuals();
     for (const auto& [id, set] : v.WallSets()) {
         EXPECT_TRUE(FollowsPictureVocabulary(set->fallbackTile, *catalogue)) << id;
-        for (int m = 0; m < 16; ++m) EXPECT_EQ(set->Get(m), "wall/" + std::to_string(m)) << id;
+        for (int m = 0; m < 16; ++m) {
+            // Entry m must be the picture of neighbour mask m, whatever the wall's look.
+            const std::string tile = set->Get(m), suffix = "/" + std::to_string(m);
+            EXPECT_TRUE(FollowsPictureVocabulary(tile, *catalogue)) << id << " " << tile;
+            EXPECT_TRUE(tile.size() > suffix.size() && tile.compare(tile.size() - suffix.size(), suffix.size(), suffix) == 0)
+                << id << " mask " << m << " draws " << tile;
+        }
     }
     for (const auto& [id, set] : v.DoorSets())
         for (const std::string* pic :

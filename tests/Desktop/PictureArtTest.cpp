@@ -42,6 +42,7 @@ TEST(PictureName, ParsesTheVocabulary) {
     const Case cases[] = {
         {"solid", PictureKind::Solid, 0, true, false, ""},
         {"wall/6", PictureKind::Wall, 6, true, false, ""},
+        {Pictures::ReinforcedWall(9), PictureKind::Wall, 9, true, false, ""},
         {Pictures::Door(false, true), PictureKind::Door, 0, false, true, ""},
         {Pictures::Airlock(true, false), PictureKind::Airlock, 0, true, false, ""},
         {Pictures::Conduit("waste", 15), PictureKind::Conduit, 15, true, false, ""},
@@ -66,7 +67,7 @@ TEST(PictureName, ParsesTheVocabulary) {
 }
 
 TEST(PictureName, RefusesMalformedNames) {
-    for (const char* bad : {"", "wall/16", "wall/-1", "wall/x", "door/x/open", "door/h/ajar", "conduit/gas/3",
+    for (const char* bad : {"", "wall/16", "wall/-1", "wall/x", "wall_reinforced/16", "door/x/open", "door/h/ajar", "conduit/gas/3",
                             "conduit/power", "conduit/power/3/4", "pawn/16", "pawn/abc", "pawn", "object/", "floor/2",
                             "nonsense"}) {
         PictureName p;
@@ -87,7 +88,7 @@ TEST(PictureArt, UnknownNamesGetTheFallbackMark) {
 // Every wall mask and every conduit mask must look different, or wall runs and pipe networks
 // would draw the wrong joins.
 TEST(PictureArt, EveryMaskHasItsOwnPicture) {
-    for (const std::string prefix : {"wall/", "conduit/power/", "conduit/supply/", "conduit/waste/"}) {
+    for (const std::string prefix : {"wall/", "wall_reinforced/", "conduit/power/", "conduit/supply/", "conduit/waste/"}) {
         std::set<std::vector<std::uint8_t>> seen;
         for (int m = 0; m < 16; ++m) {
             PixelCanvas c = Paint(prefix + std::to_string(m));
@@ -95,6 +96,16 @@ TEST(PictureArt, EveryMaskHasItsOwnPicture) {
             for (const Rgba& p : c.Pixels()) bytes.insert(bytes.end(), {p.r, p.g, p.b, p.a});
             EXPECT_TRUE(seen.insert(bytes).second) << prefix << m << " repeats another mask";
         }
+    }
+}
+
+// A reinforced wall must read apart from a plain one in every join.
+TEST(PictureArt, ReinforcedWallsLookDifferentFromPlainWalls) {
+    for (int m = 0; m < 16; ++m) {
+        PictureName p;
+        ASSERT_TRUE(ParsePictureName(Pictures::ReinforcedWall(m), p));
+        EXPECT_TRUE(p.reinforced);
+        EXPECT_GT(DifferingPixels(Paint(Pictures::Wall(m)), Paint(Pictures::ReinforcedWall(m))), 60) << "mask " << m;
     }
 }
 

@@ -46,7 +46,7 @@ void PaintIcon(PixelCanvas& c, const std::string& itemId) {
     std::string id = ToLower(itemId);
     if (ContainsAny(id, {"airlock"})) return PaintDoor(c, true, true, false);
     if (ContainsAny(id, {"door", "hatch"})) return PaintDoor(c, false, true, false);
-    if (ContainsAny(id, {"wall", "bulkhead", "hull"})) return PaintWall(c, 2 | 8);
+    if (ContainsAny(id, {"wall", "bulkhead", "hull"})) return PaintWall(c, 2 | 8, ContainsAny(id, {"reinforced"}));
     if (ContainsAny(id, {"scaffold", "girder"})) return PaintScaffold(c);
     if (ContainsAny(id, {"floor", "deck", "plating"})) return PaintFloor(c);
     if (ContainsAny(id, {"wire", "cable"})) return PaintConduit(c, ConduitKind::Power, 2 | 8);

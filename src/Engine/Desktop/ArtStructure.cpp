@@ -39,10 +39,28 @@ void PaintScaffold(PixelCanvas& c) {
         for (int y : {1, 29}) c.Rivet(x, y, beam.Shade(-20));
 }
 
+namespace {
+
+// Four dark plates over the cap's corners, each held by a rivet, with hazard-amber edges:
+// a reinforced wall reads apart from a plain one at a glance.
+void PaintArmourPlates(PixelCanvas& c) {
+    const Rgba plate = kWallBody.Shade(-8);
+    const Rgba edge{196, 150, 60};
+    for (int x : {7, 19})
+        for (int y : {7, 19}) {
+            c.Bevel(x, y, 6, 6, plate);
+            c.FillRect(x, y + 5, 6, 1, edge.Shade(-30));
+            c.FillRect(x, y, 6, 1, edge);
+            c.Rivet(x + 3, y + 3, kWallCap);
+        }
+}
+
+}  // namespace
+
 // A thick bulkhead. The lit cap runs from the centre to every side that has a wall
 // neighbour, and the body is seamless on those sides, so a wall run reads as one piece;
-// open sides get a dark edge.
-void PaintWall(PixelCanvas& c, int mask) {
+// open sides get a dark edge. A reinforced wall carries bolted armour plates on its cap.
+void PaintWall(PixelCanvas& c, int mask, bool reinforced) {
     c.FillRect(0, 0, 32, 32, kWallBody);
     c.Noise(0, 0, 32, 32, 3, 21);
     // Dark edge on sides without a neighbour.
@@ -81,6 +99,10 @@ void PaintWall(PixelCanvas& c, int mask) {
     if (mask & kW) c.FillRect(0, t0, t0, t1 - t0, kWallTrim);
     if (mask & kE) c.FillRect(t1, t0, 32 - t1, t1 - t0, kWallTrim);
     c.FillRect(t0, t0, t1 - t0, t1 - t0, kWallTrim.Shade(50));
+    if (reinforced) {
+        PaintArmourPlates(c);
+        return;
+    }
     if (mask == 0) {
         for (int x : {10, 20})
             for (int y : {10, 20}) c.Rivet(x, y, kWallCap);

@@ -28,7 +28,7 @@ void PaintPicture(const PictureName& picture, PixelCanvas& c) {
         case PictureKind::Solid: PaintSolid(c); break;
         case PictureKind::Floor: PaintFloor(c); break;
         case PictureKind::Scaffold: PaintScaffold(c); break;
-        case PictureKind::Wall: PaintWall(c, picture.mask); break;
+        case PictureKind::Wall: PaintWall(c, picture.mask, picture.reinforced); break;
         case PictureKind::Door: PaintDoor(c, false, picture.horizontal, picture.open); break;
         case PictureKind::Airlock: PaintDoor(c, true, picture.horizontal, picture.open); break;
         case PictureKind::Conduit: PaintConduit(c, picture.conduit, picture.mask); break;

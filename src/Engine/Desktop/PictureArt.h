@@ -29,7 +29,7 @@ void PaintFire(PixelCanvas& c, int frame = 0);
 
 void PaintFloor(PixelCanvas& c);
 void PaintScaffold(PixelCanvas& c);
-void PaintWall(PixelCanvas& c, int mask);
+void PaintWall(PixelCanvas& c, int mask, bool reinforced = false);
 void PaintDoor(PixelCanvas& c, bool airTight, bool horizontal, bool open);
 void PaintConduit(PixelCanvas& c, ConduitKind kind, int mask);
 

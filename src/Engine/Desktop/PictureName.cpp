@@ -92,8 +92,9 @@ bool ParseParts(const std::vector<std::string>& parts, PictureName& out) {
     }
     if (ParseSingleWord(head, out.kind)) return parts.size() == 1;
     if (ParseIdKind(head, out.kind)) return ParseById(parts, out);
-    if (head == "wall") {
+    if (head == "wall" || head == "wall_reinforced") {
         out.kind = PictureKind::Wall;
+        out.reinforced = head == "wall_reinforced";
         return parts.size() == 1 || (parts.size() == 2 && ParseSmallInt(parts[1], 15, out.mask));
     }
     if (head == "door" || head == "airlock") {

@@ -21,6 +21,7 @@ struct PictureName {
     bool open = false;        // doors
     ConduitKind conduit = ConduitKind::Power;
     int variant = 0;          // pawns 0..15, fire frames 0..3
+    bool reinforced = false;  // walls: armour plates over the bulkhead
     std::string id;           // item id, resource type name, interface icon name or a ghost's picture
 };
 

@@ -52,6 +52,7 @@ bool HullBreachEvent::TryBreachOuterWall() {
     // An order to take the wall down has nothing left to do once the wall is gone.
     const Grid::CellData& before = grid.PeekCell(cell);
     if (before.HasBlueprint && before.BlueprintType == TaskType::Deconstruct) build->CancelBlueprintAt(cell);
+    const Build::BuildItemSO* wall = build->WallItemAt(cell);
     build->RemoveWallAt(cell);
     ++_stats.breaches;
     _stats.lastBreachDay = currentDay;
@@ -65,16 +66,16 @@ bool HullBreachEvent::TryBreachOuterWall() {
         alert.Key = kBreachShipKey;
         alerts->Push(alert);
     }
-    OrderRebuild(cell);
+    OrderRebuild(cell, wall);
     return true;
 }
 
 // The rebuild is an ordinary wall blueprint with its supply record: the crew haul its
-// materials and build it, and a saved run restores it the same way. A blueprint already on
+// materials and build it, and a saved run restores it the same way. The wall that was lost
+// comes back as the same item (a reinforced wall as a reinforced one). A blueprint already on
 // the cell (the player's own order) is left as it is.
-void HullBreachEvent::OrderRebuild(CellCoord cell) {
+void HullBreachEvent::OrderRebuild(CellCoord cell, const Build::BuildItemSO* wall) {
     if (build->Grid()->PeekCell(cell).HasBlueprint) return;
-    const Build::BuildItemSO* wall = build->FindBuildItemFallback(TaskType::BuildWall);
     if (wall) {
         // Walls join their neighbours whatever the turn; the player's current turn stays.
         const Build::Rot4 playerRot = build->PlacementRot();

@@ -7,6 +7,7 @@
 
 namespace Tolvaran::Build {
 class BuildController;
+struct BuildItemSO;
 }
 namespace Tolvaran::Grid {
 class GridData;
@@ -61,7 +62,7 @@ public:
     int currentDay = 0;
 
 private:
-    void OrderRebuild(Engine::CellCoord cell);
+    void OrderRebuild(Engine::CellCoord cell, const Build::BuildItemSO* wall);
 
     std::vector<Engine::CellCoord> _breached;  // every breached cell, oldest first
     Stats _stats;

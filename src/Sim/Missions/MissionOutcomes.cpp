@@ -216,8 +216,10 @@ void MissionManager::TriggerMinorSystemDamage() {
         if (grid.PeekCell(cell).Type == Grid::CellType::Wall) walls.push_back(cell);
     if (walls.empty()) return;
     CellCoord hit = walls[static_cast<std::size_t>(GetHost().random.Range(0, static_cast<int>(walls.size())))];
+    // The wall is rebuilt as the item it was (a reinforced wall as a reinforced one).
+    const Build::BuildItemSO* wall = build->WallItemAt(hit);
     build->RemoveWallAt(hit);
-    build->CreateBlueprintForTask(hit, Jobs::TaskType::BuildWall, 8, "");
+    build->CreateBlueprintForTask(hit, Jobs::TaskType::BuildWall, 8, wall ? wall->id : std::string());
 }
 
 // --- rewards ----------------------------------------------------------------------------------

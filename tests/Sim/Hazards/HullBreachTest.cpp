@@ -102,6 +102,21 @@ TEST_F(BreachTest, ABreachOpensTheHullAndOrdersASuppliedWallRebuild) {
     EXPECT_TRUE(Tasks(TaskType::BuildWall).empty()) << "no building before the materials are in";
 }
 
+// The lost wall comes back as the item it was: a reinforced hull stays reinforced.
+TEST_F(BreachTest, TheRebuildIsTheSameWallItem) {
+    SealedRoom();
+    for (CellCoord c : G().AllCellsInBounds()) {
+        Grid::CellData cd = G().GetCell(c);
+        if (cd.Type != CellType::Wall) continue;
+        cd.ObjectItemId = "wall_reinforced";
+        G().OverwriteCellData(c, cd);
+    }
+    ASSERT_TRUE(breach->TryBreachOuterWall());
+    const Grid::CellData& cd = G().PeekCell(alerts.pushed.at(0).Cell);
+    EXPECT_TRUE(cd.ObjectItemId.empty()) << "the id went with the wall";
+    EXPECT_EQ(cd.BlueprintItemId, "wall_reinforced");
+}
+
 TEST_F(BreachTest, AWallHoldingAnOrderOrADoorIsBreachedCleanly) {
     // One outer wall only: a 1-cell wall on the rim of an otherwise floor patch.
     FloorRect(0, 1, 3, 2);
