@@ -58,7 +58,9 @@ bool PawnWorker::HaulPickupStep(Jobs::JobTask& t) {
 }
 
 // On the stack: takes the units only when the drop cell (or another one beside the blueprint)
-// can be reached, so nothing is carried off towards a blueprint nobody can get to.
+// can be reached, so nothing is carried off towards a blueprint nobody can get to. A haul given
+// up here keeps its units promised while it cools down: it still counts on them when it is
+// taken again, and construction cancels it (giving them back) once nobody can reach it.
 bool PawnWorker::HaulTakeAtPickup(Jobs::JobTask& t, Core::Resources::ResourceStack& stack) {
     _pawn->ClearPath();
     if (!_pawn->SetPathTo(t.DropCell)) {
@@ -66,7 +68,6 @@ bool PawnWorker::HaulTakeAtPickup(Jobs::JobTask& t, Core::Resources::ResourceSta
             _pawn->ClearPath();
             return false;
         }
-        stack.Unreserve(t.HaulRemaining);
         AbandonWithCooldown(t, kUnreachableSeconds, false, false);
         return false;
     }

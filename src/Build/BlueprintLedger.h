@@ -18,6 +18,7 @@ struct BlueprintLedger {
     // During a validation pass: where the crew can walk, from one flood fill (see CrewReachability).
     CrewReachability crewReach;
     bool crewReachActive = false;
+    int crewAboardAtLastCheck = -1;  // crew members aboard when hauls were last checked for reach
 };
 
 }  // namespace Tolvaran::Build

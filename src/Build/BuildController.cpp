@@ -55,6 +55,7 @@ void BuildController::Update() {
     HandleKeys();
     UpdatePreview();
     TickDoorPowerState();
+    RecheckHaulsWhenCrewChanges();
     if (!HandleTouchInput() && !IsPointerOverUI(kMousePointerId)) HandleMouse();
     // Also when the button is let go over the interface: the drag ends either way.
     if (!_pointer.touchTracking && !GetHost().input.GetMouseButton(Engine::MouseButton::Left)) EndPointerStroke();

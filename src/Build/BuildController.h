@@ -39,6 +39,8 @@ class ResourceWorld;
 }
 namespace Tolvaran::Jobs {
 class JobManager;
+class JobTask;
+using JobTaskPtr = std::shared_ptr<JobTask>;
 }
 
 namespace Tolvaran::Build {
@@ -209,12 +211,28 @@ public:
     // Brings every blueprint's hauls and build task in line with the grid; runs after each
     // announced change (or stroke) and may be called directly.
     void ValidateBlueprintJobs();
+    // A change inside an open stroke is waiting for the stroke's end to be revalidated.
+    bool IsValidationPending() const { return _ledger.validationPending; }
     bool IsBlueprintReachableForHauling(Engine::CellCoord blueprintCell) const;
     // A walk exists from a crew member's cell to `goal`.
     bool CanPawnReachCell(Engine::CellCoord pawnCell, Engine::CellCoord goal) const;
     bool CreateHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type, int amountNeeded, int priority);
     bool HasHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type) const;
     bool EnsureHaulTaskToCell(Engine::CellCoord cell, Core::ResourceType type, int amountNeeded, int priority);
+
+    // --- hauls kept reachable (BuildControllerHaulReach.cpp) ---
+    // Where the crew aboard can walk: the validation pass's reach, else `scratch` filled from the
+    // crew's cells. nullptr when nobody is aboard (then nothing is judged unreachable).
+    const CrewReachability* CurrentCrewReach(CrewReachability& scratch) const;
+    // Someone can stand on the cell, and (with a reach) a crew member can walk there.
+    bool CanFetchFrom(Engine::CellCoord stackCell, const CrewReachability* reach) const;
+    // The first cell beside `target` to drop units on that the crew can reach, or None.
+    Engine::CellCoord FirstReachableDropCell(Engine::CellCoord target, const CrewReachability* reach) const;
+    // A posted haul nobody holds whose stack or every drop cell no crew member can walk to.
+    bool IsHaulUnreachable(const Jobs::JobTask& task, const CrewReachability& reach) const;
+    std::vector<Jobs::JobTaskPtr> FindUnreachableHauls(const CrewReachability& reach) const;
+    // Takes those hauls off the board and gives their units back; returns how many.
+    int CancelUnreachableHauls(const CrewReachability& reach);
     void NotifyDelivered(Engine::CellCoord blueprintCell, Core::ResourceType type, int amount,
                          Jobs::TaskType buildTaskType);
     void RecreateSupplyForLoadedBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
@@ -320,6 +338,9 @@ private:
 
     // doors
     void TickDoorPowerState();
+
+    // hauls
+    void RecheckHaulsWhenCrewChanges();
 
     // conduits
     Engine::TileLayer* ConduitLayer(Grid::UtilityType type) const;

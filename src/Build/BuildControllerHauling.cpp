@@ -21,20 +21,20 @@ using Jobs::TaskType;
 
 bool BuildController::CreateHaulTask(CellCoord blueprintCell, ResourceType type, int amountNeeded, int priority) {
     if (amountNeeded <= 0 || !resourceWorld || !jobManager) return false;
+    // Only from a stack and to a drop cell that a crew member aboard can walk to: anything else
+    // would wait on the board for ever with its units promised.
+    CrewReachability scratch;
+    const CrewReachability* reach = CurrentCrewReach(scratch);
+    const CellCoord dropCell = FirstReachableDropCell(blueprintCell, reach);
+    if (dropCell.IsNone()) return false;
     Core::Resources::ResourceStack* stack = nullptr;
-    if (!resourceWorld->TryFindNearestStackToPickUp(blueprintCell, type, 1, stack) || !stack) {
+    const auto fetchable = [this, reach](CellCoord cell) { return CanFetchFrom(cell, reach); };
+    if (!resourceWorld->TryFindNearestStackWhere(blueprintCell, type, 1, fetchable, stack) || !stack) {
         GetHost().log.Info(Engine::Format("No {0} available to haul.", {Core::ResourceTypeName(type)}));
         return false;
     }
     const int reserved = stack->ReserveUpTo(amountNeeded);
     if (reserved <= 0) return false;
-
-    const std::vector<CellCoord> dropCells = GetAdjacentWorkCells(blueprintCell);
-    if (dropCells.empty()) {
-        stack->Unreserve(reserved);
-        return false;
-    }
-    const CellCoord dropCell = dropCells.front();
 
     auto task = std::make_shared<Jobs::JobTask>(TaskType::HaulResource, blueprintCell,
                                                 std::make_shared<Jobs::WorkCellList>(Jobs::WorkCellList{stack->Cell(), dropCell}),

@@ -66,6 +66,8 @@ void BuildController::ValidateBlueprintJobs() {
     if (!_gridData) return;
     DropStaleSupplyRecords();
     RebuildCrewReach();
+    // Before the blueprints: a haul cancelled here is posted again below from a reachable stack.
+    if (_ledger.crewReachActive) CancelUnreachableHauls(_ledger.crewReach);
     for (CellCoord cell : _gridData->AllCellsInBounds()) {
         const Grid::CellData& peeked = _gridData->PeekCell(cell);
         if (!IsRealBlueprint(peeked)) continue;
@@ -82,6 +84,7 @@ void BuildController::RebuildCrewReach() {
     std::vector<CellCoord> starts;
     for (const BuildCrewPosition& crew : crewManager->ActiveCrewPositions()) starts.push_back(crew.cell);
     _ledger.crewReach.Rebuild(*_gridData, starts);
+    _ledger.crewAboardAtLastCheck = static_cast<int>(starts.size());
     _ledger.crewReachActive = true;
 }
 

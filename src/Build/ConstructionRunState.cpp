@@ -4,10 +4,13 @@
 #include <string>
 
 #include "Build/BuildController.h"
+#include "Build/CrewReachability.h"
+#include "Core/ResourceType.h"
 #include "Grid/CellDataJson.h"
 #include "Grid/CellType.h"
 #include "Grid/GridData.h"
 #include "Grid/ShipEnclosureChecker.h"
+#include "Jobs/JobTask.h"
 #include "Run/StateHasher.h"
 
 namespace Tolvaran::Build {
@@ -89,6 +92,16 @@ void ConstructionRunState::CheckInvariants(std::vector<std::string>& broken) {
         if (!BuildController::IsRealBlueprint(grid->PeekCell(c)))
             broken.push_back("supply record without a blueprint at " + CellText(c));
     }
+    // A haul that no crew member aboard can walk to (its stack or every cell beside its target)
+    // can never be taken: construction cancels such hauls whenever the grid or the crew aboard
+    // changes, so one still posted is a fault.
+    CrewReachability scratch;
+    const CrewReachability* reach = _build.CurrentCrewReach(scratch);
+    if (!reach || _build.IsValidationPending()) return;
+    for (const Jobs::JobTaskPtr& task : _build.FindUnreachableHauls(*reach))
+        broken.push_back("haul of " + std::to_string(task->HaulRemaining) + " " +
+                         Core::ResourceTypeName(task->HaulType) + " to " + CellText(task->Cell) + " from " +
+                         CellText(task->PickupCell) + " that no crew member can reach");
 }
 
 }  // namespace Tolvaran::Build

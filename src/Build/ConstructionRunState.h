@@ -7,8 +7,9 @@ class BuildController;
 
 // Construction's part of the run: the ship grid's cells (structure, objects, blueprints) and
 // the supply records of the blueprints. Not captured yet. The report counts cell types,
-// objects and pending blueprints and says whether the hull is sealed; the invariant is that
-// every supply record belongs to a real blueprint.
+// objects and pending blueprints and says whether the hull is sealed; the invariants are that
+// every supply record belongs to a real blueprint and that no posted haul is out of the reach
+// of every crew member aboard.
 class ConstructionRunState : public Run::IRunStateParticipant {
 public:
     explicit ConstructionRunState(const BuildController& build) : _build(build) {}

@@ -15,6 +15,8 @@ class CrewReachability {
 public:
     void Rebuild(const Grid::GridData& grid, const std::vector<Engine::CellCoord>& starts);
     bool CanReach(Engine::CellCoord goal) const;
+    // False when it was rebuilt from no cells at all: then nobody is there to reach anything.
+    bool HasStarts() const { return !_starts.empty(); }
 
 private:
     Grid::GridCellMask _reached;

@@ -60,15 +60,22 @@ int ResourceWorld::GetTotal(ResourceType type) const {
 
 bool ResourceWorld::TryFindNearestStack(Engine::CellCoord from, ResourceType type, int minUnits,
                                         ResourceStack*& stack) const {
-    return FindNearestStack(from, type, minUnits, false, stack);
+    return FindNearestStack(from, type, minUnits, false, nullptr, stack);
 }
 
 bool ResourceWorld::TryFindNearestStackToPickUp(Engine::CellCoord from, ResourceType type, int minUnits,
                                                 ResourceStack*& stack) const {
-    return FindNearestStack(from, type, minUnits, true, stack);
+    return FindNearestStack(from, type, minUnits, true, nullptr, stack);
+}
+
+bool ResourceWorld::TryFindNearestStackWhere(Engine::CellCoord from, ResourceType type, int minUnits,
+                                             const std::function<bool(Engine::CellCoord)>& accept,
+                                             ResourceStack*& stack) const {
+    return FindNearestStack(from, type, minUnits, false, &accept, stack);
 }
 
 bool ResourceWorld::FindNearestStack(Engine::CellCoord from, ResourceType type, int minUnits, bool walkableOnly,
+                                     const std::function<bool(Engine::CellCoord)>* accept,
                                      ResourceStack*& stack) const {
     stack = nullptr;
     int best = INT_MAX;
@@ -76,6 +83,7 @@ bool ResourceWorld::FindNearestStack(Engine::CellCoord from, ResourceType type, 
         if (!candidate->Def() || candidate->Def()->resourceType != type) continue;
         if (candidate->AvailableUnits() < minUnits) continue;
         if (walkableOnly && grid && !grid->PeekCell(candidate->Cell()).IsWalkable()) continue;
+        if (accept && *accept && !(*accept)(candidate->Cell())) continue;
         int distance = Engine::ManhattanDistance(from, candidate->Cell());
         if (distance < best) {
             best = distance;

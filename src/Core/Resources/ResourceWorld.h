@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -60,6 +61,9 @@ public:
     // object that blocks walking can be stood on by nobody.
     bool TryFindNearestStackToPickUp(Engine::CellCoord from, ResourceType type, int minUnits,
                                      ResourceStack*& stack) const;
+    // The nearest among the stacks whose cell `accept` takes.
+    bool TryFindNearestStackWhere(Engine::CellCoord from, ResourceType type, int minUnits,
+                                  const std::function<bool(Engine::CellCoord)>& accept, ResourceStack*& stack) const;
 
     static bool CanMerge(const ResourceDefSO* existing, const ResourceDefSO* incoming);
     bool CanAccept(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord cell);
@@ -88,7 +92,7 @@ public:
 
 private:
     bool FindNearestStack(Engine::CellCoord from, ResourceType type, int minUnits, bool walkableOnly,
-                          ResourceStack*& stack) const;
+                          const std::function<bool(Engine::CellCoord)>* accept, ResourceStack*& stack) const;
     bool IsInsideGrid(Engine::CellCoord cell) const;
     bool IsStackableGround(Engine::CellCoord cell) const;
     // The live stack at a cell; a registry entry holding a destroyed stack is removed.
