@@ -44,9 +44,11 @@ struct BigRun {
         for (Engine::CellCoord c : game.grid->AllCellsInBounds()) game.grid->SetCell(c, Grid::CellType::Floor);
         for (int i = 0; i < 30; ++i) host.Step(1.0f / 60.0f);
         game.build->SetActiveBuildItem(game.build->Catalogue().FindBuildItemById("wall"));
-        for (int y = 10; y < 120 && blueprints < 1000; y += 3)
-            for (int x = 10; x < 120 && blueprints < 1000; x += 3)
-                if (game.build->TryDesignateAtMouseWithActiveItem({x, y, 0})) ++blueprints;
+        // The grid is laid around the starting floor, so its corner is not (0, 0).
+        const Engine::CellCoord origin = game.grid->OriginCell();
+        for (int y = 2; y < 118 && blueprints < 1000; y += 3)
+            for (int x = 2; x < 118 && blueprints < 1000; x += 3)
+                if (game.build->TryDesignateAtMouseWithActiveItem({origin.x + x, origin.y + y, 0})) ++blueprints;
         for (int i = 0; i < 60; ++i) host.Step(1.0f / 60.0f);
     }
 };
@@ -77,5 +79,39 @@ void BM_LoadBigRun(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadBigRun)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The parts of a load: reading and checking the file alone, and putting a read record into
+// the scene with the frame after it.
+void BM_LoadBigRunReadOnly(benchmark::State& state) {
+    BigRun run;
+    std::string reason;
+    if (!run.game.save->SaveGame(reason)) state.SkipWithError(reason.c_str());
+    auto& service = Save::SaveGameService::Ensure(run.host);
+    for (auto _ : state) {
+        if (!run.game.save->QueueLoad(reason)) {
+            state.SkipWithError(reason.c_str());
+            break;
+        }
+        service.ClearPendingLoad();
+    }
+}
+BENCHMARK(BM_LoadBigRunReadOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_LoadBigRunApplyOnly(benchmark::State& state) {
+    BigRun run;
+    std::string reason;
+    if (!run.game.save->SaveGame(reason)) state.SkipWithError(reason.c_str());
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool queued = run.game.save->QueueLoad(reason);
+        state.ResumeTiming();
+        if (!queued || !run.game.save->ApplyPendingSave(reason)) {
+            state.SkipWithError(reason.c_str());
+            break;
+        }
+        run.host.Step(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_LoadBigRunApplyOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

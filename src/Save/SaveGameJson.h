@@ -3,14 +3,16 @@
 #include <functional>
 #include <string>
 
-#include "Engine/Json.h"
+#include "Engine/JsonDocument.h"
 #include "Save/SaveGameData.h"
 
 namespace Tolvaran::Save {
 
-// The save record as the file's JSON: every key in its place, numbers, enumerations as their
-// values, booleans, texts, lists and nested records.
-Engine::Json SaveGameToJson(const SaveGameData& data);
+// The save record as the file's JSON text: every key in its place, numbers, enumerations as
+// their values, booleans, texts, lists and nested records. The root object has one key a line
+// and each element of the long lists (cells, stacks, crew, ...) one line of its own, so the file
+// stays easy to read and compare at a fraction of the size of indenting every field.
+std::string SaveGameToText(const SaveGameData& data);
 
 // What a save may hold at most, and which item ids are real. A file past these is damaged or
 // hostile and is refused before anything is built from it.
@@ -22,9 +24,9 @@ struct SaveLimits {
     std::function<bool(const std::string&)> isKnownItem;
 };
 
-// Reads the file's JSON into a record, checking every value's type and range while reading.
+// Reads the file's JSON (a parsed document) into a record, checking every value's type and range while reading.
 // Missing keys keep the record's defaults. On the first problem returns false with a reason
 // naming the place ("cells[12].data.Type must be a whole number from 0 to 3, not \"x\"").
-bool SaveGameFromJson(const Engine::Json& json, const SaveLimits& limits, SaveGameData& out, std::string& reason);
+bool SaveGameFromJson(const Engine::JsonValue& json, const SaveLimits& limits, SaveGameData& out, std::string& reason);
 
 }  // namespace Tolvaran::Save

@@ -3,6 +3,7 @@
 // hostile file is refused with one reason before anything of the running game is touched.
 #include <set>
 
+#include "Engine/JsonDocument.h"
 #include "Engine/JsonRead.h"
 #include "Jobs/TaskType.h"
 #include "Save/SaveGameJson.h"
@@ -12,6 +13,7 @@ namespace Tolvaran::Save {
 
 using Engine::CellCoord;
 using Engine::Json;
+using Engine::JsonValue;
 
 namespace {
 
@@ -22,6 +24,48 @@ constexpr int kMaxUtilityType = 3;    // None .. Power
 constexpr int kMaxDifficulty = 2;
 constexpr int kMaxZoneMask = (1 << 9) - 1;  // bits 0..8, one per zone type
 constexpr std::size_t kMaxTextLength = 4096;
+
+// The checked reads of Engine/JsonRead for document values. Values of the expected kind and
+// range are taken at once; anything else goes to the tree reads, which decide and give the
+// reason in the words of every other file the game reads.
+bool ReadInt(const JsonValue& v, int& out, std::string& why, int min = INT_MIN, int max = INT_MAX) {
+    using Kind = JsonValue::Kind;
+    if (v.GetKind() == Kind::Unsigned && v.AsUnsigned() <= static_cast<std::uint64_t>(INT_MAX)) {
+        const auto value = static_cast<std::int64_t>(v.AsUnsigned());
+        if (value >= min && value <= max) {
+            out = static_cast<int>(value);
+            return true;
+        }
+    } else if (v.GetKind() == Kind::Integer && v.AsInteger() >= min && v.AsInteger() <= max) {
+        out = static_cast<int>(v.AsInteger());
+        return true;
+    }
+    return Engine::ReadInt(v.ToJson(), out, why, min, max);
+}
+
+bool ReadFloat(const JsonValue& v, float& out, std::string& why, float min = -1e30f, float max = 1e30f) {
+    if (v.GetKind() == JsonValue::Kind::Float && v.AsFloat() >= min && v.AsFloat() <= max) {
+        out = static_cast<float>(v.AsFloat());
+        return true;
+    }
+    return Engine::ReadFloat(v.ToJson(), out, why, min, max);
+}
+
+bool ReadBool(const JsonValue& v, bool& out, std::string& why) {
+    if (v.GetKind() == JsonValue::Kind::Bool) {
+        out = v.AsBool();
+        return true;
+    }
+    return Engine::ReadBool(v.ToJson(), out, why);
+}
+
+bool ReadText(const JsonValue& v, std::string& out, std::string& why) {
+    if (v.is_string()) {
+        out.assign(v.AsString());
+        return true;
+    }
+    return Engine::ReadText(v.ToJson(), out, why);
+}
 
 // Reads one file into a record, remembering the first problem and where it was.
 class Reader {
@@ -35,39 +79,39 @@ public:
 
     // A member read by `read` when present; a missing member keeps the record's default.
     template <typename F>
-    bool Member(const Json& object, const char* key, const std::string& path, F read) {
-        auto it = object.find(key);
-        if (it == object.end()) return true;
+    bool Member(const JsonValue& object, const char* key, const std::string& path, F read) {
+        JsonValue v;
+        if (!object.Find(key, v)) return true;
         std::string why;
-        if (!read(*it, why)) return Fail(Join(path, key), why);
+        if (!read(v, why)) return Fail(Join(path, key), why);
         return true;
     }
 
-    bool Int(const Json& o, const char* key, const std::string& path, int& out, int min = INT_MIN, int max = INT_MAX) {
-        return Member(o, key, path, [&](const Json& v, std::string& why) { return Engine::ReadInt(v, out, why, min, max); });
+    bool Int(const JsonValue& o, const char* key, const std::string& path, int& out, int min = INT_MIN, int max = INT_MAX) {
+        return Member(o, key, path, [&](const JsonValue& v, std::string& why) { return ReadInt(v, out, why, min, max); });
     }
-    bool Float(const Json& o, const char* key, const std::string& path, float& out, float min = -1e30f, float max = 1e30f) {
-        return Member(o, key, path, [&](const Json& v, std::string& why) { return Engine::ReadFloat(v, out, why, min, max); });
+    bool Float(const JsonValue& o, const char* key, const std::string& path, float& out, float min = -1e30f, float max = 1e30f) {
+        return Member(o, key, path, [&](const JsonValue& v, std::string& why) { return ReadFloat(v, out, why, min, max); });
     }
-    bool Bool(const Json& o, const char* key, const std::string& path, bool& out) {
-        return Member(o, key, path, [&](const Json& v, std::string& why) { return Engine::ReadBool(v, out, why); });
+    bool Bool(const JsonValue& o, const char* key, const std::string& path, bool& out) {
+        return Member(o, key, path, [&](const JsonValue& v, std::string& why) { return ReadBool(v, out, why); });
     }
-    bool Text(const Json& o, const char* key, const std::string& path, std::string& out) {
-        return Member(o, key, path, [&](const Json& v, std::string& why) {
-            if (!Engine::ReadText(v, out, why)) return false;
+    bool Text(const JsonValue& o, const char* key, const std::string& path, std::string& out) {
+        return Member(o, key, path, [&](const JsonValue& v, std::string& why) {
+            if (!ReadText(v, out, why)) return false;
             if (out.size() <= kMaxTextLength) return true;
             why = "is longer than " + std::to_string(kMaxTextLength) + " characters";
             return false;
         });
     }
     // An item id: empty, or one the catalogue knows.
-    bool ItemId(const Json& o, const char* key, const std::string& path, std::string& out) {
+    bool ItemId(const JsonValue& o, const char* key, const std::string& path, std::string& out) {
         if (!Text(o, key, path, out)) return false;
         if (out.empty() || !_limits.isKnownItem || _limits.isKnownItem(out)) return true;
         return Fail(Join(path, key), "names an unknown build item \"" + out + "\"");
     }
     template <typename E>
-    bool Enum(const Json& o, const char* key, const std::string& path, E& out, int max) {
+    bool Enum(const JsonValue& o, const char* key, const std::string& path, E& out, int max) {
         int value = static_cast<int>(out);
         if (!Int(o, key, path, value, 0, max)) return false;
         out = static_cast<E>(value);
@@ -77,13 +121,13 @@ public:
     // A cell of the saved map: z 0, and x and y no further from the start than the map is wide
     // and high (the grid is laid around the starting floor, so its corner is not at 0). A cell
     // inside that reach but off the grid is skipped when the save is put into the scene.
-    bool GridCell(const Json& o, const char* key, const std::string& path, CellCoord& out, bool noneAllowed = false) {
-        auto it = o.find(key);
-        if (it == o.end()) return true;
+    bool GridCell(const JsonValue& o, const char* key, const std::string& path, CellCoord& out, bool noneAllowed = false) {
+        JsonValue v;
+        if (!o.Find(key, v)) return true;
         const std::string at = Join(path, key);
-        if (!it->is_object()) return Fail(at, "must be an object with x, y and z");
+        if (!v.is_object()) return Fail(at, "must be an object with x, y and z");
         CellCoord c = out;
-        if (!Int(*it, "x", at, c.x) || !Int(*it, "y", at, c.y) || !Int(*it, "z", at, c.z)) return false;
+        if (!Int(v, "x", at, c.x) || !Int(v, "y", at, c.y) || !Int(v, "z", at, c.z)) return false;
         if (noneAllowed && c == CellCoord::None()) {
             out = c;
             return true;
@@ -97,28 +141,29 @@ public:
     }
     // Any cell, as a pawn's cell may be (a load puts a pawn outside the grid on the first
     // free cell).
-    bool AnyCell(const Json& o, const char* key, const std::string& path, CellCoord& out) {
-        auto it = o.find(key);
-        if (it == o.end()) return true;
+    bool AnyCell(const JsonValue& o, const char* key, const std::string& path, CellCoord& out) {
+        JsonValue v;
+        if (!o.Find(key, v)) return true;
         const std::string at = Join(path, key);
-        if (!it->is_object()) return Fail(at, "must be an object with x, y and z");
-        return Int(*it, "x", at, out.x) && Int(*it, "y", at, out.y) && Int(*it, "z", at, out.z);
+        if (!v.is_object()) return Fail(at, "must be an object with x, y and z");
+        return Int(v, "x", at, out.x) && Int(v, "y", at, out.y) && Int(v, "z", at, out.z);
     }
 
     // A list of records, each read by `element`, no longer than `max`.
     template <typename T, typename F>
-    bool List(const Json& o, const char* key, std::vector<T>& out, std::size_t max, F element) {
-        auto it = o.find(key);
-        if (it == o.end()) return true;
-        if (!it->is_array()) return Fail(key, "must be a list");
-        if (it->size() > max)
-            return Fail(key, "holds " + std::to_string(it->size()) + " entries; a ship of this size holds at most " +
+    bool List(const JsonValue& o, const char* key, std::vector<T>& out, std::size_t max, F element) {
+        JsonValue list;
+        if (!o.Find(key, list)) return true;
+        if (!list.is_array()) return Fail(key, "must be a list");
+        if (list.size() > max)
+            return Fail(key, "holds " + std::to_string(list.size()) + " entries; a ship of this size holds at most " +
                                  std::to_string(max));
         out.clear();
-        out.reserve(it->size());
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
-            const Json& e = (*it)[i];
+        out.reserve(list.size());
+        std::size_t i = 0;
+        std::string at;
+        for (const JsonValue e : list) {
+            at.assign(key).append("[").append(std::to_string(i++)).append("]");
             if (!e.is_object()) return Fail(at, "must be an object");
             T value{};
             if (!element(e, at, value)) return false;
@@ -143,26 +188,25 @@ private:
     int _mapHeight = 0;
 };
 
-bool ReadConfig(Reader& r, const Json& root, GameStartConfig& c) {
-    auto it = root.find("config");
-    if (it == root.end()) return true;
-    if (!it->is_object()) return r.Fail("config", "must be an object");
-    const Json& o = *it;
+bool ReadConfig(Reader& r, const JsonValue& root, GameStartConfig& c) {
+    JsonValue o;
+    if (!root.Find("config", o)) return true;
+    if (!o.is_object()) return r.Fail("config", "must be an object");
     if (!r.Text(o, "seedString", "config", c.seedString) || !r.Int(o, "seed", "config", c.seed) ||
         !r.Enum(o, "difficulty", "config", c.difficulty, kMaxDifficulty) ||
         !r.Int(o, "crewRerollIndex", "config", c.crewRerollIndex, 0))
         return false;
-    if (auto size = o.find("mapSize"); size != o.end()) {
-        if (!size->is_object()) return r.Fail("config.mapSize", "must be an object with x and y");
+    if (JsonValue size; o.Find("mapSize", size)) {
+        if (!size.is_object()) return r.Fail("config.mapSize", "must be an object with x and y");
         const int side = r.Limits().maxGridSide;
-        if (!r.Int(*size, "x", "config.mapSize", c.mapSize.x, 1, side) ||
-            !r.Int(*size, "y", "config.mapSize", c.mapSize.y, 1, side))
+        if (!r.Int(size, "x", "config.mapSize", c.mapSize.x, 1, side) ||
+            !r.Int(size, "y", "config.mapSize", c.mapSize.y, 1, side))
             return false;
     }
     return true;
 }
 
-bool ReadCellData(Reader& r, const Json& o, const std::string& at, Grid::CellData& d) {
+bool ReadCellData(Reader& r, const JsonValue& o, const std::string& at, Grid::CellData& d) {
     return r.Enum(o, "Type", at, d.Type, kMaxCellType) && r.Int(o, "RoomId", at, d.RoomId) &&
            r.ItemId(o, "ObjectItemId", at, d.ObjectItemId) && r.Enum(o, "Object", at, d.Object, kMaxObjectType) &&
            r.Bool(o, "ObjectBlocksWalk", at, d.ObjectBlocksWalk) && r.Bool(o, "DoorSealed", at, d.DoorSealed) &&
@@ -180,7 +224,7 @@ bool ReadCellData(Reader& r, const Json& o, const std::string& at, Grid::CellDat
            r.Int(o, "BedRootX", at, d.BedRootX) && r.Int(o, "BedRootY", at, d.BedRootY);
 }
 
-bool ReadUtilityCell(Reader& r, const Json& o, const std::string& at, Grid::UtilityCell& u) {
+bool ReadUtilityCell(Reader& r, const JsonValue& o, const std::string& at, Grid::UtilityCell& u) {
     return r.Enum(o, "type", at, u.type, kMaxUtilityType) && r.Bool(o, "hasSupplyPipe", at, u.hasSupplyPipe) &&
            r.Bool(o, "hasWastePipe", at, u.hasWastePipe) && r.Bool(o, "hasWire", at, u.hasWire) &&
            r.ItemId(o, "supplyPipeItemId", at, u.supplyPipeItemId) &&
@@ -191,15 +235,15 @@ bool ReadUtilityCell(Reader& r, const Json& o, const std::string& at, Grid::Util
 
 // A nested record under `key` read by `read`; a missing one keeps its defaults.
 template <typename T, typename F>
-bool Nested(Reader& r, const Json& o, const char* key, const std::string& at, T& out, F read) {
-    auto it = o.find(key);
-    if (it == o.end()) return true;
+bool Nested(Reader& r, const JsonValue& o, const char* key, const std::string& at, T& out, F read) {
+    JsonValue v;
+    if (!o.Find(key, v)) return true;
     const std::string path = Reader::Join(at, key);
-    if (!it->is_object()) return r.Fail(path, "must be an object");
-    return read(r, *it, path, out);
+    if (!v.is_object()) return r.Fail(path, "must be an object");
+    return read(r, v, path, out);
 }
 
-bool ReadCrewMember(Reader& r, const Json& o, const std::string& at, Agents::SavedCrewMember& m) {
+bool ReadCrewMember(Reader& r, const JsonValue& o, const std::string& at, Agents::SavedCrewMember& m) {
     const int skill = 10;
     return r.Text(o, "id", at, m.id) && r.Text(o, "name", at, m.name) && r.Int(o, "age", at, m.age, 0, 1000) &&
            r.Text(o, "backgroundId", at, m.backgroundId) && r.Text(o, "positiveTraitId", at, m.positiveTraitId) &&
@@ -219,8 +263,8 @@ bool ReadCrewMember(Reader& r, const Json& o, const std::string& at, Agents::Sav
            r.GridCell(o, "assignedBedCell", at, m.assignedBedCell, true) && r.AnyCell(o, "pawnCell", at, m.pawnCell);
 }
 
-bool ReadCrew(Reader& r, const Json& root, std::vector<Agents::SavedCrewMember>& crew) {
-    if (!r.List(root, "crew", crew, r.Limits().maxCrew, [&](const Json& o, const std::string& at, auto& m) {
+bool ReadCrew(Reader& r, const JsonValue& root, std::vector<Agents::SavedCrewMember>& crew) {
+    if (!r.List(root, "crew", crew, r.Limits().maxCrew, [&](const JsonValue& o, const std::string& at, auto& m) {
             return ReadCrewMember(r, o, at, m);
         }))
         return false;
@@ -232,50 +276,52 @@ bool ReadCrew(Reader& r, const Json& root, std::vector<Agents::SavedCrewMember>&
     return true;
 }
 
-bool ReadScalarCells(Reader& r, const Json& root, const char* key, std::vector<Sim::Utilities::SavedScalarCell>& out) {
-    return r.List(root, key, out, r.MapCells(), [&](const Json& o, const std::string& at, auto& e) {
+bool ReadScalarCells(Reader& r, const JsonValue& root, const char* key, std::vector<Sim::Utilities::SavedScalarCell>& out) {
+    return r.List(root, key, out, r.MapCells(), [&](const JsonValue& o, const std::string& at, auto& e) {
         return r.GridCell(o, "cell", at, e.cell) && r.Float(o, "value", at, e.value);
     });
 }
 
-bool ReadBoolCells(Reader& r, const Json& root, const char* key, std::vector<Sim::Utilities::SavedBoolCell>& out) {
-    return r.List(root, key, out, r.MapCells(), [&](const Json& o, const std::string& at, auto& e) {
+bool ReadBoolCells(Reader& r, const JsonValue& root, const char* key, std::vector<Sim::Utilities::SavedBoolCell>& out) {
+    return r.List(root, key, out, r.MapCells(), [&](const JsonValue& o, const std::string& at, auto& e) {
         return r.GridCell(o, "cell", at, e.cell) && r.Bool(o, "value", at, e.value);
     });
 }
 
-bool ReadZones(Reader& r, const Json& root, std::vector<Zones::SavedZoneCell>& zones) {
-    return r.List(root, "zones", zones, r.MapCells(), [&](const Json& o, const std::string& at, Zones::SavedZoneCell& z) {
+bool ReadZones(Reader& r, const JsonValue& root, std::vector<Zones::SavedZoneCell>& zones) {
+    return r.List(root, "zones", zones, r.MapCells(), [&](const JsonValue& o, const std::string& at, Zones::SavedZoneCell& z) {
         if (!r.GridCell(o, "cell", at, z.cell) || !r.Int(o, "mask", at, z.mask, 0, kMaxZoneMask)) return false;
-        auto it = o.find("restrictedAllowedCrewIds");
-        if (it == o.end()) return true;
+        JsonValue ids;
+        if (!o.Find("restrictedAllowedCrewIds", ids)) return true;
         const std::string path = at + ".restrictedAllowedCrewIds";
-        if (!it->is_array()) return r.Fail(path, "must be a list of whole numbers");
-        if (it->size() > r.Limits().maxCrew) return r.Fail(path, "names more crew than a ship holds");
-        for (std::size_t i = 0; i < it->size(); ++i) {
+        if (!ids.is_array()) return r.Fail(path, "must be a list of whole numbers");
+        if (ids.size() > r.Limits().maxCrew) return r.Fail(path, "names more crew than a ship holds");
+        std::size_t i = 0;
+        for (const JsonValue e : ids) {
             int id = 0;
             std::string why;
-            if (!Engine::ReadInt((*it)[i], id, why)) return r.Fail(path + "[" + std::to_string(i) + "]", why);
+            if (!ReadInt(e, id, why)) return r.Fail(path + "[" + std::to_string(i) + "]", why);
             z.restrictedAllowedCrewIds.push_back(id);
+            ++i;
         }
         return true;
     });
 }
 
-bool ReadTableKeys(Reader& r, const Json& root, SaveGameData& d) {
+bool ReadTableKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
     const std::size_t cells = r.MapCells();
     return r.Int(root, "version", "", d.version) && r.Text(root, "savedAtUtc", "", d.savedAtUtc) &&
            r.Int(root, "day", "", d.day) && r.Float(root, "collapse", "", d.collapse) &&
            r.List(root, "cells", d.cells, cells,
-                  [&](const Json& o, const std::string& at, Build::SavedCell& c) {
+                  [&](const JsonValue& o, const std::string& at, Build::SavedCell& c) {
                       return r.GridCell(o, "cell", at, c.cell) && Nested(r, o, "data", at, c.data, ReadCellData);
                   }) &&
            r.List(root, "utilityCells", d.utilityCells, cells,
-                  [&](const Json& o, const std::string& at, Build::SavedUtilityCell& c) {
+                  [&](const JsonValue& o, const std::string& at, Build::SavedUtilityCell& c) {
                       return r.GridCell(o, "cell", at, c.cell) && Nested(r, o, "data", at, c.data, ReadUtilityCell);
                   }) &&
            r.List(root, "resources", d.resources, cells,
-                  [&](const Json& o, const std::string& at, Core::Resources::SavedResourceStack& s) {
+                  [&](const JsonValue& o, const std::string& at, Core::Resources::SavedResourceStack& s) {
                       return r.Enum(o, "type", at, s.type, Core::kResourceTypeCount - 1) &&
                              r.Int(o, "amount", at, s.amount, 0, 1000000) && r.GridCell(o, "cell", at, s.cell);
                   }) &&
@@ -298,31 +344,32 @@ bool ReadTableKeys(Reader& r, const Json& root, SaveGameData& d) {
            ReadScalarCells(r, root, "wasteTank", d.waste.wasteTank);
 }
 
-bool ReadAddedKeys(Reader& r, const Json& root, SaveGameData& d) {
-    if (auto it = root.find("missionsUnderWay"); it != root.end()) {
+bool ReadAddedKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
+    if (JsonValue v; root.Find("missionsUnderWay", v)) {
         Sim::Missions::MissionSaveState missions;
         std::string why;
-        if (!Sim::Missions::MissionSaveStateFromJson(*it, missions, why)) return r.Fail("missionsUnderWay:", why);
+        if (!Sim::Missions::MissionSaveStateFromJson(v.ToJson(), missions, why)) return r.Fail("missionsUnderWay:", why);
         if (missions.active.size() > r.Limits().maxCrew || missions.pending.size() > r.Limits().maxCrew)
             return r.Fail("missionsUnderWay", "lists more missions than a crew can fly");
         d.missionsUnderWay = std::move(missions);
     }
-    if (root.contains("secondsIntoDay")) {
+    if (JsonValue v; root.Find("secondsIntoDay", v)) {
         float seconds = 0.0f;
         if (!r.Float(root, "secondsIntoDay", "", seconds, 0.0f)) return false;
         d.secondsIntoDay = seconds;
     }
-    if (auto it = root.find("runState"); it != root.end()) {
-        if (!it->is_object()) return r.Fail("runState", "must be an object");
-        if (it->dump().size() > r.Limits().maxRunStateBytes) return r.Fail("runState", "is larger than a run's state can be");
-        d.runState = *it;
+    if (JsonValue v; root.Find("runState", v)) {
+        if (!v.is_object()) return r.Fail("runState", "must be an object");
+        Json state = v.ToJson();
+        if (state.dump().size() > r.Limits().maxRunStateBytes) return r.Fail("runState", "is larger than a run's state can be");
+        d.runState = std::move(state);
     }
     return true;
 }
 
 }  // namespace
 
-bool SaveGameFromJson(const Json& json, const SaveLimits& limits, SaveGameData& out, std::string& reason) {
+bool SaveGameFromJson(const JsonValue& json, const SaveLimits& limits, SaveGameData& out, std::string& reason) {
     if (!json.is_object()) {
         reason = "the file does not hold a saved run (its top level is not an object)";
         return false;

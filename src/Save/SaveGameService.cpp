@@ -166,32 +166,7 @@ SaveGameData SaveGameService::Capture(const SaveSceneSystems& s, const Engine::H
     return d;
 }
 
-// Indented, with every element of the long lists (cells, stacks, crew, ...) on a line of its
-// own: the file stays easy to read and diff, at a fraction of the size of indenting every
-// field of every cell. Any JSON reader takes it as the fully indented form.
-std::string SaveGameService::ToFileText(const SaveGameData& data) {
-    const Json root = SaveGameToJson(data);
-    std::string text = "{\n";
-    bool firstKey = true;
-    for (auto it = root.begin(); it != root.end(); ++it) {
-        if (!firstKey) text += ",\n";
-        firstKey = false;
-        text += "  " + Json(it.key()).dump() + ": ";
-        const Json& value = it.value();
-        if (!value.is_array() || value.empty()) {
-            text += value.dump();
-            continue;
-        }
-        text += "[\n";
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            text += "    " + value[i].dump();
-            text += i + 1 < value.size() ? ",\n" : "\n";
-        }
-        text += "  ]";
-    }
-    text += "\n}\n";
-    return text;
-}
+std::string SaveGameService::ToFileText(const SaveGameData& data) { return SaveGameToText(data); }
 
 bool SaveGameService::SaveFromScene(const SaveSceneSystems& systems, std::string& error) {
     if (!systems.HasCore()) {
@@ -223,15 +198,27 @@ SaveLimits SaveGameService::Limits() {
 }
 
 bool SaveGameService::ParseFileText(const std::string& text, SaveGameData& out, std::string& reason) {
-    // Counted before parsing: a file of millions of tiny entries fits the size limit but
-    // would take minutes and gigabytes to build as a tree.
-    if (CountsMoreJsonValuesThan(text, kMaxSaveValues)) {
-        reason = "the file holds more values than any saved run (over " + std::to_string(kMaxSaveValues) + ")";
-        return false;
+    const std::string tooMany =
+        "the file holds more values than any saved run (over " + std::to_string(kMaxSaveValues) + ")";
+    Engine::JsonDocument document;
+    switch (document.Parse(text, kMaxSaveValues)) {
+        case Engine::JsonDocument::ParseResult::Read: break;
+        case Engine::JsonDocument::ParseResult::TooManyValues: reason = tooMany; return false;
+        case Engine::JsonDocument::ParseResult::NotPlain: {
+            // Unusual text (accented names, \u escapes) or a damaged file: the JSON library
+            // decides. Counted before: a file of millions of tiny entries fits the size limit
+            // but would take minutes and gigabytes to build as a tree.
+            if (CountsMoreJsonValuesThan(text, kMaxSaveValues)) {
+                reason = tooMany;
+                return false;
+            }
+            Json json;
+            if (!Engine::ParseJson(text, json, reason)) return false;
+            document = Engine::JsonDocument::FromTree(json);
+            break;
+        }
     }
-    Json json;
-    if (!Engine::ParseJson(text, json, reason)) return false;
-    return SaveGameFromJson(json, Limits(), out, reason);
+    return SaveGameFromJson(document.Root(), Limits(), out, reason);
 }
 
 bool SaveGameService::QueueLoadFromDisk(std::string& error) {

@@ -1,116 +1,297 @@
-// The save record written out as the file's JSON, key by key in the file's order.
-#include "Grid/CellDataJson.h"
+// The save record written out as the file's text, key by key in the file's order. The text is
+// laid out directly, without building a JSON tree first: a big ship has some 14,000 cell
+// records and the tree cost many times what writing them does.
+#include "Engine/JsonText.h"
 #include "Save/SaveGameJson.h"
 #include "Sim/Missions/MissionSaveJson.h"
 
 namespace Tolvaran::Save {
 
-using Engine::Json;
-
 namespace {
 
-Json Cell(Engine::CellCoord c) { return {{"x", c.x}, {"y", c.y}, {"z", c.z}}; }
+// Writes one JSON object or list after another into a string. The root object has one key a
+// line; long lists have one element a line; everything inside an element stays on its line.
+class SaveTextWriter {
+public:
+    explicit SaveTextWriter(std::string& out) : _out(out) {}
 
-Json Config(const GameStartConfig& c) {
-    return {{"seedString", c.seedString},
-            {"seed", c.seed},
-            {"difficulty", static_cast<int>(c.difficulty)},
-            {"mapSize", {{"x", c.mapSize.x}, {"y", c.mapSize.y}}},
-            {"crewRerollIndex", c.crewRerollIndex}};
+    // --- inside one element: compact ---
+    void Open() {
+        _out += '{';
+        _first = true;
+    }
+    void Close() {
+        _out += '}';
+        _first = false;
+    }
+    void Key(const char* key) {
+        if (!_first) _out += ',';
+        _first = false;
+        _out += '"';
+        _out += key;
+        _out += "\":";
+    }
+    void Int(const char* key, std::int64_t v) {
+        Key(key);
+        Engine::AppendJsonInt(_out, v);
+    }
+    void Float(const char* key, float v) {
+        Key(key);
+        Engine::AppendJsonFloat(_out, v);
+    }
+    void Bool(const char* key, bool v) {
+        Key(key);
+        Engine::AppendJsonBool(_out, v);
+    }
+    void Text(const char* key, const std::string& v) {
+        Key(key);
+        Engine::AppendJsonString(_out, v);
+    }
+    void Cell(const char* key, Engine::CellCoord c) {
+        Key(key);
+        Open();
+        Int("x", c.x);
+        Int("y", c.y);
+        Int("z", c.z);
+        Close();
+    }
+    void Raw(const char* key, const std::string& json) {
+        Key(key);
+        _out += json;
+    }
+
+    // --- the root object: one key a line ---
+    void RootKey(const char* key) {
+        _out += _firstRootKey ? "{\n  \"" : ",\n  \"";
+        _firstRootKey = false;
+        _out += key;
+        _out += "\": ";
+        _first = true;
+    }
+    void RootInt(const char* key, std::int64_t v) {
+        RootKey(key);
+        Engine::AppendJsonInt(_out, v);
+    }
+    void RootFloat(const char* key, float v) {
+        RootKey(key);
+        Engine::AppendJsonFloat(_out, v);
+    }
+    void RootText(const char* key, const std::string& v) {
+        RootKey(key);
+        Engine::AppendJsonString(_out, v);
+    }
+    void RootRaw(const char* key, const std::string& json) {
+        RootKey(key);
+        _out += json;
+    }
+    // A list under a root key, each element written by `element(writer, e)` on its own line.
+    template <typename T, typename F>
+    void RootList(const char* key, const std::vector<T>& list, F element) {
+        RootKey(key);
+        if (list.empty()) {
+            _out += "[]";
+            return;
+        }
+        _out += "[\n";
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            _out += "    ";
+            element(*this, list[i]);
+            _out += i + 1 < list.size() ? ",\n" : "\n";
+        }
+        _out += "  ]";
+    }
+    void End() { _out += _firstRootKey ? "{}\n" : "\n}\n"; }
+
+private:
+    std::string& _out;
+    bool _first = true;
+    bool _firstRootKey = true;
+};
+
+void WriteConfig(SaveTextWriter& w, const GameStartConfig& c) {
+    w.Open();
+    w.Text("seedString", c.seedString);
+    w.Int("seed", c.seed);
+    w.Int("difficulty", static_cast<int>(c.difficulty));
+    w.Key("mapSize");
+    w.Open();
+    w.Int("x", c.mapSize.x);
+    w.Int("y", c.mapSize.y);
+    w.Close();
+    w.Int("crewRerollIndex", c.crewRerollIndex);
+    w.Close();
 }
 
-Json CrewMember(const Agents::SavedCrewMember& m) {
-    return {{"id", m.id},
-            {"name", m.name},
-            {"age", m.age},
-            {"backgroundId", m.backgroundId},
-            {"positiveTraitId", m.positiveTraitId},
-            {"negativeTraitId", m.negativeTraitId},
-            {"moodBias", m.moodBias},
-            {"visualVariantId", m.visualVariantId},
-            {"hunger", m.hunger},
-            {"breath", m.breath},
-            {"sleep", m.sleep},
-            {"morale", m.morale},
-            {"breakUntil", m.breakUntil},
-            {"breakCooldownUntil", m.breakCooldownUntil},
-            {"hasSuit", m.hasSuit},
-            {"suitOxygen", m.suitOxygen},
-            {"construction", m.construction},
-            {"constructionXP", m.constructionXP},
-            {"engineering", m.engineering},
-            {"agriculture", m.agriculture},
-            {"agricultureXP", m.agricultureXP},
-            {"medical", m.medical},
-            {"social", m.social},
-            {"isAlive", m.isAlive},
-            {"isOnMission", m.isOnMission},
-            {"injuryDaysRemaining", m.injuryDaysRemaining},
-            {"workSpeedMultiplier", m.workSpeedMultiplier},
-            {"assignedBedCell", Cell(m.assignedBedCell)},
-            {"pawnCell", Cell(m.pawnCell)}};
+void WriteCell(SaveTextWriter& w, const Build::SavedCell& saved) {
+    const Grid::CellData& c = saved.data;
+    w.Open();
+    w.Cell("cell", saved.cell);
+    w.Key("data");
+    w.Open();
+    w.Int("Type", static_cast<int>(c.Type));
+    w.Int("RoomId", c.RoomId);
+    w.Text("ObjectItemId", c.ObjectItemId);
+    w.Int("Object", static_cast<int>(c.Object));
+    w.Bool("ObjectBlocksWalk", c.ObjectBlocksWalk);
+    w.Bool("DoorSealed", c.DoorSealed);
+    w.Bool("DoorAirTight", c.DoorAirTight);
+    w.Int("BlueprintType", static_cast<int>(c.BlueprintType));
+    w.Bool("HasBlueprint", c.HasBlueprint);
+    w.Text("BlueprintItemId", c.BlueprintItemId);
+    w.Int("BlueprintPriority", c.BlueprintPriority);
+    w.Int("BlueprintRot", c.BlueprintRot);
+    w.Text("HydroCropId", c.HydroCropId);
+    w.Bool("HydroPlanted", c.HydroPlanted);
+    w.Int("HydroStage", static_cast<int>(c.HydroStage));
+    w.Float("HydroStageT", c.HydroStageT);
+    w.Float("HydroMaintenanceT", c.HydroMaintenanceT);
+    w.Bool("HydroNeedsPlanting", c.HydroNeedsPlanting);
+    w.Bool("HydroNeedsMaintenance", c.HydroNeedsMaintenance);
+    w.Bool("HydroReadyToHarvest", c.HydroReadyToHarvest);
+    w.Bool("HydroBlocked", c.HydroBlocked);
+    w.Bool("IsBed", c.IsBed);
+    w.Int("BedAssignedCrewId", c.BedAssignedCrewId);
+    w.Int("BedRootX", c.BedRootX);
+    w.Int("BedRootY", c.BedRootY);
+    w.Close();
+    w.Close();
 }
 
-Json ScalarCells(const std::vector<Sim::Utilities::SavedScalarCell>& list) {
-    Json out = Json::array();
-    for (const auto& e : list) out.push_back({{"cell", Cell(e.cell)}, {"value", e.value}});
-    return out;
+void WriteUtilityCell(SaveTextWriter& w, const Build::SavedUtilityCell& saved) {
+    const Grid::UtilityCell& u = saved.data;
+    w.Open();
+    w.Cell("cell", saved.cell);
+    w.Key("data");
+    w.Open();
+    w.Int("type", static_cast<int>(u.type));
+    w.Bool("hasSupplyPipe", u.hasSupplyPipe);
+    w.Bool("hasWastePipe", u.hasWastePipe);
+    w.Bool("hasWire", u.hasWire);
+    w.Text("supplyPipeItemId", u.supplyPipeItemId);
+    w.Text("wastePipeItemId", u.wastePipeItemId);
+    w.Text("wireItemId", u.wireItemId);
+    w.Bool("hasDevice", u.hasDevice);
+    w.Text("deviceItemId", u.deviceItemId);
+    w.Int("rotation", u.rotation);
+    w.Close();
+    w.Close();
 }
 
-Json BoolCells(const std::vector<Sim::Utilities::SavedBoolCell>& list) {
-    Json out = Json::array();
-    for (const auto& e : list) out.push_back({{"cell", Cell(e.cell)}, {"value", e.value}});
-    return out;
+void WriteStack(SaveTextWriter& w, const Core::Resources::SavedResourceStack& s) {
+    w.Open();
+    w.Int("type", static_cast<int>(s.type));
+    w.Int("amount", s.amount);
+    w.Cell("cell", s.cell);
+    w.Close();
 }
 
-template <typename T, typename F>
-Json ListOf(const std::vector<T>& list, F element) {
-    Json out = Json::array();
-    for (const auto& e : list) out.push_back(element(e));
-    return out;
+void WriteCrewMember(SaveTextWriter& w, const Agents::SavedCrewMember& m) {
+    w.Open();
+    w.Text("id", m.id);
+    w.Text("name", m.name);
+    w.Int("age", m.age);
+    w.Text("backgroundId", m.backgroundId);
+    w.Text("positiveTraitId", m.positiveTraitId);
+    w.Text("negativeTraitId", m.negativeTraitId);
+    w.Int("moodBias", m.moodBias);
+    w.Text("visualVariantId", m.visualVariantId);
+    w.Float("hunger", m.hunger);
+    w.Float("breath", m.breath);
+    w.Float("sleep", m.sleep);
+    w.Float("morale", m.morale);
+    w.Float("breakUntil", m.breakUntil);
+    w.Float("breakCooldownUntil", m.breakCooldownUntil);
+    w.Bool("hasSuit", m.hasSuit);
+    w.Float("suitOxygen", m.suitOxygen);
+    w.Int("construction", m.construction);
+    w.Int("constructionXP", m.constructionXP);
+    w.Int("engineering", m.engineering);
+    w.Int("agriculture", m.agriculture);
+    w.Int("agricultureXP", m.agricultureXP);
+    w.Int("medical", m.medical);
+    w.Int("social", m.social);
+    w.Bool("isAlive", m.isAlive);
+    w.Bool("isOnMission", m.isOnMission);
+    w.Int("injuryDaysRemaining", m.injuryDaysRemaining);
+    w.Float("workSpeedMultiplier", m.workSpeedMultiplier);
+    w.Cell("assignedBedCell", m.assignedBedCell);
+    w.Cell("pawnCell", m.pawnCell);
+    w.Close();
 }
+
+void WriteZoneCell(SaveTextWriter& w, const Zones::SavedZoneCell& z) {
+    w.Open();
+    w.Cell("cell", z.cell);
+    w.Int("mask", z.mask);
+    std::string ids = "[";
+    for (std::size_t i = 0; i < z.restrictedAllowedCrewIds.size(); ++i) {
+        if (i > 0) ids += ',';
+        Engine::AppendJsonInt(ids, z.restrictedAllowedCrewIds[i]);
+    }
+    ids += ']';
+    w.Raw("restrictedAllowedCrewIds", ids);
+    w.Close();
+}
+
+void WriteScalarCell(SaveTextWriter& w, const Sim::Utilities::SavedScalarCell& e) {
+    w.Open();
+    w.Cell("cell", e.cell);
+    w.Float("value", e.value);
+    w.Close();
+}
+
+void WriteBoolCell(SaveTextWriter& w, const Sim::Utilities::SavedBoolCell& e) {
+    w.Open();
+    w.Cell("cell", e.cell);
+    w.Bool("value", e.value);
+    w.Close();
+}
+
+// A small record on one line; texts that are not valid UTF-8 get U+FFFD so the file parses.
+std::string Compact(const Engine::Json& value) { return value.dump(-1, ' ', false, Engine::Json::error_handler_t::replace); }
 
 }  // namespace
 
-Json SaveGameToJson(const SaveGameData& d) {
-    Json j = Json::object();
-    j["version"] = d.version;
-    j["savedAtUtc"] = d.savedAtUtc;
-    j["config"] = Config(d.config);
-    j["day"] = d.day;
-    j["collapse"] = d.collapse;
-    j["cells"] = ListOf(d.cells, [](const Build::SavedCell& c) { return Json{{"cell", Cell(c.cell)}, {"data", c.data}}; });
-    j["utilityCells"] =
-        ListOf(d.utilityCells, [](const Build::SavedUtilityCell& c) { return Json{{"cell", Cell(c.cell)}, {"data", c.data}}; });
-    j["resources"] = ListOf(d.resources, [](const Core::Resources::SavedResourceStack& s) {
-        return Json{{"type", static_cast<int>(s.type)}, {"amount", s.amount}, {"cell", Cell(s.cell)}};
-    });
-    j["crew"] = ListOf(d.crew, CrewMember);
-    j["zones"] = ListOf(d.zones, [](const Zones::SavedZoneCell& z) {
-        return Json{{"cell", Cell(z.cell)}, {"mask", z.mask}, {"restrictedAllowedCrewIds", z.restrictedAllowedCrewIds}};
-    });
-    j["totalDeaths"] = d.totalDeaths;
-    j["missionCollapsePressure"] = d.missionCollapsePressure;
-    j["missionCollapseEscalationModifier"] = d.missionCollapseEscalationModifier;
-    j["missionCompleted"] = d.missionCompleted;
-    j["missionFuelRaids"] = d.missionFuelRaids;
-    j["missionPersonnelExtractions"] = d.missionPersonnelExtractions;
-    j["missionCurrentDay"] = d.missionCurrentDay;
-    j["powerBatteryCharge"] = ScalarCells(d.power.powerBatteryCharge);
-    j["powerDeviceFuel"] = ScalarCells(d.power.powerDeviceFuel);
-    j["powerProducedPool"] = ScalarCells(d.power.powerProducedPool);
-    j["powerProducedInitial"] = ScalarCells(d.power.powerProducedInitial);
-    j["powerDischargeBudget"] = ScalarCells(d.power.powerDischargeBudget);
-    j["powerDischargeInitial"] = ScalarCells(d.power.powerDischargeInitial);
-    j["waterTank"] = ScalarCells(d.water.waterTank);
-    j["waterDeliveredBudget"] = ScalarCells(d.water.waterDeliveredBudget);
-    j["waterDeliveredSoFar"] = ScalarCells(d.water.waterDeliveredSoFar);
-    j["waterHasPump"] = BoolCells(d.water.waterHasPump);
-    j["wasteTank"] = ScalarCells(d.waste.wasteTank);
-    if (d.missionsUnderWay) j["missionsUnderWay"] = Sim::Missions::MissionSaveStateToJson(*d.missionsUnderWay);
-    if (d.secondsIntoDay) j["secondsIntoDay"] = *d.secondsIntoDay;
-    j["runState"] = d.runState.is_object() ? d.runState : Json::object();
-    return j;
+std::string SaveGameToText(const SaveGameData& d) {
+    std::string text;
+    // About 530 bytes a cell record; reserving avoids copying a big file while it grows.
+    text.reserve(4096 + d.cells.size() * 560 + d.utilityCells.size() * 260 + d.crew.size() * 700);
+    SaveTextWriter w(text);
+    w.RootInt("version", d.version);
+    w.RootText("savedAtUtc", d.savedAtUtc);
+    w.RootKey("config");
+    WriteConfig(w, d.config);
+    w.RootInt("day", d.day);
+    w.RootFloat("collapse", d.collapse);
+    w.RootList("cells", d.cells, WriteCell);
+    w.RootList("utilityCells", d.utilityCells, WriteUtilityCell);
+    w.RootList("resources", d.resources, WriteStack);
+    w.RootList("crew", d.crew, WriteCrewMember);
+    w.RootList("zones", d.zones, WriteZoneCell);
+    w.RootInt("totalDeaths", d.totalDeaths);
+    w.RootFloat("missionCollapsePressure", d.missionCollapsePressure);
+    w.RootFloat("missionCollapseEscalationModifier", d.missionCollapseEscalationModifier);
+    w.RootInt("missionCompleted", d.missionCompleted);
+    w.RootInt("missionFuelRaids", d.missionFuelRaids);
+    w.RootInt("missionPersonnelExtractions", d.missionPersonnelExtractions);
+    w.RootInt("missionCurrentDay", d.missionCurrentDay);
+    w.RootList("powerBatteryCharge", d.power.powerBatteryCharge, WriteScalarCell);
+    w.RootList("powerDeviceFuel", d.power.powerDeviceFuel, WriteScalarCell);
+    w.RootList("powerProducedPool", d.power.powerProducedPool, WriteScalarCell);
+    w.RootList("powerProducedInitial", d.power.powerProducedInitial, WriteScalarCell);
+    w.RootList("powerDischargeBudget", d.power.powerDischargeBudget, WriteScalarCell);
+    w.RootList("powerDischargeInitial", d.power.powerDischargeInitial, WriteScalarCell);
+    w.RootList("waterTank", d.water.waterTank, WriteScalarCell);
+    w.RootList("waterDeliveredBudget", d.water.waterDeliveredBudget, WriteScalarCell);
+    w.RootList("waterDeliveredSoFar", d.water.waterDeliveredSoFar, WriteScalarCell);
+    w.RootList("waterHasPump", d.water.waterHasPump, WriteBoolCell);
+    w.RootList("wasteTank", d.waste.wasteTank, WriteScalarCell);
+    // The added keys: small records of their own, each on one line.
+    if (d.missionsUnderWay) w.RootRaw("missionsUnderWay", Compact(Sim::Missions::MissionSaveStateToJson(*d.missionsUnderWay)));
+    if (d.secondsIntoDay) w.RootFloat("secondsIntoDay", *d.secondsIntoDay);
+    w.RootRaw("runState", d.runState.is_object() ? Compact(d.runState) : "{}");
+    w.End();
+    return text;
 }
 
 }  // namespace Tolvaran::Save

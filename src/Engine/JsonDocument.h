@@ -1,0 +1,114 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Json.h"
+
+namespace Tolvaran::Engine {
+
+class JsonDocument;
+
+// One value of a JsonDocument: cheap to copy, valid while its document lives.
+class JsonValue {
+public:
+    enum class Kind : std::uint8_t { Null, Bool, Integer, Unsigned, Float, String, Array, Object };
+
+    Kind GetKind() const;
+    bool is_object() const { return GetKind() == Kind::Object; }
+    bool is_array() const { return GetKind() == Kind::Array; }
+    bool is_string() const { return GetKind() == Kind::String; }
+    // Lists: the number of elements; objects: the number of members; others: 0.
+    std::size_t size() const;
+
+    bool AsBool() const;
+    std::int64_t AsInteger() const;
+    std::uint64_t AsUnsigned() const;
+    double AsFloat() const;
+    std::string_view AsString() const;
+    // The key this value stands under in its object (empty for list elements and the root).
+    std::string_view KeyOf() const;
+
+    // The member named `key`, or false. Members are searched from the one after the last found,
+    // so reading an object's keys in the order they were written costs one comparison each.
+    bool Find(std::string_view key, JsonValue& out) const;
+
+    // The elements of a list or the members of an object, in order.
+    class Iterator {
+    public:
+        JsonValue operator*() const { return {_doc, _index}; }
+        Iterator& operator++();
+        bool operator!=(const Iterator& other) const { return _index != other._index; }
+
+    private:
+        friend class JsonValue;
+        Iterator(const JsonDocument* doc, std::uint32_t index) : _doc(doc), _index(index) {}
+        const JsonDocument* _doc;
+        std::uint32_t _index;
+    };
+    Iterator begin() const;
+    Iterator end() const;
+
+    // The value as a JSON library tree: for the small parts read by code written for trees and
+    // for quoting a value in a message.
+    Json ToJson() const;
+
+    JsonValue() = default;
+
+private:
+    friend class JsonDocument;
+    JsonValue(const JsonDocument* doc, std::uint32_t index) : _doc(doc), _index(index) {}
+
+    const JsonDocument* _doc = nullptr;
+    std::uint32_t _index = 0;
+    mutable std::uint32_t _searchFrom = 0;  // the member after the last one found
+};
+
+// A JSON text read once into a flat list of values, in the order they are written. Made for
+// reading big files we wrote ourselves: it takes plain JSON fast and leaves everything unusual
+// (text other than printable ASCII, \u escapes, numbers past 64 bits, repeated keys, deep
+// nesting, errors) to the JSON library, whose reasons the game shows.
+class JsonDocument {
+public:
+    enum class ParseResult {
+        Read,           // the document holds the text
+        TooManyValues,  // more than `maxValues` lists, objects and list or object entries
+        NotPlain,       // not read: hand the text to the JSON library for the verdict
+    };
+
+    // Counting values as the openings of lists and objects and the commas between entries.
+    ParseResult Parse(std::string_view text, std::size_t maxValues);
+    // The document of a tree the JSON library parsed.
+    static JsonDocument FromTree(const Json& tree);
+
+    JsonValue Root() const { return {this, 0}; }
+
+private:
+    friend class JsonValue;
+    friend class JsonTextParser;
+
+    struct Node {
+        JsonValue::Kind kind = JsonValue::Kind::Null;
+        bool boolean = false;
+        std::uint32_t count = 0;  // elements or members
+        std::uint32_t end = 0;    // the index after this value and everything inside it
+        std::uint32_t keyOffset = 0, keyLength = 0;
+        std::uint32_t textOffset = 0, textLength = 0;  // strings, in _chars
+        union {
+            std::int64_t integer;
+            std::uint64_t whole;
+            double real;
+        };
+        Node() : integer(0) {}
+    };
+
+    void AddTree(const Json& tree, std::string_view key);
+    std::uint32_t AddChars(std::string_view text);
+
+    std::vector<Node> _nodes;
+    std::string _chars;  // every string and key, one after another
+};
+
+}  // namespace Tolvaran::Engine
