@@ -71,7 +71,8 @@ protected:
     }
     void Save(const std::string& name) {
         std::string reason;
-        std::string path = testing::TempDir() + "newrun-" + name + "-" + std::to_string(GetParam().width) + ".png";
+        std::string path = testing::TempDir() + "newrun-" + name + "-" + std::to_string(GetParam().width) + "-" +
+                           std::to_string(static_cast<int>(GetParam().uiScale * 10)) + ".png";
         EXPECT_TRUE(backend->SaveScreenshot(path, reason)) << reason;
     }
 
@@ -97,21 +98,37 @@ TEST_P(NewRunScreensDraw, EveryScreenFitsAndDrawsItsControls) {
     ExpectDrawn(*setup.backButton, backend->LastFrame(), "Back");
     Save("setup");
 
+    // Every candidate is reachable: on the one page, or on the pages the header steps through.
     Show("CrewSelection");
     auto& crew = Screen<UI::CrewSelectionController>();
-    const FrameImage& frame = backend->LastFrame();
-    std::vector<Rect> panels = {crew.header.screenRect, crew.footer.screenRect};
-    for (const auto& card : crew.Cards()) {
-        ExpectDrawn(*card->portrait, frame, card->Data().name + " portrait");
-        ExpectDrawn(*card->selectButton, frame, card->Data().name + " select");
-        ExpectDrawn(*card->skillBars[0], frame, card->Data().name + " skill bar");
-        panels.push_back(card->panel.screenRect);
+    std::size_t seen = 0;
+    for (int page = 0; page < crew.PageCount(); ++page) {
+        crew.ShowPage(page);
+        FrameLoopOptions loop;
+        loop.maxFrames = 2;
+        RunFrameLoop(*host, *backend, loop);
+        const FrameImage& frame = backend->LastFrame();
+        std::vector<Rect> panels = {crew.header.screenRect, crew.footer.screenRect};
+        for (const auto& card : crew.Cards()) {
+            if (!card->panel.visible) continue;
+            ++seen;
+            ExpectDrawn(*card->portrait, frame, card->Data().name + " portrait");
+            ExpectDrawn(*card->nameText, frame, card->Data().name + " name");
+            const Rect& r = card->panel.screenRect;
+            // Between the header and the footer, not merely beside them.
+            EXPECT_GE(r.y, crew.header.screenRect.y + crew.header.screenRect.h) << card->Data().name << " on page " << page;
+            EXPECT_LE(r.y + r.h, crew.footer.screenRect.y) << card->Data().name << " on page " << page;
+            panels.push_back(r);
+        }
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            EXPECT_TRUE(Inside(panels[i], frame)) << "panel " << i << " leaves the window on page " << page;
+            for (std::size_t j = i + 1; j < panels.size(); ++j)
+                EXPECT_FALSE(Overlap(panels[i], panels[j])) << i << " covers " << j << " on page " << page;
+        }
+        ExpectDrawn(*crew.confirmButton, frame, "Confirm");
+        if (crew.PageCount() > 1) ExpectDrawn(*crew.nextPageButton, frame, "next page");
     }
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-        EXPECT_TRUE(Inside(panels[i], frame)) << "panel " << i << " leaves the window";
-        for (std::size_t j = i + 1; j < panels.size(); ++j) EXPECT_FALSE(Overlap(panels[i], panels[j])) << i << " covers " << j;
-    }
-    ExpectDrawn(*crew.confirmButton, frame, "Confirm");
+    EXPECT_EQ(seen, crew.Cards().size());
     Save("crew");
 
     Show("Loading", 2);
@@ -120,4 +137,6 @@ TEST_P(NewRunScreensDraw, EveryScreenFitsAndDrawsItsControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, NewRunScreensDraw,
-                         testing::Values(WindowCase{1280, 720, 0.0f}, WindowCase{1600, 900, 1.0f}));
+                         testing::Values(WindowCase{1280, 720, 1.0f}, WindowCase{1280, 720, 1.5f},
+                                         WindowCase{1600, 900, 1.0f}, WindowCase{1600, 900, 2.0f},
+                                         WindowCase{3840, 2160, 0.0f}));

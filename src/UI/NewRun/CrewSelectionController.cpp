@@ -1,5 +1,7 @@
 #include "UI/NewRun/CrewSelectionController.h"
 
+#include <algorithm>
+
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
@@ -13,10 +15,21 @@ using namespace Engine;
 
 namespace {
 
-constexpr int kColumns = 4;
 constexpr float kCardGap = 10.0f;
-// The card grid sits a little below the screen's middle, under the header.
-constexpr float kGridDrop = 22.0f;
+// Until the header and footer have been drawn once, the room they take is guessed (interface
+// units); from then on their drawn rectangles decide where the cards go.
+constexpr float kHeaderGuess = 118.0f;
+constexpr float kFooterGuess = 78.0f;
+constexpr float kSideMargin = 12.0f;
+// Nothing shows in a card cut shorter than this; it is the floor of the cut even in a tiny window.
+constexpr float kMinCardHeight = 40.0f;
+
+// A panel's drawn edge in interface units, or the fallback while it has not been drawn.
+float DrawnEdge(const Panel& panel, bool bottomEdge, float uiScale, float fallback) {
+    if (panel.screenRect.h <= 0.0f || uiScale <= 0.0f) return fallback;
+    const float edge = bottomEdge ? panel.screenRect.y + panel.screenRect.h : panel.screenRect.y;
+    return edge / uiScale;
+}
 
 }  // namespace
 
@@ -32,6 +45,18 @@ CrewSelectionController::CrewSelectionController() {
     viabilityText->sameLine = true;
     viabilityText->tooltip = "Construction, engineering and agriculture of the chosen five: 60 or more is Green, "
                              "45 to 59 Yellow, less is Red.";
+    prevPageButton = &header.Add<Button>("prevPage");
+    prevPageButton->text = "<";
+    prevPageButton->width = 40.0f;
+    prevPageButton->sameLine = true;
+    prevPageButton->tooltip = "Previous candidates";
+    pageText = &header.Add<Label>("page");
+    pageText->sameLine = true;
+    nextPageButton = &header.Add<Button>("nextPage");
+    nextPageButton->text = ">";
+    nextPageButton->width = 40.0f;
+    nextPageButton->sameLine = true;
+    nextPageButton->tooltip = "More candidates";
 
     footer.anchor = Anchor::Bottom;
     footer.offset = {0.0f, 8.0f};
@@ -51,6 +76,8 @@ void CrewSelectionController::Awake() {
     backButton->onClick.Subscribe([this] { OnClickBack(); });
     rerollButton->onClick.Subscribe([this] { OnClickReroll(); });
     confirmButton->onClick.Subscribe([this] { OnClickConfirm(); });
+    prevPageButton->onClick.Subscribe([this] { ShowPage(_page - 1); });
+    nextPageButton->onClick.Subscribe([this] { ShowPage(_page + 1); });
     _keyboard.SetBack([this] { OnClickBack(); });
     GetScene().AddPanel(&header);
     GetScene().AddPanel(&footer);
@@ -58,7 +85,22 @@ void CrewSelectionController::Awake() {
 
 void CrewSelectionController::Start() { RegeneratePool(); }
 
-void CrewSelectionController::Update() { _keyboard.Handle(GetHost().input); }
+void CrewSelectionController::Update() {
+    // The window, the interface scale or the header's and footer's drawn size changed: the
+    // cards are laid out again for the room left between them.
+    if (CurrentRoom() != _laidOutIn) LayOutCards();
+    _keyboard.Handle(GetHost().input);
+}
+
+CrewSelectionController::CardRoom CrewSelectionController::CurrentRoom() const {
+    const Display& display = GetHost().display;
+    CardRoom room;
+    if (!display.Present()) return room;
+    room.canvas = display.CanvasSize();
+    room.top = DrawnEdge(header, true, display.uiScale, kHeaderGuess);
+    room.bottom = DrawnEdge(footer, false, display.uiScale, room.canvas.y - kFooterGuess);
+    return room;
+}
 
 void CrewSelectionController::OnDestroy() {
     for (auto it = _cards.rbegin(); it != _cards.rend(); ++it) GetScene().RemovePanel(&(*it)->panel);
@@ -81,21 +123,72 @@ void CrewSelectionController::RegeneratePool() {
     RefreshSummary();
 }
 
-// Old cards go last first, then one card per candidate in order, laid out four to a row.
+// Old cards go last first, then one card per candidate in order.
 void CrewSelectionController::RebuildCards() {
     for (auto it = _cards.rbegin(); it != _cards.rend(); ++it) GetScene().RemovePanel(&(*it)->panel);
     _cards.clear();
-    const int rows = (static_cast<int>(candidates.size()) + kColumns - 1) / kColumns;
     for (int i = 0; i < static_cast<int>(candidates.size()); ++i) {
         auto card = std::make_unique<CrewCandidateCardView>();
         card->Bind(i, candidates[i], selectedIndices.count(i) > 0, [this](int index) { OnCandidateClicked(index); });
-        const float column = static_cast<float>(i % kColumns) - (kColumns - 1) * 0.5f;
-        const float row = static_cast<float>(i / kColumns) - (rows - 1) * 0.5f;
-        card->panel.offset = {column * (CrewCandidateCardView::kWidth + kCardGap),
-                              row * (CrewCandidateCardView::kHeight + kCardGap) + kGridDrop};
         GetScene().AddPanel(&card->panel);
         _cards.push_back(std::move(card));
     }
+    _page = 0;
+    LayOutCards();
+}
+
+CrewSelectionController::CardGrid CrewSelectionController::FitCardGrid(const CardRoom& room) {
+    CardGrid grid;
+    if (room.canvas.x <= 0.0f || room.canvas.y <= 0.0f) return grid;
+    const float cardWidth = CrewCandidateCardView::kWidth, cardHeight = CrewCandidateCardView::kHeight;
+    const float freeWidth = room.canvas.x - 2.0f * kSideMargin;
+    const float freeHeight = room.bottom - room.top - 2.0f * kCardGap;
+    grid.columns = std::clamp(static_cast<int>((freeWidth + kCardGap) / (cardWidth + kCardGap)), 1, kColumns);
+    grid.rows = std::clamp(static_cast<int>((freeHeight + kCardGap) / (cardHeight + kCardGap)), 1, kRows);
+    grid.cardHeight = std::clamp(freeHeight, kMinCardHeight, cardHeight);
+    grid.middleY = (room.top + room.bottom) * 0.5f - room.canvas.y * 0.5f;
+    return grid;
+}
+
+int CrewSelectionController::PageCount() const {
+    const int perPage = std::max(1, _grid.PerPage());
+    return std::max(1, (static_cast<int>(_cards.size()) + perPage - 1) / perPage);
+}
+
+void CrewSelectionController::ShowPage(int page) {
+    _page = page;
+    LayOutCards();
+}
+
+// The cards of the current page are shown centred between the header and the footer; the
+// others are hidden until their page is chosen.
+void CrewSelectionController::LayOutCards() {
+    _laidOutIn = CurrentRoom();
+    _grid = FitCardGrid(_laidOutIn);
+    const int perPage = std::max(1, _grid.PerPage());
+    const int pages = PageCount();
+    _page = std::clamp(_page, 0, pages - 1);
+    const int first = _page * perPage;
+    const int onPage = std::min(perPage, static_cast<int>(_cards.size()) - first);
+    const int columnsUsed = std::min(_grid.columns, std::max(1, onPage));
+    const int rowsUsed = std::max(1, (onPage + _grid.columns - 1) / _grid.columns);
+    for (int i = 0; i < static_cast<int>(_cards.size()); ++i) {
+        Panel& panel = _cards[i]->panel;
+        const int slot = i - first;
+        panel.visible = slot >= 0 && slot < onPage;
+        if (!panel.visible) continue;
+        const float column = static_cast<float>(slot % _grid.columns) - (columnsUsed - 1) * 0.5f;
+        const float row = static_cast<float>(slot / _grid.columns) - (rowsUsed - 1) * 0.5f;
+        panel.size.y = _grid.cardHeight;
+        panel.offset = {column * (CrewCandidateCardView::kWidth + kCardGap), row * (_grid.cardHeight + kCardGap) + _grid.middleY};
+    }
+    const bool paged = pages > 1;
+    prevPageButton->visible = paged;
+    pageText->visible = paged;
+    nextPageButton->visible = paged;
+    pageText->text = Format("Candidates {0}-{1} of {2}", {first + 1, first + onPage, static_cast<int>(_cards.size())});
+    prevPageButton->interactable = _page > 0;
+    nextPageButton->interactable = _page < pages - 1;
     RefreshKeyboard();
 }
 
@@ -157,7 +250,10 @@ void CrewSelectionController::OnClickConfirm() {
 
 void CrewSelectionController::RefreshKeyboard() {
     std::vector<Button*> order;
-    for (auto& card : _cards) order.push_back(card->selectButton);
+    for (auto& card : _cards)
+        if (card->panel.visible) order.push_back(card->selectButton);
+    order.push_back(prevPageButton);
+    order.push_back(nextPageButton);
     order.push_back(backButton);
     order.push_back(rerollButton);
     order.push_back(confirmButton);
