@@ -267,6 +267,13 @@ public:
     int ConduitMask(Engine::CellCoord c, Grid::UtilityType type) const;
     void RefreshUtilityAt(Engine::CellCoord c);
     void RefreshUtilityAndNeighbours(Engine::CellCoord c);
+    // Conduit blueprints are drawn joined like built conduits: to built conduits, device
+    // ports and other blueprints of the same kind, built or planned.
+    const BuildItemSO* ConduitBlueprintItem(Engine::CellCoord c) const;
+    bool PlansConduitOrPort(Engine::CellCoord neighbour, Grid::UtilityType type, int sideOnNeighbourFacingMe) const;
+    int ConduitGhostMask(Engine::CellCoord c, Grid::UtilityType type) const;
+    void RefreshConduitGhostAt(Engine::CellCoord c);
+    void RefreshConduitGhostsAround(Engine::CellCoord c);
     static void SetConduitTile(Engine::TileLayer* tm, Engine::CellCoord c, const std::string& tile, int rot);
     void DrawLoadedBlueprintGhost(Engine::CellCoord cell, const Grid::CellData& cd);
 

@@ -57,6 +57,7 @@ void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority,
         const std::string& ghost = GhostTileFor(itemOrNull, type);
         if (itemOrNull && PlacesObject(*itemOrNull)) MarkReservedFootprint(cell, *itemOrNull, _placementRot);
         DrawTile(blueprintLayer, cell, GhostOf(ghost), kBlueprintTint, RotationStepFromDegrees(cd.BlueprintRot));
+        RefreshConduitGhostsAround(cell);
     }
 
     const BlueprintSupply supply = BlueprintSupply::ForItem(itemOrNull);
@@ -116,6 +117,7 @@ void BuildController::CreateBlueprintForTask(CellCoord cell, TaskType taskType, 
     const BuildItemSO* item = FindBuildItemById(buildItemId);
     DrawTile(blueprintLayer, cell, GhostOf(GhostTileFor(item, taskType)), kBlueprintTint,
              RotationStepFromDegrees(cd.BlueprintRot));
+    RefreshConduitGhostsAround(cell);
 
     const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
     if (!workCells.empty()) PostBuildTask(cell, taskType, workCells, priority);
@@ -179,6 +181,7 @@ void BuildController::ClearBlueprintAt(CellCoord cell) {
     cd.BlueprintPriority = 0;
     cd.BlueprintType = TaskType::BuildScaffold;
     _gridData->OverwriteCellData(cell, cd);
+    RefreshConduitGhostsAround(cell);  // planned neighbours no longer join this cell
 }
 
 void BuildController::RemoveWallAt(CellCoord cell) {

@@ -5,6 +5,7 @@
 #include "Build/TileDrawing.h"
 #include "Engine/TileLayer.h"
 #include "Grid/DirMask4.h"
+#include "Jobs/TaskType.h"
 
 namespace Tolvaran::Build {
 
@@ -112,6 +113,60 @@ void BuildController::RefreshUtilityAt(CellCoord c) {
 
 void BuildController::RefreshUtilityAndNeighbours(CellCoord c) {
     for (CellCoord cell : CellThenNeighboursNESW(c)) RefreshUtilityAt(cell);
+    RefreshConduitGhostsAround(c);
+}
+
+// The conduit item a build blueprint on the cell lays, or null (no blueprint, a deconstruct
+// order, a reserved footprint, another kind of item).
+const BuildItemSO* BuildController::ConduitBlueprintItem(CellCoord c) const {
+    if (!IsInsideGrid(c)) return nullptr;
+    const Grid::CellData& cd = _gridData->PeekCell(c);
+    if (!IsRealBlueprint(cd) || cd.BlueprintType == Jobs::TaskType::Deconstruct) return nullptr;
+    const BuildItemSO* item = FindBuildItemById(cd.BlueprintItemId);
+    return item && item->isConduit ? item : nullptr;
+}
+
+// A neighbour joins a conduit blueprint when it holds a conduit of the type or a device port
+// facing it, built or as a blueprint.
+bool BuildController::PlansConduitOrPort(CellCoord neighbour, UtilityType type, int sideOnNeighbourFacingMe) const {
+    if (HasConduitOrDevice(neighbour, type, sideOnNeighbourFacingMe)) return true;
+    if (const BuildItemSO* conduit = ConduitBlueprintItem(neighbour)) return conduit->utilityType == type;
+    if (!IsInsideGrid(neighbour)) return false;
+    const Grid::CellData& cd = _gridData->PeekCell(neighbour);
+    if (!IsRealBlueprint(cd) || cd.BlueprintType == Jobs::TaskType::Deconstruct) return false;
+    const BuildItemSO* device = FindBuildItemById(cd.BlueprintItemId);
+    if (!device || !device->isDevice) return false;
+    int ports = 0;
+    switch (type) {
+        case UtilityType::WaterSupply: ports = device->waterPorts; break;
+        case UtilityType::WaterWaste: ports = device->wastePorts; break;
+        case UtilityType::Power: ports = device->powerPorts; break;
+        default: return false;
+    }
+    return (RotateMaskByDegrees(ports, cd.BlueprintRot) & sideOnNeighbourFacingMe) != 0;
+}
+
+int BuildController::ConduitGhostMask(CellCoord c, UtilityType type) const {
+    int mask = DirMask4::None;
+    if (PlansConduitOrPort({c.x, c.y + 1, c.z}, type, DirMask4::S)) mask |= DirMask4::N;
+    if (PlansConduitOrPort({c.x + 1, c.y, c.z}, type, DirMask4::W)) mask |= DirMask4::E;
+    if (PlansConduitOrPort({c.x, c.y - 1, c.z}, type, DirMask4::N)) mask |= DirMask4::S;
+    if (PlansConduitOrPort({c.x - 1, c.y, c.z}, type, DirMask4::E)) mask |= DirMask4::W;
+    return mask;
+}
+
+void BuildController::RefreshConduitGhostAt(CellCoord c) {
+    if (!blueprintLayer) return;
+    const BuildItemSO* item = ConduitBlueprintItem(c);
+    if (!item || !item->conduitVisuals) return;
+    std::string tile;
+    int rot = 0;
+    item->conduitVisuals->GetVisual(ConduitGhostMask(c, item->utilityType), true, tile, rot);
+    if (!tile.empty()) DrawTile(blueprintLayer, c, GhostOf(tile), kBlueprintTint, rot);
+}
+
+void BuildController::RefreshConduitGhostsAround(CellCoord c) {
+    for (CellCoord cell : CellThenNeighboursNESW(c)) RefreshConduitGhostAt(cell);
 }
 
 void BuildController::SetConduitTile(Engine::TileLayer* tm, CellCoord c, const std::string& tile, int rot) {

@@ -1,5 +1,6 @@
 // The ghost of the active item under the pointer, on the preview layer.
 #include "Build/BuildController.h"
+#include "Build/ConduitVisualSetSO.h"
 #include "Build/PlacementRefusal.h"
 #include "Build/TileDrawing.h"
 #include "Engine/Host.h"
@@ -51,7 +52,16 @@ void BuildController::UpdatePreview() {
 
     ClearPreview();
     const bool objectLike = item.placementKind == BuildPlacementKind::Object || item.isDevice;
-    DrawTile(previewLayer, cell, GhostOf(objectLike ? item.objectTile : item.tile), tint, static_cast<int>(_placementRot));
+    std::string picture = objectLike ? item.objectTile : item.tile;
+    int rotation = static_cast<int>(_placementRot);
+    // A conduit under the pointer already shows how it would join what is built or planned.
+    if (item.isConduit && item.conduitVisuals) {
+        std::string joined;
+        item.conduitVisuals->GetVisual(ConduitGhostMask(cell, item.utilityType), true, joined, rotation);
+        if (!joined.empty()) picture = joined;
+        else rotation = static_cast<int>(_placementRot);
+    }
+    DrawTile(previewLayer, cell, GhostOf(picture), tint, rotation);
     _pointer.previewCell = cell;
     _pointer.previewRot = _placementRot;
     _pointer.previewItem = _activeBuildItem;

@@ -86,6 +86,7 @@ void BuildController::DrawLoadedBlueprintGhost(CellCoord cell, const Grid::CellD
         else tile = blueprintTile;
     }
     DrawTile(blueprintLayer, cell, GhostOf(tile), kBlueprintTint, RotationStepFromDegrees(cd.BlueprintRot));
+    RefreshConduitGhostsAround(cell);
 }
 
 }  // namespace Tolvaran::Build

@@ -178,6 +178,38 @@ TEST_F(BuildConduits, TilesFollowTheConduitsOfTheirOwnLayer) {
     EXPECT_EQ(Picture(power, {2, 2, 0}), "old_wire");
 }
 
+// Planned pipes show as one run: each ghost joins the blueprints, built pipes and device
+// ports of its own kind around it, and follows when a neighbour is planned, cancelled or built.
+TEST_F(BuildConduits, PipeBlueprintsJoinTheirNeighboursLikeBuiltPipes) {
+    Load();
+    AddConduitItems();
+    const BuildItemSO* pipe = build->FindBuildItemById("test_pipe");
+    ASSERT_NE(pipe, nullptr);
+    auto plan = [&](CellCoord c) { build->MarkBlueprint(c, TaskType::BuildUtilityConduit, 1, nullptr, pipe); };
+    auto expectGhost = [&](CellCoord c, const std::string& tile, int degrees, const char* why) {
+        EXPECT_EQ(Picture(blueprints, c), "ghost/" + tile) << why;
+        EXPECT_EQ(Rotation(blueprints, c), degrees) << why;
+    };
+    for (int x = 4; x <= 6; ++x) plan({x, 5, 0});
+    for (int x = 4; x <= 6; ++x) expectGhost({x, 5, 0}, "straight", 90, "a row of blueprints runs east-west");
+
+    plan({6, 6, 0});
+    expectGhost({6, 5, 0}, "corner", 180, "a blueprint planned later turns its neighbour's end");
+    expectGhost({6, 6, 0}, "straight", 0, "and joins it itself");
+
+    build->CancelBlueprintAt({5, 5, 0});
+    expectGhost({4, 5, 0}, "straight", 0, "a cancelled neighbour leaves a lone stub");
+    expectGhost({6, 5, 0}, "straight", 0, "joined only north now");
+
+    // A built pipe and a device port facing the ghost join it; a wire does not.
+    build->UtilityGrid()->SetSupplyPipe({3, 5, 0}, "test_pipe");
+    build->UtilityGrid()->SetDevice({4, 4, 0}, "pump_n", 0);
+    build->UtilityGrid()->SetWire({4, 6, 0}, "test_pipe");
+    build->RefreshUtilityAndNeighbours({3, 5, 0});
+    build->RefreshUtilityAndNeighbours({4, 4, 0});
+    expectGhost({4, 5, 0}, "corner", 270, "joined west to the built pipe and south to the pump's port");
+}
+
 TEST_F(BuildTiles, InitialFloorSkipsWallsAndDrawsTheWallsBesideIt) {
     Load();
     Paint({"#"}, {3, 3, 0});
