@@ -27,6 +27,10 @@ using Core::ResourceType;
 
 namespace {
 
+// Room kept for a count beside its icon (three digits; a longer count widens its label), so
+// that the strip's figures stay on one row at 1280x720 and 1600x900.
+constexpr float kCountWidth = 34.0f;
+
 Image& AddIcon(Panel& panel, const std::string& id, const std::string& picture, const std::string& tooltip) {
     Image& icon = panel.Add<Image>(id);
     icon.picture = picture;
@@ -56,15 +60,15 @@ TopStripUI::TopStripUI() {
     txtDay = &AddValue(panel, "day", "Day of the run / the day the launch is forced", 96.0f);
     txtDay->color = {0.55f, 0.85f, 1.0f, 1.0f};
     iconAlloys = &AddIcon(panel, "iconAlloys", alloysSprite, "Alloys");
-    txtAlloys = &AddValue(panel, "alloys", "Alloys on board", 40.0f);
+    txtAlloys = &AddValue(panel, "alloys", "Alloys on board", kCountWidth);
     iconElectronics = &AddIcon(panel, "iconElectronics", electronicsSprite, "Electronics");
-    txtElectronics = &AddValue(panel, "electronics", "Electronics on board", 40.0f);
+    txtElectronics = &AddValue(panel, "electronics", "Electronics on board", kCountWidth);
     iconSubstrate = &AddIcon(panel, "iconSubstrate", substrateSprite, "Substrate");
-    txtSubstrate = &AddValue(panel, "substrate", "Substrate on board", 40.0f);
+    txtSubstrate = &AddValue(panel, "substrate", "Substrate on board", kCountWidth);
     iconFuel = &AddIcon(panel, "iconFuel", fuelSprite, "Fuel");
-    txtFuel = &AddValue(panel, "fuel", "Fuel on board", 40.0f);
+    txtFuel = &AddValue(panel, "fuel", "Fuel on board", kCountWidth);
     AddIcon(panel, "iconFood", "resource/RawFood", "Raw food");
-    txtFood = &AddValue(panel, "food", "Raw food on board", 40.0f);
+    txtFood = &AddValue(panel, "food", "Raw food on board", kCountWidth);
     AddIcon(panel, "iconOxygen", "ui/oxygen", "Ship oxygen");
     txtOxygen = &AddValue(panel, "oxygen", "Average oxygen of the ship's rooms", 44.0f);
     AddIcon(panel, "iconSuit", Pictures::Pawn(0, true), "Suit oxygen");
@@ -76,8 +80,9 @@ TopStripUI::TopStripUI() {
     AddIcon(panel, "iconPower", "ui/power", "Power");
     txtPower = &AddValue(panel, "power", "Power the ship can still draw today / power produced today", 64.0f);
     AddIcon(panel, "iconWater", "ui/water", "Water");
-    txtWater = &AddValue(panel, "water", "Clean water in the tanks", 40.0f);
-    txtWaste = &AddValue(panel, "waste", "Waste water in the waste tanks", 84.0f);
+    txtWater = &AddValue(panel, "water", "Clean water in the tanks", kCountWidth);
+    AddIcon(panel, "iconWaste", "ui/waste", "Waste");
+    txtWaste = &AddValue(panel, "waste", "Waste water in the waste tanks", kCountWidth);
     txtPower->text = "--";
     txtWater->text = "--";
     txtWaste->text = "--";
@@ -123,7 +128,7 @@ void TopStripUI::RefreshUtilities() {
         txtWater->text = Format("{0:0}", {stored});
         txtWater->color = stored > 0.01f ? utilityGood : utilityOut;
     }
-    if (wasteSystem) txtWaste->text = Format("Waste {0:0}", {wasteSystem->GetGlobalSummary().stored});
+    if (wasteSystem) txtWaste->text = Format("{0:0}", {wasteSystem->GetGlobalSummary().stored});
 }
 
 void TopStripUI::RefreshResources() {

@@ -171,7 +171,7 @@ TEST_F(TopStripFixture, PowerWaterAndWasteShowTheDaysFigures) {
     EXPECT_EQ(strip->txtPower->text, "26/10");  // 6 left in the pool + 20 the battery may give
     EXPECT_EQ(strip->txtPower->color, strip->utilityGood);
     EXPECT_EQ(strip->txtWater->text, "80");
-    EXPECT_EQ(strip->txtWaste->text, "Waste 7");
+    EXPECT_EQ(strip->txtWaste->text, "7");
 }
 
 TEST(TimeControls, SlowerAndFasterResumeFromPauseBeforeStepping) {

@@ -54,6 +54,15 @@ void Water(PixelCanvas& c) {
     c.FillCircle(13, 20, 2.5f, {170, 220, 255});
 }
 
+// A murky drop with a settled band, so it never reads as clean water beside the water icon.
+void Waste(PixelCanvas& c) {
+    c.FillCircle(16, 20, 8, kWasteSludge);
+    for (int j = 0; j < 12; ++j) c.FillRect(16 - j * 7 / 12, 4 + j, 1 + 2 * (j * 7 / 12), 1, kWasteSludge);
+    c.FillEllipse(16, 23, 6, 2.5f, kWastePipe);
+    c.FillCircle(12, 17, 1.8f, {190, 210, 120});
+    c.FillCircle(19, 14, 1.3f, {190, 210, 120});
+}
+
 void Oxygen(PixelCanvas& c) {
     c.StrokeCircle(14, 17, 9, 3, {120, 220, 250});
     c.FillCircle(25, 8, 4, {120, 220, 250});
@@ -151,7 +160,7 @@ void PaintUiIcon(PixelCanvas& c, const std::string& name) {
     } kIcons[] = {
         {"pause", Pause}, {"play", Play}, {"fast", Fast}, {"faster", Fastest}, {"fastest", Fastest},
         {"close", Close}, {"cancel", Close}, {"menu", Menu}, {"check", Check}, {"ok", Check},
-        {"warning", Warning}, {"alert", Warning}, {"info", Info}, {"power", Power}, {"water", Water},
+        {"warning", Warning}, {"alert", Warning}, {"info", Info}, {"power", Power}, {"water", Water}, {"waste", Waste},
         {"oxygen", Oxygen}, {"food", Food}, {"crew", Crew}, {"build", Build}, {"zone", Zone},
         {"demolish", Demolish}, {"deconstruct", Demolish}, {"erase", Demolish}, {"mission", Rocket},
         {"launch", Rocket}, {"save", Save}, {"settings", Gear}, {"options", Gear}, {"pin", Pin}, {"select", Select},
