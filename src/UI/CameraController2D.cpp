@@ -65,6 +65,19 @@ void CameraController2D::StepPpu(int step) {
     ppc->SetPixelsPerUnit(ppuSteps[static_cast<std::size_t>(_ppuIndex)]);
 }
 
+bool CameraController2D::ZoomOutOneStep() {
+    if (!cam) return false;
+    if (HasPpuSteps()) {
+        if (_ppuIndex <= 0) return false;
+        StepPpu(-1);
+    } else {
+        if (cam->orthographicSize >= maxOrthoSize) return false;
+        ZoomOrtho(-zoomSpeed);
+    }
+    if (clampToBounds) ClampCamera();
+    return true;
+}
+
 void CameraController2D::ZoomOrtho(float delta) {
     cam->orthographicSize = std::clamp(cam->orthographicSize - delta, minOrthoSize, maxOrthoSize);
 }

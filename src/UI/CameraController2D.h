@@ -47,6 +47,8 @@ public:
     void SnapTo(Engine::Vec2 worldPos);
     void SetHome(Engine::Vec2 worldPos);
     void ClampCamera();
+    // One zoom step out about the view's middle; false when already zoomed out as far as allowed.
+    bool ZoomOutOneStep();
     // How far the view is zoomed in from the start step (1 without pixel-perfect steps).
     float ZoomScale() const;
     int PpuIndex() const { return _ppuIndex; }

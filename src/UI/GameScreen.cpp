@@ -27,6 +27,7 @@
 #include "UI/PixelPerfectCamera.h"
 #include "UI/RoomOxygenLabels.h"
 #include "UI/SelectionManager.h"
+#include "UI/ShipViewKeeper.h"
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
 #include "UI/TooltipUI.h"
@@ -217,6 +218,13 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
 
     AddDock(scene, systems, screen);
     AddLaunch(scene, systems, screen);
+
+    auto& keeper = scene.CreateObject("ShipViewKeeper").AddComponent<ShipViewKeeper>();
+    keeper.cameraController = screen.cameraController;
+    keeper.buildDock = screen.buildDock;
+    keeper.topStrip = screen.topStrip;
+    keeper.grid = systems.grid;
+    keeper.gridLayout = systems.gridLayout;
 
     screen.inspector = &scene.CreateObject("Inspector").AddComponent<InspectorPanel>();
     screen.inspector->build = systems.build;

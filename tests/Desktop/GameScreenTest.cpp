@@ -16,11 +16,13 @@
 #include "Sim/Alerts/AlertData.h"
 #include "UI/Alerts/AlertStackUI.h"
 #include "UI/BuildDockUI.h"
+#include "UI/CameraController2D.h"
 #include "UI/DockTabsUI.h"
 #include "UI/InspectorPanel.h"
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
 #include "UI/TooltipUI.h"
+#include "UI/ShipViewKeeper.h"
 #include "UI/TopStripUI.h"
 
 using namespace Tolvaran;
@@ -127,6 +129,15 @@ TEST_P(GameScreen, StripDockAndShipAreDrawnAndTheScreenPartsDoNotOverlap) {
     UI::TopStripUI& hud = Find<UI::TopStripUI>();
     EXPECT_EQ(hud.txtDay->text, "Day 0/300");
     EXPECT_EQ(hud.txtHull->text, "LEAKING");
+    // At the window's own scale every figure of the strip, waste included, stays on one row.
+    if (GetParam().uiScale <= 0.0f) {
+        const float middle = hud.txtDay->screenRect.y + hud.txtDay->screenRect.h * 0.5f;
+        for (const auto& w : hud.panel.widgets) {
+            if (!w->visible) continue;
+            const Rect& r = w->screenRect;
+            EXPECT_TRUE(r.y <= middle && r.y + r.h >= middle) << w->id << " wrapped to another row";
+        }
+    }
     for (const Button* tab : Find<UI::DockTabsUI>().tabButtons) {
         ASSERT_GT(tab->screenRect.w, 60) << tab->text;
         EXPECT_GT(Brightness(frame, tab->screenRect), background + 10.0f) << tab->text;
@@ -247,6 +258,42 @@ TEST_P(GameScreen, EveryPanelFitsTheWindowBesideTheOthersWithTheBiggestPaletteOp
             EXPECT_LE(w->screenRect.x + w->screenRect.w, panel->screenRect.x + panel->screenRect.w + 0.5f) << w->id;
             EXPECT_LE(w->screenRect.y + w->screenRect.h, panel->screenRect.y + panel->screenRect.h + 0.5f) << w->id;
         }
+}
+
+// The open palette never hides the ship: the view moves it into the map left between the
+// strip and the bottom panels, once, when the palette has been drawn.
+TEST_P(GameScreen, OpeningThePaletteKeepsTheShipInSight) {
+    RunFrames(3);
+    Find<UI::DockTabsUI>().SetTab(0);
+    UI::BuildDockUI& dock = Find<UI::BuildDockUI>();
+    dock.categoryButtons.front()->Click();
+    RunFrames(8);  // the bottom panels settle, then the view moves
+    ASSERT_TRUE(dock.IsPaletteOpen());
+    const UI::ShipViewKeeper& keeper = Find<UI::ShipViewKeeper>();
+    UI::CameraController2D& camera = Find<UI::CameraController2D>();
+    Rect ship;
+    ASSERT_TRUE(keeper.ShipOnScreen(ship));
+    const Rect clear = keeper.ClearOfPanels();
+    const std::string where = "ship at " + std::to_string(ship.y) + "+" + std::to_string(ship.h) + ", clear " +
+                              std::to_string(clear.y) + "+" + std::to_string(clear.h);
+    const float middle = ship.y + ship.h * 0.5f;
+    EXPECT_TRUE(middle >= clear.y && middle <= clear.y + clear.h) << where;
+    // Where the room is smaller than the ship even zoomed out (UI scale 2 at 1600x900), its
+    // middle shows; everywhere else all of it.
+    if (ship.h > clear.h + 0.5f) {
+        EXPECT_EQ(camera.PpuIndex(), 0) << "zoomed out as far as it goes first; " << where;
+    } else {
+        EXPECT_FALSE(Overlaps(ship, dock.paletteFlyout.screenRect)) << where;
+        EXPECT_GE(ship.y, clear.y - 0.5f) << where;
+        EXPECT_LE(ship.y + ship.h, clear.y + clear.h + 0.5f) << where;
+    }
+
+    // Panned away while the palette is open, the view stays where the player put it.
+    camera.SnapTo(camera.cam->Position() + Vec2{1.0f, 1.0f});
+    const Vec2 moved = camera.cam->Position();
+    RunFrames(2);
+    EXPECT_NEAR(camera.cam->Position().x, moved.x, 1e-3f);
+    EXPECT_NEAR(camera.cam->Position().y, moved.y, 1e-3f);
 }
 
 // A full alert stack with the longest texts the game pushes, beside the inspector's longest
