@@ -49,6 +49,17 @@ bool ParseMapSize(const std::string& text, int& width, int& height) {
     return false;
 }
 
+bool ParseOverlay(const std::string& text, int& out) {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (int i = 0; i < static_cast<int>(std::size(kOverlayNames)); ++i)
+        if (lower == kOverlayNames[i]) {
+            out = i;
+            return true;
+        }
+    return false;
+}
+
 bool EndsWithImageType(const std::string& path) {
     std::string lower = path;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -77,6 +88,12 @@ bool CheckOptionsTogether(const std::vector<std::string>& args, Options& out, st
         error = "--load and --scenario cannot be used together (a saved run brings its own ship)";
         return false;
     }
+    // A scenario opens in the window when the game scene is asked for and no --headless.
+    out.scenarioInWindow = !out.scenario.empty() && out.scene == "Main" && !out.headless;
+    if (out.scenarioInWindow && (out.monkey || Given(args, "--report"))) {
+        error = "--report and --monkey need a headless run: leave out --scene Main to run the scenario headless";
+        return false;
+    }
     if (!out.load.empty() && out.monkey) {
         error = "--monkey goes with --scenario FILE, not with --load";
         return false;
@@ -102,8 +119,9 @@ bool CheckOptionsTogether(const std::vector<std::string>& args, Options& out, st
             error = "--screenshot saves PNG or BMP images: the name must end in .png or .bmp, not '" + out.screenshot + "'";
             return false;
         }
-        if (!out.scenario.empty()) {
-            error = "--screenshot cannot be used with --scenario (a scenario runs headless, with no frame to save)";
+        if (!out.scenario.empty() && !out.scenarioInWindow) {
+            error = "--screenshot cannot be used with --scenario alone (a scenario runs headless, with no frame to "
+                    "save); add --scene Main to open the window on the scenario's ship";
             return false;
         }
         if (out.headless) {
@@ -111,7 +129,7 @@ bool CheckOptionsTogether(const std::vector<std::string>& args, Options& out, st
             return false;
         }
     }
-    if (!out.scenario.empty() || !out.load.empty()) out.headless = true;
+    if ((!out.scenario.empty() && !out.scenarioInWindow) || !out.load.empty()) out.headless = true;
     if (out.scenario.empty() && out.load.empty() && (out.days >= 0 || !out.report.empty() || out.monkey)) {
         error = "--days, --report and --monkey go with --scenario FILE (--days and --report also with --load FILE)";
         return false;
@@ -141,7 +159,9 @@ std::string HelpText() {
            "  --ui-scale X        interface scale (default: fits the window)\n"
            "  --size WxH          window size in pixels (default 1600x900)\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
-           "  --scenario FILE     run a scenario file headless (see assets/Scenarios/README.md)\n"
+           "  --scenario FILE     run a scenario file headless (see assets/Scenarios/README.md);\n"
+           "                      with --scene Main: open the window on its ship after --days N days\n"
+           "                      (default 0), played at full speed before the first frame\n"
            "  --load FILE         continue a saved run headless (with --days N: N more days, default 10)\n"
            "  --days N            with --scenario: run N game days\n"
            "  --report FILE       with --scenario: write a JSON report of the run's end\n"
@@ -149,6 +169,8 @@ std::string HelpText() {
            "                      the game's invariants after every frame\n"
            "  --difficulty NAME   with --scene Main: easy, normal or hard\n"
            "  --map-size WxH      with --scene Main: 80x80, 100x100 or 120x120\n"
+           "  --overlay NAME      with --scene Main: start with an overlay on (none, rooms, oxygen,\n"
+           "                      waste, water or power)\n"
            "  --verbose           print info log lines\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
@@ -237,6 +259,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
                 error = "--difficulty needs easy, normal or hard, not '" + v + "'";
                 return false;
             }
+        } else if (a == "--overlay") {
+            if (!needValue(v)) return false;
+            if (!ParseOverlay(v, out.overlay)) {
+                error = "--overlay needs none, rooms, oxygen, waste, water or power, not '" + v + "'";
+                return false;
+            }
         } else if (a == "--map-size") {
             if (!needValue(v)) return false;
             if (!ParseMapSize(v, out.mapWidth, out.mapHeight)) {
@@ -250,6 +278,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
     }
     if ((out.difficulty >= 0 || out.mapWidth > 0) && (out.scene != "Main" || !out.scenario.empty())) {
         error = "--difficulty and --map-size go with --scene Main (a scenario sets its own)";
+        return false;
+    }
+    if (out.overlay >= 0 && out.scene != "Main") {
+        error = "--overlay goes with --scene Main (the game screen)";
         return false;
     }
     return CheckOptionsTogether(args, out, error);

@@ -31,7 +31,14 @@ struct Options {
     int difficulty = -1;           // with --scene Main: the preset index; -1 keeps the default
     int mapWidth = 0;              // with --scene Main: the map size; 0 keeps the default
     int mapHeight = 0;
+    // With --scene Main and --scenario FILE: the window opens on the scenario's ship after its
+    // first --days N days, played at full speed before the first frame.
+    bool scenarioInWindow = false;
+    int overlay = -1;              // with --scene Main: the overlay shown at the start (OverlayMode); -1 none chosen
 };
+
+// The overlay names --overlay takes, in OverlayMode order.
+inline constexpr const char* kOverlayNames[] = {"none", "rooms", "oxygen", "waste", "water", "power"};
 
 // Parses argv. On a bad option or value returns false with a message for the player.
 bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::string& error);

@@ -13,7 +13,9 @@
 #include "Engine/Host.h"
 #include "Headless/HeadlessRunner.h"
 #include "Run/GameRunContext.h"
+#include "Engine/Scene.h"
 #include "Scenes/Scenes.h"
+#include "UI/OverlayController.h"
 
 #ifdef SKYVANE_HAS_DESKTOP
 #include "Engine/Desktop/DesktopBackend.h"
@@ -96,6 +98,28 @@ void ApplyRunChoices(Engine::Host& host, const App::Options& options) {
     if (options.mapWidth > 0) context.Config().mapSize = {options.mapWidth, options.mapHeight};
 }
 
+// The scenario's first days, played in the game scene at full speed before the window shows
+// its first frame; the player takes over from there (the scenario's later actions are dropped).
+int PlayScenarioBeforeTheWindow(Engine::Host& host, const App::Options& options) {
+    const int days = options.days >= 0 ? options.days : 0;
+    std::printf("Playing the first %d day%s of %s before the window opens...\n", days, days == 1 ? "" : "s",
+                options.scenario.c_str());
+    std::fflush(stdout);
+    Headless::HeadlessRunOptions run;
+    run.scenarioPath = options.scenario;
+    run.daysOverride = days;
+    run.seedGiven = options.seedGiven;
+    run.seed = options.seed;
+    run.out = nullptr;  // no progress lines or summary: the window shows the ship
+    return Headless::RunScenario(host, run);
+}
+
+void ShowChosenOverlay(Engine::Host& host, const App::Options& options) {
+    if (options.overlay < 0 || !host.scenes.ActiveScene()) return;
+    if (auto* overlays = host.scenes.ActiveScene()->FindComponent<UI::OverlayController>())
+        overlays->SetMode(static_cast<UI::OverlayMode>(options.overlay));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +142,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyvane: %s\n", error.c_str());
         return 2;
     }
-    if (!options.scenario.empty() || !options.load.empty()) return RunScenarioProgram(options);
+    if (!options.load.empty() || (!options.scenario.empty() && !options.scenarioInWindow))
+        return RunScenarioProgram(options);
 
     Engine::Host host(HostSettingsFor(options));
     if (!App::CheckGameData(host.assets, error)) {
@@ -152,7 +177,16 @@ int main(int argc, char** argv) {
     }
 
     ApplyRunChoices(host, options);
-    host.scenes.LoadScene(startScene);
+    if (options.scenarioInWindow) {
+        const int status = PlayScenarioBeforeTheWindow(host, options);
+        if (status != 0) {
+            backend->Shutdown();
+            return status;
+        }
+    } else {
+        host.scenes.LoadScene(startScene);
+    }
+    ShowChosenOverlay(host, options);
     Engine::FrameLoopOptions loop;
     loop.frameTime = options.dt;
     loop.maxFrames = options.frames;

@@ -26,7 +26,8 @@ namespace Tolvaran::Engine {
 //   ui/<name>                     interface icons: pause, play, fast, faster, close, menu, check,
 //                                 warning, info, power, water, oxygen, food, crew, build, zone,
 //                                 demolish, mission, launch, save, settings, pin,
-//                                 select (corner marks); alert rows:
+//                                 waste, select (corner marks), frame (a square border);
+//                                 alert rows:
 //                                 alert_fire, alert_breach, alert_collapse, alert_food,
 //                                 alert_oxygen, alert_mission, alert_delayed, alert_crew
 //   missionmap                    the mission map of the collapsing world (wide, 320x180)

@@ -26,6 +26,7 @@ public:
     Vec2 screenPosition;     // used when !worldSpace
     bool visible = true;
     bool outline = true;     // a dark outline keeps world text readable over any tile
+    Color backdrop{0.0f, 0.0f, 0.0f, 0.0f};  // a box behind the text when not see-through
 };
 
 // A pickable area around its object's position, on a layer (bit) for filtered hit tests.

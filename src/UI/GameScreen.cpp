@@ -98,8 +98,10 @@ void AddGridBounds(Scene& scene, const GameScreenSystems& systems) {
 
 OverlayController* AddOverlays(Scene& scene, const GameScreenSystems& systems) {
     auto& labelTemplate = scene.CreateObject("RoomLabelTemplate").AddComponent<TextLabel>();
-    labelTemplate.fontSize = 18.0f;
+    labelTemplate.fontSize = 20.0f;
     labelTemplate.color = {0.92f, 0.97f, 1.0f, 1.0f};
+    // A dark box keeps the figure readable over stack counts and machines.
+    labelTemplate.backdrop = {0.03f, 0.05f, 0.10f, 0.8f};
     auto& labels = scene.CreateObject("RoomOxygenLabels").AddComponent<RoomOxygenLabels>();
     labels.labelTemplate = &labelTemplate;
     auto& overlays = scene.CreateObject("Overlays").AddComponent<OverlayController>();

@@ -67,9 +67,10 @@ Color OverlayController::CellColor(const Grid::CellData& cd) const {
             o = std::isnan(o) ? 0.0f : std::clamp(o, 0.0f, 1.0f);
             return {1.0f - 0.7f * o, 0.3f + 0.7f * o, 0.3f, 0.35f};
         }
+        case OverlayMode::None: return {1.0f, 1.0f, 1.0f, 0.0f};
         default:
-            // The utility layer itself is what shows.
-            return {1.0f, 1.0f, 1.0f, 0.0f};
+            // The utility layer shows over a dimmed ship, its networks tinted on top.
+            return kUtilityDim;
     }
 }
 
@@ -94,8 +95,8 @@ void OverlayController::Redraw() {
     }
 }
 
-// In the water, waste and power modes each network of the kind gets its own tint over its
-// conduits and devices.
+// In the water, waste and power modes each network of the kind gets its own tint: a fill over
+// its conduits and a frame around its devices.
 void OverlayController::DrawUtilityNetworks() {
     if (!utilityGrid) return;
     UtilityOverlayTint* tint = _mode == OverlayMode::Water   ? &_waterTint
@@ -104,7 +105,7 @@ void OverlayController::DrawUtilityNetworks() {
                                                              : nullptr;
     if (!tint) return;
     for (const UtilityOverlayTint::CellTint& t : tint->Compute(*utilityGrid, catalogue))
-        overlayTileLayer->SetTile(t.cell, Tile{overlayTile, t.color, 0});
+        overlayTileLayer->SetTile(t.cell, Tile{t.device ? deviceFrameTile : overlayTile, t.color, 0});
 }
 
 void OverlayController::Update() {

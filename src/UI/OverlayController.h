@@ -28,6 +28,10 @@ class OverlayController : public Engine::Component, public Sim::IOverlayView {
 public:
     Engine::TileLayer* overlayTileLayer = nullptr;
     std::string overlayTile = "solid";
+    // Devices on a network are framed rather than filled, so their pictures stay readable.
+    std::string deviceFrameTile = "ui/frame";
+    // In the water, waste and power modes the rest of the ship is dimmed under the networks.
+    static constexpr Engine::Color kUtilityDim{0.02f, 0.03f, 0.06f, 0.45f};
     Engine::TileLayer* waterTileLayer = nullptr;
     Engine::TileLayer* wasteTileLayer = nullptr;
     Engine::TileLayer* powerTileLayer = nullptr;

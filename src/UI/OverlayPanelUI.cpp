@@ -20,10 +20,13 @@ struct ModeLook {
 constexpr ModeLook kModes[6] = {
     {OverlayMode::None, "None", "No overlay (F1)"},
     {OverlayMode::Rooms, "Rooms", "Tint every room in its own colour (F2)"},
-    {OverlayMode::Oxygen, "Oxygen", "Oxygen per room, red to green (F3)"},
-    {OverlayMode::Waste, "Waste", "Waste pipes: each network in its own colour, its devices brighter; red: connects nothing"},
-    {OverlayMode::Water, "Water", "Water pipes: each network in its own colour, its devices brighter; red: connects nothing"},
-    {OverlayMode::Power, "Power", "Power wires: each network in its own colour, its devices brighter; red: connects nothing"},
+    {OverlayMode::Oxygen, "Oxygen", "Oxygen per room, from red (none) to green (full), with each room's figure (F3)"},
+    {OverlayMode::Waste, "Waste",
+     "Waste pipes over a dimmed ship: each network in its own colour, its devices framed in it; red: a piece that connects nothing"},
+    {OverlayMode::Water, "Water",
+     "Water pipes over a dimmed ship: each network in its own colour, its devices framed in it; red: a piece that connects nothing"},
+    {OverlayMode::Power, "Power",
+     "Power wires over a dimmed ship: each network in its own colour, its devices framed in it; red: a piece that connects nothing"},
 };
 
 }  // namespace

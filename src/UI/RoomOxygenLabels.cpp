@@ -71,6 +71,7 @@ TextLabel& RoomOxygenLabels::CreateLabel(int roomId) {
     label.color = labelTemplate->color;
     label.fontSize = labelTemplate->fontSize;
     label.outline = labelTemplate->outline;
+    label.backdrop = labelTemplate->backdrop;
     _labels[roomId] = &label;
     return label;
 }

@@ -16,7 +16,20 @@ bool IsDeviceNode(const Grid::UtilityCell& uc, const Build::IBuildItemLookup* ca
 
 Engine::Color WithAlpha(Engine::Color c, float a) { return {c.r, c.g, c.b, a}; }
 
+// Where each kind starts in the network colours: power yellow, water blue, waste green.
+std::size_t FirstColorOf(UtilityNetworkUtil::NetKind kind) {
+    switch (kind) {
+        case UtilityNetworkUtil::NetKind::Power: return 1;
+        case UtilityNetworkUtil::NetKind::WaterWaste: return 2;
+        default: return 0;
+    }
+}
+
 }  // namespace
+
+Engine::Color UtilityOverlayTint::NetworkColor(UtilityNetworkUtil::NetKind kind, std::size_t n) {
+    return kNetworkColors[(FirstColorOf(kind) + n) % kNetworkColors.size()];
+}
 
 const std::vector<UtilityOverlayTint::CellTint>& UtilityOverlayTint::Compute(const Grid::UtilityGridData& layer,
                                                                              const Build::IBuildItemLookup* catalogue) {
@@ -29,10 +42,10 @@ const std::vector<UtilityOverlayTint::CellTint>& UtilityOverlayTint::Compute(con
         for (CellCoord c : cells) devices += IsDeviceNode(layer.PeekCell(c), catalogue, kind);
         // A network links something only when it has a device and reaches beyond that one cell.
         const bool connected = devices > 0 && cells.size() > 1;
-        const Engine::Color base = connected ? kNetworkColors[n % kNetworkColors.size()] : kUnconnected;
+        const Engine::Color base = connected ? NetworkColor(kind, n) : kUnconnected;
         for (CellCoord c : cells) {
             const bool device = IsDeviceNode(layer.PeekCell(c), catalogue, kind);
-            _tints.push_back({c, WithAlpha(base, device ? kDeviceAlpha : kConduitAlpha)});
+            _tints.push_back({c, WithAlpha(base, device ? kDeviceAlpha : kConduitAlpha), device});
         }
     }
     return _tints;

@@ -18,8 +18,8 @@ struct Result {
 };
 
 // Runs the real program so exit codes and messages are checked as a player sees them.
-Result RunProgram(const std::string& args) {
-    std::string command = std::string(SKYVANE_PROGRAM_PATH) + " " + args + " 2>&1";
+Result RunProgram(const std::string& args, const std::string& environment = "") {
+    std::string command = environment + std::string(SKYVANE_PROGRAM_PATH) + " " + args + " 2>&1";
     Result r{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return r;
@@ -45,6 +45,8 @@ TEST(Program, CommandLineErrorsExitWithStatus2) {
         {"--scene Main --difficulty brutal", "--difficulty needs easy, normal or hard"},
         {"--scene Main --map-size 90x90", "--map-size needs 80x80, 100x100 or 120x120"},
         {"--difficulty easy", "go with --scene Main"},
+        {"--scene Main --overlay heat", "--overlay needs none, rooms, oxygen, waste, water or power, not 'heat'"},
+        {"--overlay power", "--overlay goes with --scene Main"},
     };
     for (const auto& c : cases) {
         Result r = RunProgram(c.args);
@@ -134,6 +136,8 @@ TEST(Program, WhatCannotBeHonouredIsRefusedInOneLineBeforeTheRun) {
         {"--screenshot shot.jpg", "must end in .png or .bmp, not 'shot.jpg'"},
         {"--scenario " + starter + " --screenshot shot.png", "--screenshot cannot be used with --scenario"},
         {"--headless --frames 2 --screenshot shot.png", "--screenshot needs the window"},
+        {"--scene Main --scenario " + starter + " --monkey", "--report and --monkey need a headless run"},
+        {"--scene Main --scenario " + starter + " --report r.json", "--report and --monkey need a headless run"},
         {"--headless --frames 2 --assets ''", "--assets needs a folder"},
         {"--scenario " + starter + " --report /no/such/folder/r.json",
          "--report: cannot write /no/such/folder/r.json: the folder /no/such/folder does not exist"},
@@ -160,6 +164,29 @@ TEST(Program, WhatCannotBeHonouredIsRefusedInOneLineBeforeTheRun) {
     ::unlink(scenarioCopy.c_str());
     ::unlink(fifo.c_str());
 }
+
+#ifdef SKYVANE_HAS_DESKTOP
+// The window opens on a scenario's ship after its first days, with the chosen overlay on; a
+// refused scenario stops before the first frame with the headless run's message and status.
+TEST(Program, TheWindowOpensOnAScenariosShipAfterItsFirstDays) {
+    const std::string starter = std::string(SKYVANE_DEFAULT_ASSET_DIR) + "/Scenarios/starter.json";
+    const std::string shot = TempPath("scenario-window.png");
+    ::unlink(shot.c_str());
+    const std::string window = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
+    Result r = RunProgram("--scene Main --scenario " + starter + " --days 2 --overlay power --frames 2 --screenshot " +
+                          shot + " --data-dir /tmp/skyvane-cli-test", window);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("Playing the first 2 days of"), std::string::npos) << r.output;
+    struct stat info {};
+    EXPECT_EQ(::stat(shot.c_str(), &info), 0) << "no screenshot";
+    EXPECT_GT(info.st_size, 1000) << "an empty screenshot";
+    ::unlink(shot.c_str());
+
+    Result refused = RunProgram("--scene Main --scenario /tmp --frames 2 --data-dir /tmp/skyvane-cli-test", window);
+    EXPECT_EQ(refused.status, 2) << refused.output;
+    EXPECT_NE(refused.output.find("scenario refused"), std::string::npos) << refused.output;
+}
+#endif
 
 TEST(Program, AGameWithoutItsCatalogueRefusesToStart) {
     const std::string empty = TempPath("no_assets");

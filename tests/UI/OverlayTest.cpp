@@ -125,7 +125,7 @@ TEST(Overlay, EachUtilityModeShowsOnlyItsOwnLayerAndNoneClearsTheTint) {
         EXPECT_EQ(scene.power->visible, c.power);
     }
     scene.overlay->SetPower();
-    EXPECT_EQ(scene.TintAt(0), (Color{1.0f, 1.0f, 1.0f, 0.0f})) << "the wires themselves show";
+    EXPECT_EQ(scene.TintAt(0), UI::OverlayController::kUtilityDim) << "the ship is dimmed under the wires";
     scene.overlay->SetNone();
     EXPECT_TRUE(scene.tint->Tiles().empty());
 }
@@ -214,6 +214,8 @@ TEST(Overlay, UtilityModesTintEachNetworkMarkItsDevicesAndShowLooseConduitsInRed
         << "two networks, two tints";
     EXPECT_EQ((Color{first.r, first.g, first.b, 0}), (Color{firstDevice.r, firstDevice.g, firstDevice.b, 0}));
     EXPECT_GT(firstDevice.a, first.a) << "devices are marked more strongly than wires";
+    EXPECT_EQ(scene.tint->GetTile({1, 2, 0})->picture, scene.overlay->deviceFrameTile) << "a device is framed";
+    EXPECT_EQ(scene.tint->GetTile({0, 2, 0})->picture, scene.overlay->overlayTile) << "a wire is filled";
     for (CellCoord loose : {CellCoord{0, 5, 0}, CellCoord{4, 5, 0}}) {
         const Color c = at(loose.x, loose.y);
         EXPECT_EQ((Color{c.r, c.g, c.b, 0}), (Color{1.0f, 0.2f, 0.2f, 0})) << loose.x;

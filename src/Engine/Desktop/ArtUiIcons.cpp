@@ -149,6 +149,17 @@ void Select(PixelCanvas& c) {
         }
 }
 
+// A square frame round the whole picture (white, for a tint): marks a device in an overlay
+// while its own picture stays visible inside.
+void Frame(PixelCanvas& c) {
+    const int n = c.Width();
+    const Rgba mark{255, 255, 255, 255};
+    c.FillRect(1, 1, n - 2, 3, mark);
+    c.FillRect(1, n - 4, n - 2, 3, mark);
+    c.FillRect(1, 4, 3, n - 8, mark);
+    c.FillRect(n - 4, 4, 3, n - 8, mark);
+}
+
 using Painter = void (*)(PixelCanvas&);
 
 }  // namespace
@@ -163,7 +174,7 @@ void PaintUiIcon(PixelCanvas& c, const std::string& name) {
         {"warning", Warning}, {"alert", Warning}, {"info", Info}, {"power", Power}, {"water", Water}, {"waste", Waste},
         {"oxygen", Oxygen}, {"food", Food}, {"crew", Crew}, {"build", Build}, {"zone", Zone},
         {"demolish", Demolish}, {"deconstruct", Demolish}, {"erase", Demolish}, {"mission", Rocket},
-        {"launch", Rocket}, {"save", Save}, {"settings", Gear}, {"options", Gear}, {"pin", Pin}, {"select", Select},
+        {"launch", Rocket}, {"save", Save}, {"settings", Gear}, {"options", Gear}, {"pin", Pin}, {"select", Select}, {"frame", Frame},
     };
     std::string lower = ToLower(name);
     if (PaintAlertIcon(c, lower)) return;

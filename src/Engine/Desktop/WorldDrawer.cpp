@@ -201,8 +201,14 @@ void WorldDrawer::DrawLabels(Host& host, const Camera2D* camera, const UiTheme& 
             // World labels are centred on their object's position.
             Vec2 p = camera->WorldToScreen(label->Object().position);
             ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, label->text.c_str());
-            DrawOutlinedText(list, font, size, ImVec2(std::round(p.x - extent.x * 0.5f), std::round(p.y - extent.y * 0.5f)),
-                             label->color, label->outline, label->text);
+            const ImVec2 corner(std::round(p.x - extent.x * 0.5f), std::round(p.y - extent.y * 0.5f));
+            if (label->backdrop.a > 0.0f) {
+                const float pad = size * 0.3f;
+                list->AddRectFilled(ImVec2(corner.x - pad, corner.y - pad * 0.5f),
+                                    ImVec2(corner.x + extent.x + pad, corner.y + extent.y + pad * 0.5f),
+                                    ToImColor(label->backdrop), pad);
+            }
+            DrawOutlinedText(list, font, size, corner, label->color, label->outline, label->text);
         } else {
             // Screen labels hang from their top-left corner.
             DrawOutlinedText(list, font, size, ImVec2(label->screenPosition.x, label->screenPosition.y), label->color,
