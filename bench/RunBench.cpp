@@ -72,6 +72,9 @@ int SetUpScaledShip(Engine::Host& host) {
     auto* build = scene.FindComponent<Build::BuildController>();
     for (Engine::CellCoord c : build->Grid()->AllCellsInBounds()) build->Grid()->SetCell(c, Grid::CellType::Floor);
     for (int i = 0; i < 30; ++i) host.Step(1.0f / 60.0f);  // starting floor, stacks and pawns
+    // The grid is laid around the crew's start, so everything is placed from its corner.
+    const Engine::CellCoord corner = build->Grid()->OriginCell();
+    auto at = [corner](int x, int y) { return Engine::CellCoord{corner.x + x, corner.y + y, 0}; };
     int placed = 0;
     auto place = [&](const char* item, Engine::CellCoord cell) {
         build->SetActiveBuildItem(build->Catalogue().FindBuildItemById(item));
@@ -80,17 +83,17 @@ int SetUpScaledShip(Engine::Host& host) {
     const char* devices[] = {"fuel_generator", "battery",      "solar_panel",      "water_pump",       "water_tank",
                              "waste_tank",     "waste_purifier", "oxygen_generator", "hydroponics_tray", "bed"};
     for (int i = 0; i < 10; ++i)
-        for (int k = 0; k < 3; ++k) place(devices[i], {1 + 3 * k, 1 + 3 * i, 0});
+        for (int k = 0; k < 3; ++k) place(devices[i], at(1 + 3 * k, 1 + 3 * i));
     for (int y = 1; y < 32; ++y) {
-        place("power_wire", {10, y, 0});
-        place("supply_pipe", {11, y, 0});
-        place("waste_pipe", {12, y, 0});
+        place("power_wire", at(10, y));
+        place("supply_pipe", at(11, y));
+        place("waste_pipe", at(12, y));
     }
     int walls = 0;
     build->SetActiveBuildItem(build->Catalogue().FindBuildItemById("wall"));
     for (int y = 10; y < 120 && walls < 1000; y += 3)
         for (int x = 16; x < 120 && walls < 1000; x += 3)
-            if (build->TryDesignateAtMouseWithActiveItem({x, y, 0})) ++walls;
+            if (build->TryDesignateAtMouseWithActiveItem(at(x, y))) ++walls;
     build->NotifyGridChanged();
     for (int i = 0; i < 120; ++i) host.Step(1.0f / 60.0f);  // the first claims and hauls
     return placed + walls;

@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "Build/BlueprintSupply.h"
+#include "Build/CellTaskIndex.h"
 #include "Build/CrewReachability.h"
 #include "Engine/CellCoord.h"
 
@@ -19,6 +20,11 @@ struct BlueprintLedger {
     CrewReachability crewReach;
     bool crewReachActive = false;
     int crewAboardAtLastCheck = -1;  // crew members aboard when hauls were last checked for reach
+    // During a validation pass: the board's tasks by cell. A blueprint's own changes to the
+    // board (a haul of another material, its build task posted or cancelled) never touch what
+    // it looks up later in the pass, and no two blueprints share a cell.
+    CellTaskIndex passTasks;
+    bool passTasksActive = false;
 };
 
 }  // namespace Tolvaran::Build

@@ -57,7 +57,8 @@ bool BuildController::CreateHaulTask(CellCoord blueprintCell, ResourceType type,
 
 bool BuildController::HasHaulTask(CellCoord blueprintCell, ResourceType type) const {
     if (!jobManager) return false;
-    for (const Jobs::JobTaskPtr& task : jobManager->Tasks()) {
+    const std::vector<Jobs::JobTaskPtr>& tasks = _ledger.passTasksActive ? _ledger.passTasks.At(blueprintCell) : jobManager->Tasks();
+    for (const Jobs::JobTaskPtr& task : tasks) {
         if (!task || task->Type != TaskType::HaulResource || task->Cell != blueprintCell) continue;
         if (task->HaulType == type && !task->Cancelled && !task->IsComplete) return true;
     }

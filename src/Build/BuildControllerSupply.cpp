@@ -22,8 +22,11 @@ using Jobs::TaskType;
 constexpr std::array<ResourceType, 4> kMaterials{ResourceType::Alloys, ResourceType::Electronics,
                                                  ResourceType::Substrate, ResourceType::Fuel};
 
-Jobs::JobTaskPtr FindTaskAt(const Jobs::JobManager& jobs, CellCoord cell, TaskType type) {
-    for (const Jobs::JobTaskPtr& task : jobs.Tasks())
+// The first task on the board at `cell` of `type`; from the pass's index while a validation
+// pass runs.
+Jobs::JobTaskPtr FindTaskAt(const Jobs::JobManager& jobs, const BlueprintLedger& ledger, CellCoord cell, TaskType type) {
+    const std::vector<Jobs::JobTaskPtr>& tasks = ledger.passTasksActive ? ledger.passTasks.At(cell) : jobs.Tasks();
+    for (const Jobs::JobTaskPtr& task : tasks)
         if (task && task->Cell == cell && task->Type == type) return task;
     return nullptr;
 }
@@ -68,12 +71,18 @@ void BuildController::ValidateBlueprintJobs() {
     RebuildCrewReach();
     // Before the blueprints: a haul cancelled here is posted again below from a reachable stack.
     if (_ledger.crewReachActive) CancelUnreachableHauls(_ledger.crewReach);
+    if (jobManager) {
+        _ledger.passTasks.Rebuild(jobManager->Tasks());
+        _ledger.passTasksActive = true;
+    }
     for (CellCoord cell : _gridData->AllCellsInBounds()) {
         const Grid::CellData& peeked = _gridData->PeekCell(cell);
         if (!IsRealBlueprint(peeked)) continue;
         ValidateBlueprint(cell, peeked);
     }
     _ledger.crewReachActive = false;
+    _ledger.passTasksActive = false;
+    _ledger.passTasks.Clear();
 }
 
 // The grid stands still during a validation pass, so one flood fill from the crew's cells
@@ -115,7 +124,7 @@ void BuildController::ValidateBlueprint(CellCoord cell, const Grid::CellData& cd
     }
     if (!jobManager) return;
 
-    Jobs::JobTaskPtr task = FindTaskAt(*jobManager, cell, type);
+    Jobs::JobTaskPtr task = FindTaskAt(*jobManager, _ledger, cell, type);
     const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
     if (workCells.empty()) {
         CancelBuildTask(cell, type);
@@ -132,7 +141,7 @@ void BuildController::ValidateBlueprint(CellCoord cell, const Grid::CellData& cd
 }
 
 void BuildController::CancelBuildTask(CellCoord cell, TaskType type) {
-    if (Jobs::JobTaskPtr task = FindTaskAt(*jobManager, cell, type)) {
+    if (Jobs::JobTaskPtr task = FindTaskAt(*jobManager, _ledger, cell, type)) {
         task->Cancelled = true;
         jobManager->RemoveTask(task);
     }

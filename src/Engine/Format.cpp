@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace Tolvaran::Engine {
@@ -59,6 +61,46 @@ std::string ShortestDouble(double v) {
     return std::string(buffer, result.ptr);
 }
 
+// The digits of `magnitude` times 10^decimals, rounded half away from zero on the exact value,
+// with at least decimals + 1 digits: from the exact decimal expansion.
+std::string RoundedDigitsFromExpansion(double magnitude, int decimals) {
+    std::vector<char> buffer(400);
+    std::snprintf(buffer.data(), buffer.size(), "%.60f", magnitude);
+    std::string exact(buffer.data());
+    auto dot = exact.find('.');
+    std::string integerDigits = exact.substr(0, dot);
+    std::string fraction = exact.substr(dot + 1);
+    std::string kept = integerDigits + fraction.substr(0, decimals);
+    if (fraction[decimals] >= '5') IncrementDigits(kept);
+    return kept;
+}
+
+// The same digits in integer arithmetic, which is exact: a double is bits / 2^shift, so
+// magnitude * 10^decimals is (bits * 10^decimals) / 2^shift, and the dropped part is at least
+// a half when its top bit is set. False when the product does not fit in 64 bits (the printed
+// expansion answers then); most game figures are floats, whose 24 bits leave room for it.
+bool TryRoundedDigitsExactly(double magnitude, int decimals, std::string& kept) {
+    if (decimals > 18) return false;
+    std::uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i) scale *= 10;
+    int exponent = 0;
+    const double mantissa = std::frexp(magnitude, &exponent);  // magnitude = mantissa * 2^exponent
+    std::uint64_t bits = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));  // exact: 53 bits
+    int shift = 53 - exponent;
+    if (bits == 0) shift = 0;
+    while (shift > 0 && (bits & 1) == 0) {
+        bits >>= 1;
+        --shift;
+    }
+    if (shift < 0 || shift > 63 || bits > std::numeric_limits<std::uint64_t>::max() / scale) return false;
+    const std::uint64_t scaled = bits * scale;
+    std::uint64_t digits = scaled >> shift;
+    if (shift > 0 && (scaled & ((std::uint64_t{1} << shift) - 1)) >= (std::uint64_t{1} << (shift - 1))) ++digits;
+    kept = std::to_string(digits);
+    if (static_cast<int>(kept.size()) < decimals + 1) kept.insert(0, static_cast<std::size_t>(decimals + 1) - kept.size(), '0');
+    return true;
+}
+
 }  // namespace
 
 std::string FormatNumber(double value, const std::string& pattern) {
@@ -69,15 +111,8 @@ std::string FormatNumber(double value, const std::string& pattern) {
     bool negative = value < 0;
     double magnitude = std::fabs(value);
 
-    // The exact decimal expansion, then rounding half away from zero on those digits.
-    std::vector<char> buffer(400);
-    std::snprintf(buffer.data(), buffer.size(), "%.60f", magnitude);
-    std::string exact(buffer.data());
-    auto dot = exact.find('.');
-    std::string integerDigits = exact.substr(0, dot);
-    std::string fraction = exact.substr(dot + 1);
-    std::string kept = integerDigits + fraction.substr(0, decimals);
-    if (fraction[decimals] >= '5') IncrementDigits(kept);
+    std::string kept;
+    if (!TryRoundedDigitsExactly(magnitude, decimals, kept)) kept = RoundedDigitsFromExpansion(magnitude, decimals);
     std::string intPart = kept.substr(0, kept.size() - decimals);
     std::string fracPart = kept.substr(kept.size() - decimals);
 

@@ -48,6 +48,7 @@ void GridData::Remove(int index) {
 
 void GridData::SetTraits(int index, std::uint8_t traits) {
     const bool walkabilityChanged = ((_traits[index] ^ traits) & CellTraits::kWalkable) != 0;
+    if (_traits[index] != traits) ++_traitsVersion;
     _traits[index] = traits;
     if (!walkabilityChanged) return;
     // Past this length, starting over from the cells is cheaper for a reader than the list.
@@ -129,6 +130,7 @@ void GridData::ClearAll() {
     _entryCount = 0;
     ++_version;
     _traits.assign(_traits.size(), kZeroTraits);
+    ++_traitsVersion;
     _roomIds.assign(_roomIds.size(), kZeroCell.RoomId);
     // Every reader of the change list starts over.
     _walkChangesDropped += _walkChanges.size() + 1;

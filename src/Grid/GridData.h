@@ -81,6 +81,9 @@ public:
     // Grows with every write, so readers can keep results until the grid changes.
     std::uint64_t Version() const { return _version; }
     std::uint64_t InstanceId() const { return _instance.Value(); }
+    // Grows only when some cell's trait byte changes, so results that depend on traits alone
+    // (the hull test) are kept across writes of room ids, blueprints and the like.
+    std::uint64_t TraitsVersion() const { return _traitsVersion; }
 
     // Per-cell traits and walkability by dense index (row * width + column), kept up to date by
     // every write. The index must be inside the grid.
@@ -108,6 +111,7 @@ private:
     std::vector<std::uint8_t> _present;
     int _entryCount = 0;
     std::uint64_t _version = 0;
+    std::uint64_t _traitsVersion = 0;
     GridInstanceId _instance;
     std::vector<std::uint8_t> _traits;
     std::vector<int> _roomIds;  // each record's RoomId, so room rebuilds can compare without reading records

@@ -120,7 +120,7 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
         bool newDay = day != lastDay;
         lastDay = day;
         bool wantLine = newDay && !options.terminal && options.out;
-        progress.Update(day, wantLine ? DaySummaryLine(BuildRunReport(*runState)) : std::string());
+        progress.Update(day, wantLine ? DaySummaryLine(BuildRunFigures(*runState)) : std::string());
         if (launch && launch->Launched()) break;  // the run ends with the launch
         if (host.time.time > maxGameSeconds && host.time.timeScale > 0.0f) break;
         if (host.time.timeScale <= 0.0f && next >= scenario.actions.size() && !monkey) {

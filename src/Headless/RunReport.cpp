@@ -17,6 +17,12 @@ constexpr const char* kSectionOrder[] = {"day",   "collapse",  "gameSeconds", "h
 }  // namespace
 
 Json BuildRunReport(const Run::RunStateList& runState) {
+    Json report = BuildRunFigures(runState);
+    report["stateHash"] = runState.StateHash();
+    return report;
+}
+
+Json BuildRunFigures(const Run::RunStateList& runState) {
     Json sections = Json::object();
     runState.AddToRunReport(sections);
     Json report = Json::object();
@@ -24,7 +30,6 @@ Json BuildRunReport(const Run::RunStateList& runState) {
         if (sections.contains(key)) report[key] = std::move(sections[key]);
     for (auto& [key, value] : sections.items())
         if (!report.contains(key)) report[key] = std::move(value);
-    report["stateHash"] = runState.StateHash();
     return report;
 }
 

@@ -14,6 +14,8 @@ namespace Tolvaran::Headless {
 // crew, resources, bank, tasks, and those of the systems added since), and `stateHash` closes
 // the report with the list's hash of the whole simulation state.
 Engine::Json BuildRunReport(const Run::RunStateList& runState);
+// The same sections without `stateHash`, which hashes the whole state: for the day's line.
+Engine::Json BuildRunFigures(const Run::RunStateList& runState);
 
 // One line for a player watching a run: day, collapse, crew alive, hull, blueprints, structures,
 // and the hazards of the day when it had any.

@@ -39,4 +39,13 @@ bool LaunchChecklist::CanLaunch(const Grid::GridData& grid, std::string& message
     return checks.ok;
 }
 
+const LaunchChecks& LaunchChecksCache::Evaluate(const Grid::GridData& grid) {
+    if (grid.InstanceId() != _gridInstance || grid.Version() != _gridVersion) {
+        _checks = LaunchChecklist::Evaluate(grid);
+        _gridInstance = grid.InstanceId();
+        _gridVersion = grid.Version();
+    }
+    return _checks;
+}
+
 }  // namespace Tolvaran::Sim::Launch

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "Grid/CellType.h"
@@ -35,6 +36,18 @@ public:
     static constexpr const char* kMissingEngine = "Missing Engine.";
     static constexpr const char* kNeedHydroponics = "Need at least 1 Hydroponics for life support.";
     static constexpr const char* kReady = "Ready to launch.";
+};
+
+// The checks of the last grid asked about, worked out again only once that grid has changed:
+// the interface shows them all the time, and each evaluation reads the whole ship.
+class LaunchChecksCache {
+public:
+    const LaunchChecks& Evaluate(const Grid::GridData& grid);
+
+private:
+    LaunchChecks _checks;
+    std::uint64_t _gridInstance = 0;  // no grid has instance 0
+    std::uint64_t _gridVersion = 0;
 };
 
 }  // namespace Tolvaran::Sim::Launch

@@ -68,7 +68,7 @@ void LaunchControlUI::Update() {
 void LaunchControlUI::Refresh() {
     const Grid::GridData* grid = build ? build->Grid() : nullptr;
     Sim::Launch::LaunchChecks checks;
-    if (grid) checks = Sim::Launch::LaunchChecklist::Evaluate(*grid);
+    if (grid) checks = _checks.Evaluate(*grid);
     const bool passed[4] = {checks.hullSealed, checks.hasCommandCore, checks.hasEngine, checks.hasHydroponics};
     for (std::size_t i = 0; i < 4; ++i) {
         checkMarks[i]->picture = passed[i] ? "ui/check" : "ui/close";

@@ -3,6 +3,7 @@
 
 #include "Engine/Component.h"
 #include "Engine/Widgets.h"
+#include "Sim/Launch/LaunchChecklist.h"
 
 namespace Tolvaran::Build {
 class BuildController;
@@ -37,6 +38,7 @@ public:
 
 private:
     float _t = 0.0f;
+    Sim::Launch::LaunchChecksCache _checks;
 };
 
 }  // namespace Tolvaran::UI::Launch
