@@ -75,7 +75,12 @@ void BuildController::ValidateBlueprintJobs() {
         _ledger.passTasks.Rebuild(jobManager->Tasks());
         _ledger.passTasksActive = true;
     }
-    for (CellCoord cell : _gridData->AllCellsInBounds()) {
+    // Row order, as the cells are listed; the trait bytes pick out the blueprint cells without
+    // reading every record.
+    const int cellCount = _gridData->Size().x * _gridData->Size().y;
+    for (int index = 0; index < cellCount; ++index) {
+        if (!(_gridData->TraitsAt(index) & Grid::CellTraits::kBlueprint)) continue;
+        const CellCoord cell = _gridData->CellAtIndex(index);
         const Grid::CellData& peeked = _gridData->PeekCell(cell);
         if (!IsRealBlueprint(peeked)) continue;
         ValidateBlueprint(cell, peeked);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace Tolvaran::Engine {
@@ -145,18 +146,20 @@ std::string FormatArg::ToText(const std::string& numberFormat) const {
 }
 
 std::string Format(const std::string& pattern, std::initializer_list<FormatArg> args) {
-    std::vector<const FormatArg*> list;
-    for (auto& a : args) list.push_back(&a);
+    const std::string_view text(pattern);
+    const FormatArg* list = args.begin();
+    const int count = static_cast<int>(args.size());
+    static const std::string kPlain;
     std::string out;
     out.reserve(pattern.size() + 16);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        char c = pattern[i];
-        if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '{' && i + 1 < text.size() && text[i + 1] == '{') {
             out += '{';
             ++i;
             continue;
         }
-        if (c == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') {
+        if (c == '}' && i + 1 < text.size() && text[i + 1] == '}') {
             out += '}';
             ++i;
             continue;
@@ -165,21 +168,23 @@ std::string Format(const std::string& pattern, std::initializer_list<FormatArg> 
             out += c;
             continue;
         }
-        auto close = pattern.find('}', i);
-        if (close == std::string::npos) {
-            out += pattern.substr(i);
+        auto close = text.find('}', i);
+        if (close == std::string_view::npos) {
+            out += text.substr(i);
             break;
         }
-        std::string body = pattern.substr(i + 1, close - i - 1);
-        auto colon = body.find(':');
-        std::string indexText = body.substr(0, colon);
-        std::string numberFormat = colon == std::string::npos ? "" : body.substr(colon + 1);
+        const std::string_view body = text.substr(i + 1, close - i - 1);
+        const auto colon = body.find(':');
+        const std::string_view indexText = body.substr(0, colon);
         int index = -1;
         std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
-        if (index >= 0 && index < static_cast<int>(list.size())) {
-            out += list[index]->ToText(numberFormat);
+        if (index >= 0 && index < count) {
+            if (colon == std::string_view::npos) out += list[index].ToText(kPlain);
+            else out += list[index].ToText(std::string(body.substr(colon + 1)));
         } else {
-            out += "{" + body + "}";
+            out += '{';
+            out += body;
+            out += '}';
         }
         i = close;
     }

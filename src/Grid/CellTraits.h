@@ -5,7 +5,7 @@
 
 namespace Tolvaran::Grid {
 
-// What path searches and flood fills ask of a cell, packed into one byte that the grid keeps
+// What path searches, flood fills and blueprint scans ask of a cell, packed into one byte that the grid keeps
 // beside each record, so a walk over the whole grid reads a byte per cell, not a whole record.
 struct CellTraits {
     enum Bit : std::uint8_t {
@@ -14,7 +14,8 @@ struct CellTraits {
         kWalkable = 4,  // CellData::IsWalkable
         kSealing = 8,   // stops air: a wall, an air-tight door or a closed door
         kDoor = 16,     // holds a door, open or closed
-        kAirTight = 32  // DoorAirTight
+        kAirTight = 32,  // DoorAirTight
+        kBlueprint = 64  // HasBlueprint
     };
 
     static std::uint8_t Of(const CellData& d) {
@@ -25,6 +26,7 @@ struct CellTraits {
         if (d.Type == CellType::Wall || d.DoorAirTight || d.IsClosedDoor()) bits |= kSealing;
         if (d.Object == ObjectType::Door) bits |= kDoor;
         if (d.DoorAirTight) bits |= kAirTight;
+        if (d.HasBlueprint) bits |= kBlueprint;
         return bits;
     }
 };

@@ -90,6 +90,7 @@ public:
     std::uint8_t TraitsAt(int index) const { return _traits[index]; }
     bool IsWalkableAt(int index) const { return (_traits[index] & CellTraits::kWalkable) != 0; }
     bool HasEntryAt(int index) const { return _present[index] != 0; }
+    CellCoord CellAtIndex(int index) const { return _shape.CellAt(static_cast<std::size_t>(index)); }
     int RoomIdAt(int index) const { return _roomIds[index]; }
 
     // Walkability changes: every write that turns a cell walkable or unwalkable lists its index.

@@ -75,12 +75,15 @@ void TaskListUI::Refresh() {
     contentRoot->height = std::clamp(24.0f + 20.0f * static_cast<float>(tasks.size()), 48.0f, kListHeight);
     while (_rows.size() < tasks.size()) AddRow();
     auto now = static_cast<float>(GetHost().time.time);
+    const std::unordered_map<int, std::string> holders = HolderNames();
     for (std::size_t i = 0; i < _rows.size(); ++i) {
         WidgetGroup& row = *contentRoot->rows[i];
         row.visible = i < tasks.size();
         if (!row.visible) continue;
         _rows[i]->text = tasks[i]->DebugString(now);
-        _rows[i]->tooltip = TaskInPlainWords(*tasks[i], ItemNameAt(*tasks[i]), HolderOf(*tasks[i]));
+        const auto holder = tasks[i]->ReservedByPawnId == 0 ? holders.end() : holders.find(tasks[i]->ReservedByPawnId);
+        _rows[i]->tooltip =
+            TaskInPlainWords(*tasks[i], ItemNameAt(*tasks[i]), holder == holders.end() ? std::string() : holder->second);
     }
 }
 
@@ -93,14 +96,15 @@ std::string TaskListUI::ItemNameAt(const Jobs::JobTask& task) const {
     return item->displayName.empty() ? item->id : item->displayName;
 }
 
-std::string TaskListUI::HolderOf(const Jobs::JobTask& task) const {
-    if (!crewManager || task.ReservedByPawnId == 0) return "";
+std::unordered_map<int, std::string> TaskListUI::HolderNames() const {
+    std::unordered_map<int, std::string> names;
+    if (!crewManager) return names;
     for (const Agents::CrewRuntime& entry : crewManager->CrewRuntime()) {
         if (!entry.Pawn || !entry.Data) continue;
         const auto* worker = entry.Pawn->Object().GetComponent<Agents::PawnWorker>();
-        if (worker && worker->PawnId() == task.ReservedByPawnId) return entry.Data->Name;
+        if (worker) names.emplace(worker->PawnId(), entry.Data->Name);
     }
-    return "";
+    return names;
 }
 
 }  // namespace Tolvaran::UI

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Engine/Component.h"
@@ -43,7 +45,9 @@ public:
 private:
     Engine::Label& AddRow();
     std::string ItemNameAt(const Jobs::JobTask& task) const;
-    std::string HolderOf(const Jobs::JobTask& task) const;
+    // The name of the crew member holding each task, by pawn id (the first crew entry with that
+    // id, as a search of the crew list would find).
+    std::unordered_map<int, std::string> HolderNames() const;
 
     float _t = 0.0f;
     std::vector<Engine::Label*> _rows;

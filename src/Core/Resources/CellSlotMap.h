@@ -60,6 +60,13 @@ public:
 
     int Count() const { return static_cast<int>(_index.size()); }
 
+    // Calls fn(cell, value) for every entry in slot order, without copying the entries out.
+    template <typename Fn>
+    void ForEach(Fn&& fn) const {
+        for (const auto& slot : _slots)
+            if (slot.value) fn(slot.cell, *slot.value);
+    }
+
     // (cell, value) pairs in slot order.
     std::vector<std::pair<Engine::CellCoord, T>> Entries() const {
         std::vector<std::pair<Engine::CellCoord, T>> entries;

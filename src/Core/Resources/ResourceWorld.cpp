@@ -46,8 +46,9 @@ bool ResourceWorld::TryGetStack(Engine::CellCoord cell, ResourceStack*& stack) c
 
 std::vector<ResourceStack*> ResourceWorld::AllStacks() const {
     std::vector<ResourceStack*> live;
-    for (const auto& [cell, stack] : _stackAt.Entries())
+    _stackAt.ForEach([&live](Engine::CellCoord, ResourceStack* stack) {
         if (stack && !stack->IsDestroyed()) live.push_back(stack);
+    });
     return live;
 }
 
@@ -79,17 +80,19 @@ bool ResourceWorld::FindNearestStack(Engine::CellCoord from, ResourceType type, 
                                      ResourceStack*& stack) const {
     stack = nullptr;
     int best = INT_MAX;
-    for (ResourceStack* candidate : AllStacks()) {
-        if (!candidate->Def() || candidate->Def()->resourceType != type) continue;
-        if (candidate->AvailableUnits() < minUnits) continue;
-        if (walkableOnly && grid && !grid->PeekCell(candidate->Cell()).IsWalkable()) continue;
-        if (accept && *accept && !(*accept)(candidate->Cell())) continue;
+    // Every live stack in slot order, as AllStacks lists them, without building the list.
+    _stackAt.ForEach([&](Engine::CellCoord, ResourceStack* candidate) {
+        if (!candidate || candidate->IsDestroyed()) return;
+        if (!candidate->Def() || candidate->Def()->resourceType != type) return;
+        if (candidate->AvailableUnits() < minUnits) return;
+        if (walkableOnly && grid && !grid->PeekCell(candidate->Cell()).IsWalkable()) return;
+        if (accept && *accept && !(*accept)(candidate->Cell())) return;
         int distance = Engine::ManhattanDistance(from, candidate->Cell());
         if (distance < best) {
             best = distance;
             stack = candidate;
         }
-    }
+    });
     return stack != nullptr;
 }
 
