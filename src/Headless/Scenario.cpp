@@ -29,6 +29,7 @@ const char* ActionKindName(ActionKind kind) {
         case ActionKind::Mission: return "mission";
         case ActionKind::Launch: return "launch";
         case ActionKind::SetCrop: return "setCrop";
+        case ActionKind::AssignBed: return "assignBed";
         case ActionKind::CycleAirlock: return "cycleAirlock";
     }
     return "?";
@@ -46,6 +47,7 @@ const std::map<std::string, ActionKind>& ActionNames() {
         {"load", ActionKind::Load},
         {"mission", ActionKind::Mission},     {"launch", ActionKind::Launch},
         {"setCrop", ActionKind::SetCrop},     {"cycleAirlock", ActionKind::CycleAirlock},
+        {"assignBed", ActionKind::AssignBed},
     };
     return names;
 }
@@ -75,6 +77,7 @@ std::vector<std::string> FieldsOf(ActionKind kind) {
         case ActionKind::Mission: return {"site", "days", "crew"};
         case ActionKind::SetCrop: return {"crop", "cell", "from", "to"};
         case ActionKind::CycleAirlock: return {"cell", "toward"};
+        case ActionKind::AssignBed: return {"cell", "member"};
         case ActionKind::Launch:
         case ActionKind::Pause:
         case ActionKind::Resume:
@@ -234,6 +237,9 @@ bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction
             out.toEVA = toward == "EVA";
             return ReadCell(action, "cell", limits, out.from, p) && (out.to = out.from, true);
         }
+        case ActionKind::AssignBed:
+            if (!ReadSmallInt(action, "member", 0, 63, out.member, p)) return false;
+            return ReadCell(action, "cell", limits, out.from, p) && (out.to = out.from, true);
         case ActionKind::Pause:
         case ActionKind::Resume:
         case ActionKind::Save:

@@ -12,7 +12,8 @@ namespace Tolvaran::Headless {
 
 // One player action of a scenario, at a moment of game time.
 enum class ActionKind {
-    Place, Cancel, Deconstruct, ToggleDoor, PaintZone, EraseZone, Speed, Pause, Resume, Save, Load, Mission, Launch, SetCrop, CycleAirlock
+    Place, Cancel, Deconstruct, ToggleDoor, PaintZone, EraseZone, Speed, Pause, Resume, Save, Load, Mission, Launch, SetCrop, CycleAirlock,
+    AssignBed
 };
 
 const char* ActionKindName(ActionKind kind);
@@ -31,6 +32,7 @@ struct ScenarioAction {
     std::vector<int> crew;   // Mission: crew members by their place in the roster (0 = first)
     std::string crop;        // SetCrop: crop id, "" to clear the tray
     bool toEVA = false;      // CycleAirlock: open the outer door (else the inner one)
+    int member = 0;          // AssignBed: the crew member by its place in the roster (0 = first)
 };
 
 enum class CrewChoice { Default, Generated };

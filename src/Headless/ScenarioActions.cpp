@@ -7,6 +7,7 @@
 #include "Build/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
+#include "Agents/BedAssignment.h"
 #include "Agents/CrewManager.h"
 #include "Sim/GameTimeController.h"
 #include "Sim/Launch/LaunchController.h"
@@ -75,6 +76,7 @@ bool ScenarioActions::Apply(const ScenarioAction& action, std::string& reason) {
         case ActionKind::Launch: return Launch(reason);
         case ActionKind::SetCrop: return SetCrop(action, reason);
         case ActionKind::CycleAirlock: return CycleAirlock(action, reason);
+        case ActionKind::AssignBed: return AssignBed(action, reason);
     }
     return false;
 }
@@ -230,6 +232,23 @@ bool ScenarioActions::CycleAirlock(const ScenarioAction& action, std::string& re
     if (action.toEVA) airlock->CycleToEVA();
     else airlock->CycleToInside();
     return true;
+}
+
+// As the inspector's bed picker does: the bed there becomes that crew member's. A cell without a
+// bed or a roster place nobody holds logs why and the run goes on.
+bool ScenarioActions::AssignBed(const ScenarioAction& action, std::string& reason) {
+    auto* build = _scene.FindComponent<Build::BuildController>();
+    auto* crew = _scene.FindComponent<Agents::CrewManager>();
+    if (!build || !build->Grid() || !crew) {
+        reason = "the scene has no crew roster";
+        return false;
+    }
+    if (action.member >= static_cast<int>(crew->Crew().size())) {
+        reason = "nobody holds roster place " + std::to_string(action.member) + " yet";
+        return false;
+    }
+    Agents::CrewMember& member = *crew->Crew()[static_cast<std::size_t>(action.member)];
+    return Agents::AssignCrewToBed(*crew, *build->Grid(), action.from, member, reason);
 }
 
 }  // namespace Tolvaran::Headless

@@ -28,6 +28,7 @@ private:
     bool Load(std::string& reason);
     bool SetCrop(const ScenarioAction& action, std::string& reason);
     bool CycleAirlock(const ScenarioAction& action, std::string& reason);
+    bool AssignBed(const ScenarioAction& action, std::string& reason);
 
     Engine::Scene& _scene;
 };

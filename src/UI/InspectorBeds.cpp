@@ -1,6 +1,7 @@
 #include <climits>
 #include <vector>
 
+#include "Agents/BedAssignment.h"
 #include "Agents/CrewManager.h"
 #include "Build/BuildController.h"
 #include "Grid/GridData.h"
@@ -64,16 +65,6 @@ void InspectorPanel::SetBedOwner(CellCoord bedCell, int crewId, bool markBed) {
     }
 }
 
-// A crew member moving to another bed frees the old one for everybody.
-void InspectorPanel::ReleaseBedCells(CellCoord oldBedCell, int crewId) {
-    Grid::GridData* grid = build->Grid();
-    if (!grid->IsInsideBounds(oldBedCell)) return;
-    Grid::CellData cd = grid->GetCell(oldBedCell);
-    if (cd.BedAssignedCrewId != crewId) return;
-    cd.BedAssignedCrewId = -1;
-    grid->OverwriteCellData(oldBedCell, cd);
-}
-
 void InspectorPanel::OnAssignCrewToBedClicked() {
     if (!_cellSelected || !build || !build->Grid() || !crewManager || !crewDropdown) return;
     Grid::CellData cd = build->Grid()->GetCell(_selectedCell);
@@ -87,11 +78,9 @@ void InspectorPanel::OnAssignCrewToBedClicked() {
         if (option > static_cast<int>(_crewOptions.size())) return;
         Agents::CrewMember* chosen = _crewOptions[option - 1];
         if (!chosen || !chosen->IsAlive) return;
-        Agents::CrewMember* previous = FindCrewAssignedToBed(bedCell);
-        if (previous && previous != chosen) crewManager->AssignBed(previous, CellCoord::None());
-        if (chosen->HasBed() && chosen->AssignedBedCell != bedCell) ReleaseBedCells(chosen->AssignedBedCell, chosen->NameHash());
-        crewManager->AssignBed(chosen, bedCell);
-        SetBedOwner(bedCell, chosen->NameHash(), true);
+        std::string ignored;  // the picker offers only beds and living crew
+        Agents::AssignCrewToBed(*crewManager, *build->Grid(), bedCell, *chosen, ignored);
+        SetBedOwner(bedCell, chosen->NameHash(), true);  // and on the selected cell of the bed
     }
     RefreshBedUI(build->Grid()->GetCell(_selectedCell), true);
 }

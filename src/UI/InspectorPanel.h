@@ -138,7 +138,6 @@ private:
     bool SelectedCellIs(Grid::ObjectType type) const;
     Grid::CellData SelectedCellData() const;
     void SetBedOwner(Engine::CellCoord bedCell, int crewId, bool markBed);
-    void ReleaseBedCells(Engine::CellCoord oldBedCell, int crewId);
 
     std::vector<Agents::CrewMember*> _crewOptions;
     Engine::CellCoord _selectedCell = Engine::CellCoord::None();

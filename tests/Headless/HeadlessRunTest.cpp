@@ -190,7 +190,9 @@ TEST(ShippedScenarios, TheStarterLaunchesByHandBeforeDayTwoHundredFifty) {
     ExpectTheHazardsWereDealtWith(report);
 }
 
-// The missions scenario sends crew on every kind of mission, gets them all back, and launches.
+// The missions scenario is the competent player: it sends crew on every kind of mission, gets
+// them all back, gives everyone a bed in a reinforced ship and launches by hand in one of the
+// two top rating bands on the standard difficulty.
 TEST(ShippedScenarios, TheMissionsScenarioRunsEveryFocusAndLaunches) {
     ProgramRun run;
     Tolvaran::Engine::Json report = RunShippedScenario("missions.json", run);
@@ -202,5 +204,9 @@ TEST(ShippedScenarios, TheMissionsScenarioRunsEveryFocusAndLaunches) {
     ASSERT_TRUE(report.contains("launch")) << run.output;
     EXPECT_EQ(report["launch"]["forced"], false);
     EXPECT_EQ(report["launch"]["missions"], 5);
+    const std::string band = report["launch"]["band"].get<std::string>();
+    EXPECT_TRUE(band == "Stellar Departure" || band == "Ark Prime") << band << ", overall " << report["launch"]["overall"];
+    EXPECT_EQ(report["launch"]["deaths"], 0);
+    EXPECT_EQ(report["launch"]["crew"], report["crew"]["alive"]);
     ExpectTheHazardsWereDealtWith(report);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Agents/CrewManager.h"
+#include "Agents/CrewMember.h"
+#include "Build/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Headless/ScenarioActions.h"
@@ -59,4 +62,51 @@ TEST(ScenarioActions, ZoneActionsPaintAndEraseTheRectangle) {
 
     EXPECT_FALSE(actions.Apply(ZoneAction(Headless::ActionKind::PaintZone, "Garden", {1, 1, 0}, {1, 1, 0}), reason));
     EXPECT_NE(reason.find("Garden"), std::string::npos);
+}
+
+// A bed given in the inspector is the crew member's for good: its previous owner loses it, the
+// member's old bed becomes free, and a cell without a bed is refused with the reason.
+TEST(ScenarioActions, AssignBedGivesTheBedForGood) {
+    Engine::HostSettings settings;
+    settings.consoleLog = false;
+    Engine::Host host(settings);
+    Scenes::RegisterAllScenes(host.scenes);
+    host.scenes.Register("Ctx", [](Engine::Scene& s) { GameRunContext::Ensure(s); });
+    host.scenes.LoadScene("Ctx");
+    host.scenes.LoadScene("Main");
+    Engine::Scene& scene = *host.scenes.ActiveScene();
+    for (int i = 0; i < 5; ++i) host.Step(0.05f);  // the starting floor is laid
+    auto* build = scene.FindComponent<Build::BuildController>();
+    auto* crew = scene.FindComponent<Agents::CrewManager>();
+    ASSERT_TRUE(build && crew && crew->Crew().size() >= 2);
+    for (Engine::CellCoord bed : {Engine::CellCoord{1, 1, 0}, Engine::CellCoord{3, 1, 0}}) {
+        build->SetActiveBuildItem(build->Catalogue().FindBuildItemById("bed"));
+        build->PlaceActiveItemAt(bed);
+        ASSERT_TRUE(build->TryBuildNowFromBlueprint(bed));
+    }
+    Agents::CrewMember& first = *crew->Crew()[0];
+    Agents::CrewMember& second = *crew->Crew()[1];
+    auto assign = [&](Engine::CellCoord cell, int member, std::string& reason) {
+        Headless::ScenarioAction a;
+        a.kind = Headless::ActionKind::AssignBed;
+        a.from = a.to = cell;
+        a.member = member;
+        return Headless::ScenarioActions(scene).Apply(a, reason);
+    };
+    std::string reason;
+    ASSERT_TRUE(assign({1, 2, 0}, 0, reason)) << reason;  // the bed's upper cell names the whole bed
+    EXPECT_EQ(first.AssignedBedCell, Engine::CellCoord(1, 1, 0));
+    EXPECT_EQ(build->Grid()->GetCell({1, 1, 0}).BedAssignedCrewId, first.NameHash());
+
+    ASSERT_TRUE(assign({3, 1, 0}, 0, reason)) << reason;
+    EXPECT_EQ(build->Grid()->GetCell({1, 1, 0}).BedAssignedCrewId, -1) << "the old bed is free again";
+    ASSERT_TRUE(assign({3, 1, 0}, 1, reason)) << reason;
+    EXPECT_FALSE(first.HasBed()) << "the bed changed hands";
+    EXPECT_EQ(second.AssignedBedCell, Engine::CellCoord(3, 1, 0));
+    EXPECT_EQ(build->Grid()->GetCell({3, 1, 0}).BedAssignedCrewId, second.NameHash());
+
+    EXPECT_FALSE(assign({5, 5, 0}, 0, reason));
+    EXPECT_NE(reason.find("No bed at (5,5)"), std::string::npos) << reason;
+    EXPECT_FALSE(assign({3, 1, 0}, 60, reason));
+    EXPECT_NE(reason.find("roster place 60"), std::string::npos) << reason;
 }

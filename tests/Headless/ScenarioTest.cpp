@@ -21,6 +21,7 @@ TEST(Scenario, ParsesHeaderAndSortsActionsByTime) {
         {"at": 5, "do": "place", "item": "wall", "from": [1, 1], "to": [3, 1], "rotation": 90},
         {"at": 1, "do": "pause"},
         {"at": 5, "do": "toggleDoor", "cell": [2, 2]},
+        {"at": 6, "do": "assignBed", "cell": [4, 1], "member": 2},
         {"at": 2, "do": "paintZone", "zone": "Cargo", "from": [0, 0], "to": [1, 1]}
       ]})";
     Scenario s;
@@ -32,7 +33,7 @@ TEST(Scenario, ParsesHeaderAndSortsActionsByTime) {
     EXPECT_EQ(s.crew, CrewChoice::Generated);
     EXPECT_FLOAT_EQ(s.frameTime, 0.05f);
     EXPECT_EQ(s.days, 3);
-    ASSERT_EQ(s.actions.size(), 4u);
+    ASSERT_EQ(s.actions.size(), 5u);
     EXPECT_EQ(s.actions[0].kind, ActionKind::Pause);
     EXPECT_EQ(s.actions[1].kind, ActionKind::PaintZone);
     EXPECT_EQ(s.actions[2].kind, ActionKind::Place);  // equal times keep file order
@@ -40,6 +41,9 @@ TEST(Scenario, ParsesHeaderAndSortsActionsByTime) {
     EXPECT_EQ(s.actions[2].to, Tolvaran::Engine::CellCoord(3, 1, 0));
     EXPECT_EQ(s.actions[3].kind, ActionKind::ToggleDoor);
     EXPECT_EQ(s.actions[3].from, s.actions[3].to);
+    EXPECT_EQ(s.actions[4].kind, ActionKind::AssignBed);
+    EXPECT_EQ(s.actions[4].member, 2);
+    EXPECT_EQ(s.actions[4].from, Tolvaran::Engine::CellCoord(4, 1, 0));
 }
 
 TEST(Scenario, RefusesBadFilesWithOneClearMessage) {
@@ -60,6 +64,8 @@ TEST(Scenario, RefusesBadFilesWithOneClearMessage) {
          "action 0: field \"rotation\" must be 0, 90, 180 or 270"},
         {R"({"actions": [{"at": 1, "do": "paintZone", "zone": "Garden", "cell": [1, 1]}]})", "unknown zone \"Garden\""},
         {R"({"actions": [{"at": 1, "do": "speed", "value": 7}]})", "speed 7 is not one of"},
+        {R"({"actions": [{"at": 1, "do": "assignBed", "cell": [1, 1]}]})", "action 0: missing field \"member\""},
+        {R"({"actions": [{"at": 1, "do": "assignBed", "cell": [1, 1], "member": 64}]})", "action 0: field \"member\""},
         {R"({"difficulty": "Easy"})", "bad.json: field \"difficulty\" must be"},
         {R"({"dayz": 3})", "bad.json: unknown field \"dayz\""},
         {R"({"speed": 9})", "field \"speed\" must be one of"},
