@@ -18,6 +18,7 @@
 #include "Save/SaveFileStore.h"
 #include "Sim/Missions/MissionManager.h"
 #include "Sim/Phase1Manager.h"
+#include "Sim/ShipSimBootstrap.h"
 #include "Zones/ZoneManager.h"
 
 namespace Tolvaran::Save {
@@ -232,7 +233,7 @@ bool SaveGameService::QueueLoadFromDisk(std::string& error) {
         error = "Load failed: " + reason;
         return false;
     }
-    return QueueText(text, error);
+    return QueueLoadFromText(text, error);
 }
 
 bool SaveGameService::QueueLoadFromFile(const std::string& path, std::string& error, int& day) {
@@ -241,12 +242,12 @@ bool SaveGameService::QueueLoadFromFile(const std::string& path, std::string& er
         error = "Load failed: " + reason;
         return false;
     }
-    if (!QueueText(text, error)) return false;
+    if (!QueueLoadFromText(text, error)) return false;
     day = std::max(0, _pendingLoad->day);
     return true;
 }
 
-bool SaveGameService::QueueText(const std::string& text, std::string& error) {
+bool SaveGameService::QueueLoadFromText(const std::string& text, std::string& error) {
     SaveGameData data;
     std::string reason;
     if (!ParseFileText(text, data, reason)) {
@@ -284,6 +285,9 @@ bool SaveGameService::ApplyPendingToScene(const SaveSceneSystems& s, std::string
     RestoreRunState(s.runState, d.runState, GetHost().log);
     if (s.jobs) s.jobs->ClearAllTasks();
     s.build->NotifyGridChanged();
+    // The rooms at once, with the ids the ship had when saved (ids follow from the layout), so
+    // the loaded ship reads and saves as it was instead of without rooms until the next rebuild.
+    if (s.rooms) s.rooms->RebuildNow();
     return true;
 }
 

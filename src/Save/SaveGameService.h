@@ -46,6 +46,8 @@ public:
     bool QueueLoadFromDisk(std::string& error);
     // The same for a save file anywhere (a headless run continuing a save); `day` is its day.
     bool QueueLoadFromFile(const std::string& path, std::string& error, int& day);
+    // The same for a save's text already read.
+    bool QueueLoadFromText(const std::string& text, std::string& error);
     // Puts the pending record into the scene's systems and clears it.
     bool ApplyPendingToScene(const SaveSceneSystems& systems, std::string& error);
     void ClearPendingLoad() { _pendingLoad.reset(); }
@@ -65,7 +67,6 @@ public:
 
 private:
     SaveLimits Limits();
-    bool QueueText(const std::string& text, std::string& error);
 
     std::optional<SaveGameData> _pendingLoad;
     std::shared_ptr<Build::BuildCatalogue> _catalogue;  // loaded for the item check when no scene hands one

@@ -17,6 +17,7 @@ class RunStateList;
 }
 namespace Tolvaran::Sim {
 class Phase1Manager;
+class ShipSimBootstrap;
 }
 namespace Tolvaran::Sim::Missions {
 class MissionManager;
@@ -47,6 +48,7 @@ struct SaveSceneSystems {
     Sim::Utilities::WasteSystem* waste = nullptr;
     Zones::ZoneManager* zones = nullptr;
     Jobs::JobManager* jobs = nullptr;
+    Sim::ShipSimBootstrap* rooms = nullptr;  // rebuilt as soon as a load is in
     // Every other system of the run is saved through its entry in this list.
     Run::RunStateList* runState = nullptr;
 

@@ -285,6 +285,7 @@ void AddSave(GameScene& game) {
     s.water = game.waterSystem;
     s.waste = game.wasteSystem;
     s.jobs = game.jobs;
+    s.rooms = game.shipSim;
     s.runState = game.runState;
     game.bootstrap->saveLoader = &save;
     game.crew->saveLoader = &save;

@@ -35,6 +35,11 @@ void ShipSimBootstrap::Update() {
     RebuildAll();
 }
 
+void ShipSimBootstrap::RebuildNow() {
+    _pending = false;
+    RebuildAll();
+}
+
 void ShipSimBootstrap::HandleOverlayKeys() {
     if (!overlayController) return;
     const Engine::Input& input = GetHost().input;

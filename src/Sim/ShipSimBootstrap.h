@@ -25,6 +25,9 @@ public:
     bool IsRebuildPending() const { return _pending; }
 
     void RebuildAll();
+    // Rebuilds at once and drops a rebuild that was waiting (a loaded ship is complete: there
+    // is no burst of changes to wait out).
+    void RebuildNow();
 
     void Start() override;
     void Update() override;

@@ -49,11 +49,9 @@ std::vector<std::string> KeysOf(const Json& object) {
     return keys;
 }
 
-// The file without what a later save of the same run may write differently: the time of the
-// save and the room ids, which the room rebuild fills again after a load.
+// The file without what a later save of the same run writes differently: the time of the save.
 Json Comparable(Json j) {
     j.erase("savedAtUtc");
-    for (auto& cell : j["cells"]) cell["data"].erase("RoomId");
     return j;
 }
 
@@ -141,13 +139,22 @@ TEST(SaveGame, TheFileHoldsEveryKeyOfTheLayoutInOrderWithItsType) {
     EXPECT_EQ(KeysOf(j["resources"][0]), (std::vector<std::string>{"type", "amount", "cell"}));
 }
 
-// Save, load in a later session, save again: the same file but for the time and the room ids.
-// The run carries a zone with allowed crew, a blueprint, a dead member and one away on a mission.
+// Save, load in a later session, save again: the same file but for the time. The run carries a
+// walled room, a zone with allowed crew, a blueprint, a dead member and one away on a mission.
 TEST(SaveGame, ARunSavedAndLoadedSavesTheSameFileAgain) {
     const std::string dir = FreshDataDir();
     SaveHost first(dir);
     first.Start();
     Scenes::GameScene& g = first.game;
+    // Walls round the starting floor make it a room (ids 0 and up instead of -1 everywhere).
+    for (int i = -1; i <= 7; ++i)
+        for (Engine::CellCoord c : {Engine::CellCoord{i, -1, 0}, Engine::CellCoord{i, 7, 0}, Engine::CellCoord{-1, i, 0},
+                                    Engine::CellCoord{7, i, 0}})
+            g.grid->SetCell(c, Grid::CellType::Wall);
+    g.build->NotifyGridChanged();
+    first.Run(0.5f);
+    const int roomId = g.grid->PeekCell({3, 3, 0}).RoomId;
+    ASSERT_GE(roomId, 0);
     g.zones->SetZone({2, 2, 0}, Zones::ZoneType::Cargo, true);
     g.zones->SetZone({3, 2, 0}, Zones::ZoneType::RestrictedAccess, true);
     g.zones->SetRestrictedAllowed({3, 2, 0}, g.crew->Crew()[0]->NameHash(), true);
@@ -178,7 +185,7 @@ TEST(SaveGame, ARunSavedAndLoadedSavesTheSameFileAgain) {
     EXPECT_TRUE(l.grid->PeekCell({6, 6, 0}).HasBlueprint);
     EXPECT_NE(l.build->FindSupply({6, 6, 0}), nullptr);
     EXPECT_TRUE(l.jobs->Tasks().empty());  // the board starts empty; revalidation posts again
-    EXPECT_EQ(l.grid->PeekCell({3, 3, 0}).RoomId, -1);  // until the rooms are rebuilt
+    EXPECT_EQ(l.grid->PeekCell({3, 3, 0}).RoomId, roomId);  // the rooms are rebuilt with the load
     EXPECT_FALSE(l.crew->Crew()[0]->HasBed());
 
     ASSERT_TRUE(SaveNow(later));
