@@ -14,7 +14,7 @@ class BuildController;
 }
 namespace Tolvaran::Jobs {
 class JobManager;
-struct JobTask;
+class JobTask;
 }
 
 namespace Tolvaran::UI {
