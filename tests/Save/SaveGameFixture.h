@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include <unistd.h>
 
 #include "Engine/Host.h"
 #include "Engine/Log.h"
@@ -51,12 +55,29 @@ struct SaveHost {
     std::string SavePath() const { return (std::filesystem::path(dataDir) / "savegame.json").string(); }
 };
 
-// A fresh data folder under the test temp folder, named after the running test.
+// The data folders this test program made, removed when it ends.
+struct DataDirsOfThisRun {
+    std::vector<std::string> dirs;
+    ~DataDirsOfThisRun() {
+        for (const auto& dir : dirs) {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+    }
+};
+
+// A fresh data folder under the test temp folder, named after the running test and this
+// process: the test programs of other builds and checkouts on the machine run the same tests
+// at the same moment, and one folder for all of them let one run delete or overwrite the save
+// another was reading.
 inline std::string FreshDataDir() {
+    static DataDirsOfThisRun made;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string dir = ::testing::TempDir() + "skyvane-save-" + info->test_suite_name() + "-" + info->name();
+    std::string dir = ::testing::TempDir() + "skyvane-save-" + info->test_suite_name() + "-" + info->name() + "-" +
+                      std::to_string(::getpid());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
+    made.dirs.push_back(dir);
     return dir;
 }
 
