@@ -81,8 +81,10 @@ bool PawnWorker::MaintainTray(Engine::CellCoord cell, bool botched) {
     return true;
 }
 
-// Spawns the crop's yield for its current stage next to the tray (what does not fit is lost);
-// a crop that ends with the harvest leaves the tray waiting for a new planting.
+// Spawns the crop's yield for its current stage next to the tray, a stack at a time until it is
+// all placed (a nearly full stack beside the tray takes only part of it); what finds no room
+// within reach is lost. A crop that ends with the harvest leaves the tray waiting for a new
+// planting.
 bool PawnWorker::HarvestTray(Engine::CellCoord cell, bool botched) {
     Grid::GridData* grid = ShipGrid();
     if (!grid || !_resourceWorld || !cropDb) return false;
@@ -94,10 +96,9 @@ bool PawnWorker::HarvestTray(Engine::CellCoord cell, bool botched) {
     int yield = crop.stageYieldAmount > 0 ? crop.stageYieldAmount : crop.baseYieldAmount;
     if (yield < 0) yield = 0;
     if (botched) yield = static_cast<int>(std::floor(yield * 0.5f));
-    if (yield > 0) {
-        int accepted = 0;
-        _resourceWorld->TrySpawnNear(_resourceWorld->GetDef(crop.yieldType), yield, cell, kHarvestSpawnRadius, accepted);
-    }
+    const auto def = _resourceWorld->GetDef(crop.yieldType);
+    for (int left = yield, accepted = 0; left > 0; left -= accepted)
+        if (!_resourceWorld->TrySpawnNear(def, left, cell, kHarvestSpawnRadius, accepted) || accepted <= 0) break;
     if (harvestLog) harvestLog->RecordHarvest(yield);
 
     cd.HydroReadyToHarvest = false;

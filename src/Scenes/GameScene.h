@@ -51,6 +51,7 @@ namespace Tolvaran::Sim::Utilities {
 class PowerSystem;
 class WaterSystem;
 class WasteSystem;
+class PoweredDoorRecord;
 }  // namespace Tolvaran::Sim::Utilities
 namespace Tolvaran::Sim::Hazards {
 class CollapseEventManager;
@@ -110,6 +111,7 @@ struct GameScene {
     Sim::Utilities::PowerSystem* powerSystem = nullptr;
     Sim::Utilities::WaterSystem* waterSystem = nullptr;
     Sim::Utilities::WasteSystem* wasteSystem = nullptr;
+    Sim::Utilities::PoweredDoorRecord* poweredDoorRecord = nullptr;
     Agents::CrewManager* crew = nullptr;
     Sim::Phase1Manager* dayClock = nullptr;
     Sim::Phase1Bootstrapper* bootstrap = nullptr;

@@ -41,6 +41,7 @@
 #include "Sim/ShipSimBootstrap.h"
 #include "Sim/Utilities/BuildRefuelHauls.h"
 #include "Sim/Utilities/PowerSystem.h"
+#include "Sim/Utilities/PoweredDoorRecord.h"
 #include "Sim/Utilities/UtilitiesRunState.h"
 #include "Sim/Utilities/WasteSystem.h"
 #include "Sim/Utilities/WaterSystem.h"
@@ -61,6 +62,9 @@ namespace {
 // Drawing order of the zone tints: above structure, objects, conduits, resource stacks (38)
 // and blueprints (40), below the overlays (55) and crew (200).
 constexpr int kZoneLayerOrder = 45;
+
+// Refuel hauls go before fire fighting (priority 9), level with a hull repair (10).
+constexpr int kRefuelPriority = 10;
 
 Engine::TileLayer& AddTileLayer(Engine::Scene& scene, Engine::GridLayout& layout, const std::string& name, int order) {
     auto& layer = scene.CreateObject(name, &layout.Object()).AddComponent<Engine::TileLayer>();
@@ -149,6 +153,9 @@ void AddResources(Engine::Scene& scene, GameScene& game) {
 void AddUtilities(Engine::Scene& scene, GameScene& game) {
     auto& object = scene.CreateObject("Utilities");
     game.powerSystem = &object.AddComponent<Sim::Utilities::PowerSystem>();
+    // Fuel for the generators comes before fire fighting: fires burn nothing down, but a
+    // generator that runs dry during one stops the air, the trays and the airlock at once.
+    game.powerSystem->autoRefuelPriority = kRefuelPriority;
     game.waterSystem = &object.AddComponent<Sim::Utilities::WaterSystem>();
     game.wasteSystem = &object.AddComponent<Sim::Utilities::WasteSystem>();
     auto& refuel = object.AddComponent<Sim::Utilities::BuildRefuelHauls>();
@@ -186,6 +193,14 @@ void AddDayClock(Engine::Scene& scene, GameScene& game) {
     game.dayClock->waterSystem = game.waterSystem;
     game.dayClock->wasteSystem = game.wasteSystem;
     game.dayClock->crewManager = game.crew;
+
+    // After the clock, so that on a new day it reads the budgets the morning settled.
+    auto& doors = game.dayClock->Object().AddComponent<Sim::Utilities::PoweredDoorRecord>();
+    doors.dayClock = game.dayClock;
+    doors.grid = game.grid;
+    doors.catalogue = game.build;
+    doors.power = game.powerSystem;
+    game.poweredDoorRecord = &doors;
 }
 
 // Scene start: Phase1, then the pending save (the save service's, not yet) or a new ship.
@@ -348,7 +363,8 @@ void AddRunState(Engine::Scene& scene, GameScene& game) {
     list.Add(std::make_unique<Sim::Missions::MissionRunState>(*game.missions, *game.crew));
     list.Add(std::make_unique<Sim::Launch::LaunchRunState>(*game.launch));
     list.Add(std::make_unique<Sim::Utilities::UtilitiesRunState>(*game.powerSystem, *game.waterSystem,
-                                                                  *game.wasteSystem, *game.build));
+                                                                  *game.wasteSystem, *game.build,
+                                                                  game.poweredDoorRecord));
     list.Add(*game.cargoPlanner);
     list.Add(std::make_unique<Sim::Hazards::HazardsRunState>(*game.fire, *game.hullBreach, *game.collapseEvents,
                                                              *game.build, *game.jobs));

@@ -266,5 +266,22 @@ TEST_F(PawnWorkerTrayTest, HarvestSpawnsTheYieldAndMayEndThePlant) {
     EXPECT_EQ(harvests.yields.size(), 1u);
 }
 
+// A nearly full stack beside the tray takes what fits; the rest of the harvest goes to the next
+// free cells instead of being lost.
+TEST_F(PawnWorkerTrayTest, AHarvestBesideANearlyFullStackIsPlacedWhole) {
+    crops.crops["lettuce"] = {0, 6, ResourceType::RawFood, true};
+    Grid::CellData cd = Tray();
+    cd.HydroPlanted = true;
+    cd.HydroNeedsPlanting = false;
+    cd.HydroStage = Sim::GrowthStage::Mature;
+    s.Grid().OverwriteCellData(tray, cd);
+    ASSERT_NE(s.Spawn(s.food, 48, tray), nullptr);
+    const int xp = XpGain(TaskType::HarvestCrop);
+    ASSERT_TRUE(last);
+    const int yield = xp == 2 ? 3 : 6;
+    EXPECT_EQ(s.StackAt(tray)->Amount(), 50);
+    EXPECT_EQ(s.world->GetTotal(ResourceType::RawFood), 48 + yield);
+}
+
 }  // namespace
 }  // namespace Tolvaran::Agents::WorkerTesting

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Engine/Files.h"
@@ -15,10 +16,10 @@ using Tolvaran::Engine::Json;
 
 namespace {
 
-Json RunShipped(const std::string& scenario) {
-    fs::path reportPath = fs::temp_directory_path() / ("skyvane_life_" + scenario + "_" + std::to_string(::getpid()) + ".json");
-    std::string command = std::string(SKYVANE_PROGRAM_PATH) + " --headless --scenario " + SKYVANE_DEFAULT_ASSET_DIR +
-                          "/Scenarios/" + scenario + " --days 300 --report " + reportPath.string() + " --data-dir " +
+Json RunScenarioFile(const fs::path& scenario, const std::string& tag) {
+    fs::path reportPath = fs::temp_directory_path() / ("skyvane_life_" + tag + "_" + std::to_string(::getpid()) + ".json");
+    std::string command = std::string(SKYVANE_PROGRAM_PATH) + " --headless --scenario " + scenario.string() +
+                          " --days 300 --report " + reportPath.string() + " --data-dir " +
                           (fs::temp_directory_path() / "skyvane_life_test").string() + " > /dev/null 2>&1";
     int raw = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0) << command;
@@ -26,6 +27,28 @@ Json RunShipped(const std::string& scenario) {
     Tolvaran::Engine::ReadTextFile(reportPath.string(), text, reason);
     fs::remove(reportPath);
     return Json::parse(text, nullptr, false);
+}
+
+fs::path ShippedScenario(const std::string& name) {
+    return fs::path(SKYVANE_DEFAULT_ASSET_DIR) / "Scenarios" / name;
+}
+
+Json RunShipped(const std::string& scenario) { return RunScenarioFile(ShippedScenario(scenario), scenario); }
+
+// The shipped starter as the player plays it, but nobody presses Launch: the run goes on to
+// day 300 with every system and hazard live.
+fs::path StarterWithoutItsLaunch() {
+    std::string text, reason;
+    EXPECT_TRUE(Tolvaran::Engine::ReadTextFile(ShippedScenario("starter.json").string(), text, reason)) << reason;
+    Json scenario = Json::parse(text, nullptr, false);
+    Json& actions = scenario["actions"];
+    const auto before = actions.size();
+    for (auto it = actions.begin(); it != actions.end();)
+        it = (*it)["do"] == "launch" ? actions.erase(it) : it + 1;
+    EXPECT_EQ(actions.size() + 1, before) << "the starter launches by hand once";
+    fs::path path = fs::temp_directory_path() / ("skyvane_starter_no_launch_" + std::to_string(::getpid()) + ".json");
+    std::ofstream(path) << scenario.dump(1);
+    return path;
 }
 
 TEST(LifeAboard, TheStarterCrewLivesToTheLaunchOnTheirOwnAirAndFood) {
@@ -61,6 +84,37 @@ TEST(LifeAboard, TheStarterCrewLivesToTheLaunchOnTheirOwnAirAndFood) {
     EXPECT_GT(r["water"]["stored"].get<float>(), 0.0f) << r["water"].dump();
     EXPECT_GT(r["waste"]["networks"].get<int>(), 0);
     EXPECT_FALSE(r["launch"]["forced"].get<bool>()) << "launched by hand";
+}
+
+// Three hundred days aboard the starter's ship: nobody dies, food never runs out, and the
+// powered airlock door keeps its power every day once its network is up, through the fires,
+// the breaches, the collapse losses and the raids.
+TEST(LifeAboard, TheStarterShipKeepsItsCrewForThreeHundredDays) {
+    const fs::path scenario = StarterWithoutItsLaunch();
+    Json r = RunScenarioFile(scenario, "no_launch");
+    fs::remove(scenario);
+    ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["day"].get<int>(), 300);
+    EXPECT_EQ(r["crew"]["alive"].get<int>(), 5);
+    EXPECT_TRUE(r["crewLosses"].empty()) << r["crewLosses"].dump();
+    EXPECT_TRUE(r["launch"]["forced"].get<bool>());
+
+    const Json& food = r["food"];
+    EXPECT_EQ(food["daysWithoutFood"].get<int>(), 0) << food.dump();
+    EXPECT_GT(food["lowestRawFood"].get<int>(), 0);
+
+    const Json& doors = r["power"]["poweredDoors"];
+    EXPECT_GE(doors["total"].get<int>(), 1) << doors.dump();
+    EXPECT_GE(doors["daysWatched"].get<int>(), 290) << "watched from the first days of the run";
+    EXPECT_EQ(doors["daysUnpowered"].get<int>(), 0) << doors.dump();
+    EXPECT_GT(r["power"]["fuel"]["fuel"].get<float>(), 0.0f) << "the generator still burns on day 300";
+
+    // The hazards were live and the ship came through them.
+    const Json& hazards = r["hazards"];
+    EXPECT_GT(hazards["breaches"].get<int>(), 0) << hazards.dump();
+    EXPECT_GT(hazards["firesStarted"].get<int>(), 0);
+    EXPECT_GT(hazards["collapseEvents"].get<int>(), 0);
+    EXPECT_EQ(r["oxygen"]["rooms"][0]["leakEdges"].get<int>(), 0) << "the hull is whole again at the end";
 }
 
 TEST(LifeAboard, LeftAloneTheCrewRunsOutOfAirWellBeforeTheEnd) {

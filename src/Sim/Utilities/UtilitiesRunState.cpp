@@ -2,6 +2,7 @@
 
 #include "Build/BuildController.h"
 #include "Run/StateHasher.h"
+#include "Sim/Utilities/PoweredDoorRecord.h"
 #include "Sim/Utilities/UtilitiesState.h"
 
 namespace Tolvaran::Sim::Utilities {
@@ -40,7 +41,13 @@ void UtilitiesRunState::AddToStateHash(Run::StateHasher& hash) const {
 
 void UtilitiesRunState::AddToRunReport(Engine::Json& report) const {
     AddUtilitiesToReport(report, _power, _water, _waste);
-    if (_build.Grid()) report["power"]["poweredDoors"] = PoweredDoorCounts(*_build.Grid(), _build, _power);
+    if (!_build.Grid()) return;
+    Engine::Json& doors = report["power"]["poweredDoors"];
+    doors = PoweredDoorCounts(*_build.Grid(), _build, _power);
+    if (_doorRecord) {
+        doors["daysWatched"] = _doorRecord->DaysWatched();
+        doors["daysUnpowered"] = _doorRecord->DaysUnpowered();
+    }
 }
 
 void UtilitiesRunState::CheckInvariants(std::vector<std::string>& broken) {

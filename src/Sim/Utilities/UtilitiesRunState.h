@@ -10,14 +10,18 @@ namespace Tolvaran::Sim::Utilities {
 class PowerSystem;
 class WaterSystem;
 class WasteSystem;
+class PoweredDoorRecord;
 
 // The utility networks' part of the run: battery charge, generator fuel, tank water and waste,
 // and today's budgets. The report gets the sections "power", "water" and "waste"; the
 // invariants keep every stored amount and budget finite, non-negative and within its device.
+// With a door record, "power.poweredDoors" also tells on how many days a powered door had no
+// power.
 class UtilitiesRunState : public Run::IRunStateParticipant {
 public:
-    UtilitiesRunState(PowerSystem& power, WaterSystem& water, WasteSystem& waste, const Build::BuildController& build)
-        : _power(power), _water(water), _waste(waste), _build(build) {}
+    UtilitiesRunState(PowerSystem& power, WaterSystem& water, WasteSystem& waste, const Build::BuildController& build,
+                      const PoweredDoorRecord* doorRecord = nullptr)
+        : _power(power), _water(water), _waste(waste), _build(build), _doorRecord(doorRecord) {}
 
     std::string RunStateName() const override { return "utilities"; }
     Engine::Json CaptureState() const override;
@@ -31,6 +35,7 @@ private:
     WaterSystem& _water;
     WasteSystem& _waste;
     const Build::BuildController& _build;
+    const PoweredDoorRecord* _doorRecord;
 };
 
 }  // namespace Tolvaran::Sim::Utilities
