@@ -27,6 +27,9 @@ public:
     bool visible = true;
     bool outline = true;     // a dark outline keeps world text readable over any tile
     Color backdrop{0.0f, 0.0f, 0.0f, 0.0f};  // a box behind the text when not see-through
+    // A world text is left out while one world unit is drawn smaller than this many pixels
+    // (zoomed far out, where small figures would only pile up on each other); 0: always shown.
+    float minPixelsPerUnit = 0.0f;
 };
 
 // A pickable area around its object's position, on a layer (bit) for filtered hit tests.

@@ -217,6 +217,42 @@ TEST_F(DesktopRender, TilesAndSpritesAppearWhereTheCameraSays) {
     EXPECT_LT(north.r + north.g + north.b, 160);
 }
 
+// A world text's backdrop box is drawn behind it, and a text that asks for a least zoom is
+// left out when the view is zoomed out further than that.
+TEST_F(DesktopRender, WorldTextsDrawTheirBackdropAndHideWhenZoomedFarOut) {
+    Camera2D* camera = nullptr;
+    host->scenes.Register("Labels", [&camera](Scene& scene) {
+        camera = &scene.CreateObject("Camera").AddComponent<Camera2D>();
+        camera->background = {0, 0, 0, 1};
+        auto& label = scene.CreateObject("Label").AddComponent<TextLabel>();
+        label.text = "88";
+        label.fontSize = 20.0f;
+        label.backdrop = {1.0f, 0.0f, 0.0f, 1.0f};
+        label.minPixelsPerUnit = 20.0f;
+    });
+    host->scenes.LoadScene("Labels");
+    auto redAround = [&](Vec2 p) {
+        int red = 0;
+        for (int dy = -12; dy <= 12; dy += 3)
+            for (int dx = -24; dx <= 24; dx += 3) {
+                const Rgb c = PixelAt(backend->LastFrame(), p.x + dx, p.y + dy);
+                red += c.r > 200 && c.g < 60 && c.b < 60;
+            }
+        return red;
+    };
+    struct Case {
+        float orthographicSize;
+        bool shown;
+    };
+    for (const Case c : {Case{5.0f, true}, Case{20.0f, false}}) {
+        camera->orthographicSize = c.orthographicSize;
+        RunFrames(2);
+        const int red = redAround(camera->WorldToScreen({0.0f, 0.0f}));
+        if (c.shown) EXPECT_GT(red, 10) << camera->PixelsPerWorldUnit() << " px per unit";
+        else EXPECT_EQ(red, 0) << camera->PixelsPerWorldUnit() << " px per unit";
+    }
+}
+
 TEST_F(DesktopRender, ScreenshotsAreWrittenAsPngOrBmp) {
     LoadMainMenu(*host);
     RunFrames(2);

@@ -278,6 +278,11 @@ TEST_P(GameScreen, OpeningThePaletteKeepsTheShipInSight) {
                               std::to_string(clear.y) + "+" + std::to_string(clear.h);
     const float middle = ship.y + ship.h * 0.5f;
     EXPECT_TRUE(middle >= clear.y && middle <= clear.y + clear.h) << where;
+    if (const char* dir = std::getenv("SKYVANE_SHOT_DIR")) {
+        std::string reason;
+        WriteFrameImage(backend->LastFrame(), std::string(dir) + "/palette_ship_" + std::to_string(GetParam().width) + "_" +
+                                                  std::to_string(static_cast<int>(GetParam().uiScale * 10)) + ".png", reason);
+    }
     // Where the room is smaller than the ship even zoomed out (UI scale 2 at 1600x900), its
     // middle shows; everywhere else all of it.
     if (ship.h > clear.h + 0.5f) {

@@ -17,6 +17,7 @@ ResourceStack& ResourceStackTemplate::Instantiate(Engine::Scene& scene, Engine::
     label.fontSize = labelFontSize;
     label.color = labelColor;
     label.worldSpace = true;
+    label.minPixelsPerUnit = labelMinPixelsPerUnit;
 
     auto& stack = object.AddComponent<ResourceStack>();
     stack.sr = &sprite;

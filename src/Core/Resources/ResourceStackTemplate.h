@@ -18,6 +18,8 @@ struct ResourceStackTemplate {
     // Above objects (30), below blueprints (40): a ghost placed over a stack stays visible.
     int sortingOrder = 38;
     float labelFontSize = 11.0f;
+    // Counts are left out when zoomed so far out that a cell is drawn smaller than this.
+    float labelMinPixelsPerUnit = 20.0f;
     Engine::Color labelColor = Engine::Color::White();
     std::array<float, 3> textLocalOffset{0.0f, 0.35f, 0.0f};
 

@@ -198,6 +198,7 @@ void WorldDrawer::DrawLabels(Host& host, const Camera2D* camera, const UiTheme& 
         float size = label->fontSize * theme.Scale();
         if (label->worldSpace) {
             if (!camera) continue;
+            if (label->minPixelsPerUnit > 0.0f && camera->PixelsPerWorldUnit() < label->minPixelsPerUnit) continue;
             // World labels are centred on their object's position.
             Vec2 p = camera->WorldToScreen(label->Object().position);
             ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, label->text.c_str());
