@@ -17,6 +17,10 @@ using namespace Engine;
 
 namespace {
 
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 float AxisShift(float start, float length, float clearStart, float clearLength) {
     if (start >= clearStart && start + length <= clearStart + clearLength) return 0.0f;
     return (clearStart + clearLength * 0.5f) - (start + length * 0.5f);
@@ -66,6 +70,15 @@ bool ShipViewKeeper::ShipOnScreen(Rect& out) const {
     return true;
 }
 
+bool ShipViewKeeper::CoveredByPanels(const Rect& ship) const {
+    if (topStrip && topStrip->panel.screenRect.h > 0.0f && Overlaps(ship, topStrip->panel.screenRect)) return true;
+    for (const Panel* panel : GetScene().Panels())
+        if (panel->visible && panel->dock == PanelDock::Bottom && panel->screenRect.h > 0.0f &&
+            Overlaps(ship, panel->screenRect))
+            return true;
+    return false;
+}
+
 Rect ShipViewKeeper::ClearOfPanels() const {
     const Vec2 screen = cameraController && cameraController->cam ? cameraController->cam->viewportSize : Vec2{};
     float top = 0.0f, bottom = screen.y;
@@ -79,7 +92,8 @@ Rect ShipViewKeeper::ClearOfPanels() const {
 
 void ShipViewKeeper::BringShipIntoView() {
     Rect ship;
-    if (!ShipOnScreen(ship)) return;
+    // A ship the panels leave alone stays where it is, on screen or panned away from.
+    if (!ShipOnScreen(ship) || !CoveredByPanels(ship)) return;
     const Rect clear = ClearOfPanels();
     while ((ship.w > clear.w || ship.h > clear.h) && cameraController->ZoomOutOneStep())
         if (!ShipOnScreen(ship)) return;

@@ -39,6 +39,8 @@ public:
     bool ShipOnScreen(Engine::Rect& out) const;
     // The map between the strip's bottom and the top of the panels docked along the bottom.
     Engine::Rect ClearOfPanels() const;
+    // True when the strip or a panel along the bottom edge covers part of `ship`.
+    bool CoveredByPanels(const Engine::Rect& ship) const;
 
 private:
     void BringShipIntoView();

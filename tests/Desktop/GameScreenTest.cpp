@@ -299,6 +299,21 @@ TEST_P(GameScreen, OpeningThePaletteKeepsTheShipInSight) {
     RunFrames(2);
     EXPECT_NEAR(camera.cam->Position().x, moved.x, 1e-3f);
     EXPECT_NEAR(camera.cam->Position().y, moved.y, 1e-3f);
+
+    // Panned away so that no panel covers the ship, opening the palette again leaves the view
+    // where it is (where the view's bounds keep the ship under the panels, it is moved again).
+    dock.ClosePalette();
+    RunFrames(2);
+    camera.SnapTo(camera.cam->Position() + Vec2{camera.cam->VisibleWorldRect().w, 0.0f});
+    const Vec2 away = camera.cam->Position();
+    dock.categoryButtons.front()->Click();
+    RunFrames(8);
+    ASSERT_TRUE(dock.IsPaletteOpen());
+    const bool shipCovered = keeper.ShipOnScreen(ship) && keeper.CoveredByPanels(ship);
+    if (!shipCovered) {
+        EXPECT_NEAR(camera.cam->Position().x, away.x, 1e-3f);
+        EXPECT_NEAR(camera.cam->Position().y, away.y, 1e-3f);
+    }
 }
 
 // A full alert stack with the longest texts the game pushes, beside the inspector's longest
