@@ -36,13 +36,14 @@ const std::vector<UtilityOverlayTint::CellTint>& UtilityOverlayTint::Compute(con
     _tints.clear();
     _networks.RebuildComponents(&layer, catalogue);
     const UtilityNetworkUtil::NetKind kind = _networks.Kind();
+    std::size_t linked = 0;  // networks that link something take the colours in turn
     for (std::size_t n = 0; n < _networks.Components().size(); ++n) {
         const std::vector<CellCoord>& cells = _networks.Components()[n].cells;
         int devices = 0;
         for (CellCoord c : cells) devices += IsDeviceNode(layer.PeekCell(c), catalogue, kind);
         // A network links something only when it has a device and reaches beyond that one cell.
         const bool connected = devices > 0 && cells.size() > 1;
-        const Engine::Color base = connected ? NetworkColor(kind, n) : kUnconnected;
+        const Engine::Color base = connected ? NetworkColor(kind, linked++) : kUnconnected;
         for (CellCoord c : cells) {
             const bool device = IsDeviceNode(layer.PeekCell(c), catalogue, kind);
             _tints.push_back({c, WithAlpha(base, device ? kDeviceAlpha : kConduitAlpha), device});

@@ -204,6 +204,7 @@ TEST(Overlay, UtilityModesTintEachNetworkMarkItsDevicesAndShowLooseConduitsInRed
     layer.SetWire({0, 5, 0}, "wire");  // a loose wire piece
     layer.SetDevice({4, 5, 0}, "lamp", 0);  // a lamp on nothing
     layer.SetSupplyPipe({2, 6, 0}, "pipe");  // another kind: not in the power overlay
+    layer.SetWire({6, 0, 0}, "wire");  // a loose piece found before any network
     scene.overlay->utilityGrid = &layer;
     scene.overlay->catalogue = &catalogue;
 
@@ -213,10 +214,13 @@ TEST(Overlay, UtilityModesTintEachNetworkMarkItsDevicesAndShowLooseConduitsInRed
     EXPECT_NE((Color{first.r, first.g, first.b, 0}), (Color{second.r, second.g, second.b, 0}))
         << "two networks, two tints";
     EXPECT_EQ((Color{first.r, first.g, first.b, 0}), (Color{firstDevice.r, firstDevice.g, firstDevice.b, 0}));
+    const Color power = UI::UtilityOverlayTint::NetworkColor(Sim::UtilityNetworkUtil::NetKind::Power, 0);
+    EXPECT_EQ((Color{first.r, first.g, first.b, 0}), (Color{power.r, power.g, power.b, 0}))
+        << "the first network that links something takes the power overlay's own colour";
     EXPECT_GT(firstDevice.a, first.a) << "devices are marked more strongly than wires";
     EXPECT_EQ(scene.tint->GetTile({1, 2, 0})->picture, scene.overlay->deviceFrameTile) << "a device is framed";
     EXPECT_EQ(scene.tint->GetTile({0, 2, 0})->picture, scene.overlay->overlayTile) << "a wire is filled";
-    for (CellCoord loose : {CellCoord{0, 5, 0}, CellCoord{4, 5, 0}}) {
+    for (CellCoord loose : {CellCoord{0, 5, 0}, CellCoord{4, 5, 0}, CellCoord{6, 0, 0}}) {
         const Color c = at(loose.x, loose.y);
         EXPECT_EQ((Color{c.r, c.g, c.b, 0}), (Color{1.0f, 0.2f, 0.2f, 0})) << loose.x;
     }
