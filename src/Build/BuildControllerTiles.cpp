@@ -36,9 +36,10 @@ void BuildController::RefreshWallVisual(CellCoord c, const WallVisualSetSO* visu
         wallLayer->ClearTile(c);
         return;
     }
-    // A wall drawn again beside another keeps its own item's look.
-    const BuildItemSO* own = WallItemAt(c);
-    if (own && own->wallVisuals && !_gridData->PeekCell(c).ObjectItemId.empty()) visuals = own->wallVisuals.get();
+    // A wall that records its item keeps that item's look when a neighbour redraws it.
+    const std::string& ownId = _gridData->PeekCell(c).ObjectItemId;
+    const BuildItemSO* own = ownId.empty() ? nullptr : FindBuildItemById(ownId);
+    if (own && own->wallVisuals) visuals = own->wallVisuals.get();
     std::string tile = visuals ? visuals->Get(WallMask(c)) : std::string();
     if (tile.empty() && tileSet) tile = tileSet->WallTile;
     DrawTile(wallLayer, c, tile);
