@@ -1,5 +1,6 @@
 #include "Engine/JsonDocument.h"
 
+#include <array>
 #include <charconv>
 #include <unordered_set>
 
@@ -25,6 +26,7 @@ public:
 
 private:
     using Node = JsonDocument::Node;
+    using KeyPrints = std::array<std::uint64_t, 4>;  // 256 bits
 
     bool NotPlain() {
         _result = JsonDocument::ParseResult::NotPlain;
@@ -62,8 +64,7 @@ private:
                 if (!String(offset, length)) return false;
                 Node& n = NewNode(keyOffset, keyLength);
                 n.kind = Kind::String;
-                n.textOffset = offset;
-                n.textLength = length;
+                n.text = {offset, length};
                 n.end = static_cast<std::uint32_t>(_doc._nodes.size());
                 return true;
             }
@@ -223,7 +224,7 @@ private:
 
     bool Object(int depth, std::uint32_t keyOffset, std::uint32_t keyLength) {
         const std::size_t keysBase = _keys.size();
-        std::uint64_t seen = 0;                         // a bit for each key's length and letters
+        KeyPrints seen{};                               // a bit for each key's fingerprint
         std::unordered_set<std::string_view> manyKeys;  // only for objects with many members
         const bool ok = Container('}', depth, keyOffset, keyLength, Kind::Object, [&](std::uint32_t count) {
             if (_at >= _size || _text[_at] != '"') return NotPlain();
@@ -245,18 +246,18 @@ private:
     // Small objects compare the new key with the earlier ones, only when a cheap fingerprint of
     // it was seen before; big ones switch to a set, so a hostile object of a million keys
     // stays linear.
-    bool IsRepeatedKey(std::string_view key, std::size_t base, std::uint32_t count, std::uint64_t& seen,
+    bool IsRepeatedKey(std::string_view key, std::size_t base, std::uint32_t count, KeyPrints& seen,
                        std::unordered_set<std::string_view>& many) {
         constexpr std::uint32_t kCompareUpTo = 32;
         if (count < kCompareUpTo) {
-            const auto fingerprint =
-                key.empty() ? 0u : (key.size() * 7u + static_cast<unsigned char>(key.back()) * 3u +
-                                    static_cast<unsigned char>(key[key.size() / 2])) & 63u;
-            const std::uint64_t bit = std::uint64_t{1} << fingerprint;
-            if (seen & bit)
+            std::uint32_t print = 2166136261u;  // FNV-1a
+            for (char c : key) print = (print ^ static_cast<unsigned char>(c)) * 16777619u;
+            std::uint64_t& word = seen[(print >> 6) & 3u];
+            const std::uint64_t bit = std::uint64_t{1} << (print & 63u);
+            if (word & bit)
                 for (std::size_t i = base; i < _keys.size(); ++i)
                     if (_keys[i] == key) return true;
-            seen |= bit;
+            word |= bit;
             _keys.push_back(key);
             if (count + 1 == kCompareUpTo) many.insert(_keys.begin() + static_cast<std::ptrdiff_t>(base), _keys.end());
             return false;
@@ -326,8 +327,7 @@ void JsonDocument::AddTree(const Json& tree, std::string_view key) {
             kind = Kind::String;
             const auto& text = tree.get_ref<const std::string&>();
             const std::uint32_t offset = AddChars(text);
-            _nodes[index].textOffset = offset;
-            _nodes[index].textLength = static_cast<std::uint32_t>(text.size());
+            _nodes[index].text = {offset, static_cast<std::uint32_t>(text.size())};
             break;
         }
         case Json::value_t::array:
@@ -368,7 +368,7 @@ double JsonValue::AsFloat() const { return _doc->_nodes[_index].real; }
 
 std::string_view JsonValue::AsString() const {
     const auto& n = _doc->_nodes[_index];
-    return std::string_view(_doc->_chars).substr(n.textOffset, n.textLength);
+    return std::string_view(_doc->_chars).substr(n.text.offset, n.text.length);
 }
 
 std::string_view JsonValue::KeyOf() const {

@@ -94,12 +94,14 @@ private:
         bool boolean = false;
         std::uint32_t count = 0;  // elements or members
         std::uint32_t end = 0;    // the index after this value and everything inside it
-        std::uint32_t keyOffset = 0, keyLength = 0;
-        std::uint32_t textOffset = 0, textLength = 0;  // strings, in _chars
+        std::uint32_t keyOffset = 0, keyLength = 0;  // in _chars
         union {
             std::int64_t integer;
             std::uint64_t whole;
             double real;
+            struct {
+                std::uint32_t offset, length;  // in _chars
+            } text;
         };
         Node() : integer(0) {}
     };

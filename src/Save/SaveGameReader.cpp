@@ -124,21 +124,51 @@ public:
     bool GridCell(const JsonValue& o, const char* key, const std::string& path, CellCoord& out, bool noneAllowed = false) {
         JsonValue v;
         if (!o.Find(key, v)) return true;
-        const std::string at = Join(path, key);
-        if (!v.is_object()) return Fail(at, "must be an object with x, y and z");
         CellCoord c = out;
-        if (!Int(v, "x", at, c.x) || !Int(v, "y", at, c.y) || !Int(v, "z", at, c.z)) return false;
+        // Most cells are three whole numbers in order: read them without building the path
+        // that only a refusal names.
+        if (!ReadPlainCell(v, c)) {
+            const std::string at = Join(path, key);
+            if (!v.is_object()) return Fail(at, "must be an object with x, y and z");
+            if (!Int(v, "x", at, c.x) || !Int(v, "y", at, c.y) || !Int(v, "z", at, c.z)) return false;
+        }
         if (noneAllowed && c == CellCoord::None()) {
             out = c;
             return true;
         }
         if (c.x < -_mapWidth || c.y < -_mapHeight || c.x > _mapWidth || c.y > _mapHeight || c.z != 0)
-            return Fail(at, "lies outside the " + std::to_string(_mapWidth) + " x " + std::to_string(_mapHeight) +
+            return Fail(Join(path, key), "lies outside the " + std::to_string(_mapWidth) + " x " + std::to_string(_mapHeight) +
                                 " ship grid: (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +
                                 std::to_string(c.z) + ")");
         out = c;
         return true;
     }
+    // True when the value is an object holding exactly x, y and z as whole numbers that fit.
+    static bool ReadPlainCell(const JsonValue& v, CellCoord& out) {
+        if (!v.is_object() || v.size() != 3) return false;
+        int xyz[3];
+        static constexpr std::string_view kKeys[3] = {"x", "y", "z"};
+        int i = 0;
+        for (const JsonValue m : v) {
+            if (m.KeyOf() != kKeys[i] || !IsWholeInt(m, xyz[i])) return false;
+            ++i;
+        }
+        out = {xyz[0], xyz[1], xyz[2]};
+        return true;
+    }
+    static bool IsWholeInt(const JsonValue& v, int& out) {
+        using Kind = JsonValue::Kind;
+        if (v.GetKind() == Kind::Unsigned && v.AsUnsigned() <= static_cast<std::uint64_t>(INT_MAX)) {
+            out = static_cast<int>(v.AsUnsigned());
+            return true;
+        }
+        if (v.GetKind() == Kind::Integer && v.AsInteger() >= INT_MIN && v.AsInteger() <= INT_MAX) {
+            out = static_cast<int>(v.AsInteger());
+            return true;
+        }
+        return false;
+    }
+
     // Any cell, as a pawn's cell may be (a load puts a pawn outside the grid on the first
     // free cell).
     bool AnyCell(const JsonValue& o, const char* key, const std::string& path, CellCoord& out) {
