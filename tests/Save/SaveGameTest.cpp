@@ -161,6 +161,8 @@ TEST(SaveGame, ARunSavedAndLoadedSavesTheSameFileAgain) {
     g.build->SetActiveBuildItem(g.build->FindBuildItemById("wall"));
     ASSERT_TRUE(g.build->TryDesignateAtMouseWithActiveItem({6, 6, 0}));
     g.crew->Crew()[0]->ConstructionXP = 37;
+    // A name with an accent and quotes: the file escapes it and the reader's slower path takes it.
+    g.crew->Crew()[1]->Name = "Zo\xc3\xab \"Z\" Ortiz\tII";
     ASSERT_TRUE(g.crew->KillCrewMember(g.crew->Crew()[0].get(), "test"));
     Sim::Missions::MissionSaveState missions;
     g.missions->CaptureSaveState(missions);
@@ -178,6 +180,7 @@ TEST(SaveGame, ARunSavedAndLoadedSavesTheSameFileAgain) {
     EXPECT_FALSE(l.crew->Crew()[0]->IsAlive);
     EXPECT_EQ(l.crew->GetPawnFor(l.crew->Crew()[0].get()), nullptr);  // the dead get no pawn
     EXPECT_TRUE(l.crew->Crew()[1]->IsOnMission);
+    EXPECT_EQ(l.crew->Crew()[1]->Name, "Zo\xc3\xab \"Z\" Ortiz\tII");
     EXPECT_EQ(l.crew->GetPawnFor(l.crew->Crew()[1].get()), nullptr);
     ASSERT_EQ(l.missions->ActiveMissions().size(), 1u);  // so the crew away comes back
     EXPECT_EQ(l.missions->ActiveMissions()[0].AssignedCrew.front(), l.crew->Crew()[1].get());
