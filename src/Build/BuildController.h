@@ -231,6 +231,8 @@ public:
     // A posted haul nobody holds whose stack or every drop cell no crew member can walk to.
     bool IsHaulUnreachable(const Jobs::JobTask& task, const CrewReachability& reach) const;
     std::vector<Jobs::JobTaskPtr> FindUnreachableHauls(const CrewReachability& reach) const;
+    // Some posted haul is waiting for a crew member to take it.
+    bool HasWaitingHauls() const;
     // Takes those hauls off the board and gives their units back; returns how many.
     int CancelUnreachableHauls(const CrewReachability& reach);
     void NotifyDelivered(Engine::CellCoord blueprintCell, Core::ResourceType type, int amount,

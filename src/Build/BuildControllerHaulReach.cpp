@@ -53,6 +53,13 @@ bool BuildController::IsHaulUnreachable(const Jobs::JobTask& task, const CrewRea
     return !CanFetchFrom(task.PickupCell, &reach) || FirstReachableDropCell(task.Cell, &reach).IsNone();
 }
 
+bool BuildController::HasWaitingHauls() const {
+    if (!jobManager) return false;
+    for (const Jobs::JobTaskPtr& task : jobManager->Tasks())
+        if (task && IsWaitingSupplyHaul(*task)) return true;
+    return false;
+}
+
 std::vector<Jobs::JobTaskPtr> BuildController::FindUnreachableHauls(const CrewReachability& reach) const {
     std::vector<Jobs::JobTaskPtr> found;
     if (!jobManager || !reach.HasStarts()) return found;
@@ -83,6 +90,7 @@ void BuildController::RecheckHaulsWhenCrewChanges() {
     const int aboard = static_cast<int>(crewManager->ActiveCrewPositions().size());
     if (aboard == _ledger.crewAboardAtLastCheck) return;
     _ledger.crewAboardAtLastCheck = aboard;
+    if (!HasWaitingHauls()) return;
     CrewReachability reach;
     const CrewReachability* current = CurrentCrewReach(reach);
     if (current && !FindUnreachableHauls(*current).empty()) ValidateBlueprintJobs();

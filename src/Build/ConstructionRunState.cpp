@@ -95,6 +95,7 @@ void ConstructionRunState::CheckInvariants(std::vector<std::string>& broken) {
     // A haul that no crew member aboard can walk to (its stack or every cell beside its target)
     // can never be taken: construction cancels such hauls whenever the grid or the crew aboard
     // changes, so one still posted is a fault.
+    if (!_build.HasWaitingHauls()) return;  // the walk over the crew's reach is needed only then
     CrewReachability scratch;
     const CrewReachability* reach = _build.CurrentCrewReach(scratch);
     if (!reach || _build.IsValidationPending()) return;
