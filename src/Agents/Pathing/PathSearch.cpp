@@ -31,15 +31,17 @@ bool PathSearch::Run(const WalkableArea& area, CellCoord start, CellCoord goal, 
     Begin(area);
     const int goalColumn = goalIndex % shape.Width();
     const int goalRow = goalIndex / shape.Width();
-    const Query q{area.Open(), filter, shape.CellAt(0, 0), area.PaddedWidth(), area.PaddedIndex(goalColumn, goalRow),
-                  goalColumn, goalRow};
+    const Query q{area.Open(),        filter,     _cells.data(),
+                  _from.data(),       _base,      shape.CellAt(0, 0),
+                  area.PaddedWidth(), area.PaddedIndex(goalColumn, goalRow),
+                  goalColumn,         goalRow};
     const bool found = filter ? Search<true>(q, start, shape) : Search<false>(q, start, shape);
     if (found) Reconstruct(q, start, path);
     return found;
 }
 
 template <bool Filtered>
-bool PathSearch::Search(const Query& q, CellCoord start, const GridIndexer& shape) {
+bool PathSearch::Search(Query q, CellCoord start, const GridIndexer& shape) {
     if (SeedFromStart<Filtered>(q, start, shape)) return true;
     const int width = q.paddedWidth;
     for (;;) {
@@ -50,10 +52,10 @@ bool PathSearch::Search(const Query& q, CellCoord start, const GridIndexer& shap
             _head = 0;
         }
         const Entry e = _now[_head++];
-        CellState& taken = _cells[e.cell];
-        if (taken.mark == _base + kClosed) continue;  // an older entry of an improved cell
+        CellState& taken = q.cells[e.cell];
+        if (taken.mark == q.base + kClosed) continue;  // an older entry of an improved cell
         if (e.cell == q.goal) return true;
-        taken.mark = _base + kClosed;
+        taken.mark = q.base + kClosed;
         const int g = taken.g + 1;
         // Pathfinder::Neighbours order: east, west, north, south.
         if (Visit<Filtered>(q, e.cell + 1, e.column + 1, e.row, kFromWest, g, e.column < q.goalColumn) ||
@@ -70,7 +72,7 @@ template <bool Filtered>
 bool PathSearch::SeedFromStart(const Query& q, CellCoord start, const GridIndexer& shape) {
     int startIndex = 0;
     if (shape.TryIndex(start, startIndex))
-        _cells[q.paddedWidth * (startIndex / shape.Width() + 1) + startIndex % shape.Width() + 1].mark = _base + kClosed;
+        q.cells[q.paddedWidth * (startIndex / shape.Width() + 1) + startIndex % shape.Width() + 1].mark = q.base + kClosed;
     const std::int64_t startColumn = static_cast<std::int64_t>(start.x) - q.origin.x;
     const std::int64_t startRow = static_cast<std::int64_t>(start.y) - q.origin.y;
     for (CellCoord offset : Pathfinder::Neighbours) {
@@ -88,12 +90,12 @@ bool PathSearch::SeedFromStart(const Query& q, CellCoord start, const GridIndexe
 
 template <bool Filtered>
 bool PathSearch::Visit(const Query& q, int cell, int column, int row, From from, int g, bool closer) {
-    CellState& state = _cells[cell];
-    const std::uint32_t seen = state.mark - _base;  // 4 or more: not met yet in this search
+    CellState& state = q.cells[cell];
+    const std::uint32_t seen = state.mark - q.base;  // 4 or more: not met yet in this search
     if constexpr (Filtered) {
         if (!q.open[cell] || seen == kClosed || seen == kRefused) return false;
         if (seen >= 4 && !(*q.filter)({q.origin.x + column, q.origin.y + row, 0})) {
-            state.mark = _base + kRefused;
+            state.mark = q.base + kRefused;
             return false;
         }
     }
@@ -102,9 +104,9 @@ bool PathSearch::Visit(const Query& q, int cell, int column, int row, From from,
     const bool fresh = seen >= 4;
     const bool improves = (seen == kOpen) & (g < state.g);
     if (!(q.open[cell] & (fresh | improves))) return false;
-    state.mark = _base + kOpen;
+    state.mark = q.base + kOpen;
     state.g = g;
-    _from[cell] = from;
+    q.from[cell] = from;
     if (!closer) {
         _next.push_back({cell, column, row});
         return false;
@@ -116,6 +118,11 @@ bool PathSearch::Visit(const Query& q, int cell, int column, int row, From from,
 
 void PathSearch::Reconstruct(const Query& q, CellCoord start, std::vector<CellCoord>& path) const {
     path.clear();
+    // The step back for each From, looked up rather than branched on: on a winding path the
+    // direction changes too irregularly for a branch predictor.
+    const int cellBack[5] = {0, -1, 1, -q.paddedWidth, q.paddedWidth};
+    const int columnBack[5] = {0, -1, 1, 0, 0};
+    const int rowBack[5] = {0, 0, 0, -1, 1};
     int cell = q.goal;
     int column = q.goalColumn;
     int row = q.goalRow;
@@ -123,12 +130,9 @@ void PathSearch::Reconstruct(const Query& q, CellCoord start, std::vector<CellCo
         path.push_back({q.origin.x + column, q.origin.y + row, 0});
         const From from = _from[cell];
         if (from == kFromStart) break;
-        switch (from) {
-            case kFromWest: --column; cell -= 1; break;
-            case kFromEast: ++column; cell += 1; break;
-            case kFromSouth: --row; cell -= q.paddedWidth; break;
-            default: ++row; cell += q.paddedWidth; break;
-        }
+        cell += cellBack[from];
+        column += columnBack[from];
+        row += rowBack[from];
     }
     path.push_back(start);
     std::reverse(path.begin(), path.end());

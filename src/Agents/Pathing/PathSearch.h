@@ -38,10 +38,21 @@ private:
         int row;
     };
 
-    // What one search needs at hand.
+    // Stamp and G side by side: a visit reads both.
+    struct CellState {
+        std::uint32_t mark = 0;  // _base + State, or older: not met yet in this search
+        int g = 0;
+    };
+
+    // What one search reads and writes at every step, copied out of the members into one
+    // local: stores into the cell states could otherwise alias the members, and the compiler
+    // would read them again after every store.
     struct Query {
         const std::uint8_t* open;
         const CellFilter* filter;
+        CellState* cells;
+        From* from;
+        std::uint32_t base;
         CellCoord origin;
         int paddedWidth;
         int goal;  // padded index
@@ -51,21 +62,17 @@ private:
 
     void Begin(const WalkableArea& area);
     template <bool Filtered>
-    bool Search(const Query& q, CellCoord start, const GridIndexer& shape);
+    bool Search(Query q, CellCoord start, const GridIndexer& shape);
     template <bool Filtered>
     bool SeedFromStart(const Query& q, CellCoord start, const GridIndexer& shape);
     // Discovers or improves the node of `cell`, reached in `g` steps. `closer`: the step went
     // towards the goal, so the node has the F being taken now. True when that reached the goal:
     // a goal queued at the F being taken keeps its parent and is the next goal entry taken.
+    // Four visits per node taken make the search's inner loop; each is inlined in place.
     template <bool Filtered>
-    bool Visit(const Query& q, int cell, int column, int row, From from, int g, bool closer);
+    [[gnu::always_inline]] inline bool Visit(const Query& q, int cell, int column, int row, From from, int g,
+                                             bool closer);
     void Reconstruct(const Query& q, CellCoord start, std::vector<CellCoord>& path) const;
-
-    // Stamp and G side by side: a visit reads both.
-    struct CellState {
-        std::uint32_t mark = 0;  // _base + State, or older: not met yet in this search
-        int g = 0;
-    };
 
     std::vector<CellState> _cells;
     std::vector<From> _from;
