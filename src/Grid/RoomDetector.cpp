@@ -71,8 +71,8 @@ struct CarryOver {
     std::vector<float> perTile;
 };
 
-// Floor cells that air from the grid's rim reaches: a fill from every rim cell that is not
-// sealing, through every cell of the grid that is not sealing.
+// The cells air from the grid's rim reaches (1, else 0): a fill from every rim cell that is not
+// sealing, through every cell of the grid that is not sealing. A floor cell reached is exposed.
 std::vector<std::uint8_t> FindExposedFloors(const GridData& grid, const Plane& plane) {
     std::vector<std::uint8_t> reached(plane.count, 0);
     std::vector<int> queue;
@@ -91,9 +91,7 @@ std::vector<std::uint8_t> FindExposedFloors(const GridData& grid, const Plane& p
             queue.push_back(n);
         }
     }
-    std::vector<std::uint8_t> exposed(plane.count, 0);
-    for (int i : queue) exposed[i] = plane.Has(i, CellTraits::kFloor) ? 1 : 0;
-    return exposed;
+    return reached;
 }
 
 // What each cell means to the room fill and the leak count, worked out once per cell in one
@@ -108,35 +106,50 @@ enum Role : std::uint8_t {
 // Room cells: floor without a door that is not air-tight, and either not exposed or in a room
 // before (a breached room stays a room and leaks). Sides leak to outside the grid, void and
 // exposed floor, and through an open door to outside, void or exposed floor behind it.
+std::uint8_t RoleOf(std::uint8_t traits, bool exposed, bool roomedBefore) {
+    const auto has = [traits](std::uint8_t bits) { return (traits & bits) != 0; };
+    const bool outside = has(kOutside);
+    const bool sealing = has(CellTraits::kSealing);
+    const bool floor = has(CellTraits::kFloor);
+    const bool exposedFloor = floor && exposed;
+    const bool voidCell = has(CellTraits::kVoid);
+    std::uint8_t role = 0;
+    if (floor && !has(CellTraits::kAirTight | CellTraits::kDoor) && (!exposed || roomedBefore)) role |= kRoomCell;
+    if (outside || (!sealing && (exposedFloor || voidCell))) role |= kLeaks;
+    else if (!sealing && has(CellTraits::kDoor)) role |= kOpenDoor;
+    if (outside || voidCell || exposedFloor) role |= kLeaksBehind;
+    return role;
+}
+
+// Every cell's role, looked up by its trait byte, whether air from the rim reaches it and
+// whether it was in a room before: 1,024 possible inputs, each worked out once.
 std::vector<std::uint8_t> CellRoles(const Plane& plane, const std::vector<std::uint8_t>& exposed,
                                     const CarryOver& carry) {
+    std::array<std::uint8_t, 1024> byInputs{};
+    for (int key = 0; key < 1024; ++key)
+        byInputs[key] = RoleOf(static_cast<std::uint8_t>(key & 255), (key & 256) != 0, (key & 512) != 0);
     std::vector<std::uint8_t> roles(plane.count, 0);
-    for (int i = 0; i < plane.count; ++i) {
-        const bool outside = plane.Has(i, kOutside);
-        const bool sealing = plane.Has(i, CellTraits::kSealing);
-        const bool floor = plane.Has(i, CellTraits::kFloor);
-        const bool exposedFloor = floor && exposed[i];
-        const bool voidCell = plane.Has(i, CellTraits::kVoid);
-        std::uint8_t role = 0;
-        if (floor && !plane.Has(i, CellTraits::kAirTight | CellTraits::kDoor) && (!exposed[i] || carry.roomed[i]))
-            role |= kRoomCell;
-        if (outside || (!sealing && (exposedFloor || voidCell))) role |= kLeaks;
-        else if (!sealing && plane.Has(i, CellTraits::kDoor)) role |= kOpenDoor;
-        if (outside || voidCell || exposedFloor) role |= kLeaksBehind;
-        roles[i] = role;
-    }
+    for (int i = 0; i < plane.count; ++i)
+        roles[i] = byInputs[plane.traits[i] | (exposed[i] << 8) | (carry.roomed[i] << 9)];
     return roles;
 }
 
-// The sides of one room cell open to space.
-int LeakEdgesOf(const Plane& plane, int cell, const std::vector<std::uint8_t>& roles) {
-    int edges = 0;
-    for (int d : plane.step) {
-        const std::uint8_t role = roles[cell + d];
-        if (role & kLeaks) ++edges;
-        else if ((role & kOpenDoor) && (roles[cell + 2 * d] & kLeaksBehind)) ++edges;
+// Adds every room's leak edges: the sides of its cells open to space. Counted from the cells
+// that let air out rather than from every room cell, since only a few cells of a ship do.
+// Such a side is a room cell beside a leaking cell, or beside an open door with a leaking cell
+// behind it.
+void CountLeakEdges(const Plane& plane, const std::vector<std::uint8_t>& roles, const std::vector<int>& roomOf,
+                    std::vector<RoomData>& rooms) {
+    for (int i = 0; i < plane.count; ++i) {
+        const std::uint8_t role = roles[i];
+        if (!(role & (kLeaks | kOpenDoor))) continue;
+        for (int d : plane.step) {
+            const int cell = i - d;  // the cell whose side, facing d, is this one
+            if (cell < 0 || cell >= plane.count || roomOf[cell] == kNoRoom) continue;
+            // A door is inside the grid, so the cell behind it is on the padded plane.
+            if ((role & kLeaks) || (roles[i + d] & kLeaksBehind)) ++rooms[roomOf[cell]].LeakEdges;
+        }
     }
-    return edges;
 }
 
 // Writes the new room ids: -1 for every cell with an entry that is in no room. Only ids that
@@ -161,47 +174,55 @@ RoomMap RoomDetector::RebuildRooms(GridData& grid, const RoomMap* oldRooms) {
     const CarryOver carry(plane, oldRooms);
     const std::vector<std::uint8_t> exposed = FindExposedFloors(grid, plane);
 
-    const std::vector<std::uint8_t> roles = CellRoles(plane, exposed, carry);
+    std::vector<std::uint8_t> roles = CellRoles(plane, exposed, carry);
 
     std::vector<int> roomOf(plane.count, kNoRoom);
     std::vector<RoomData> found;
-    std::vector<int> queue;
-    // Seeds in row order; border cells are never room cells.
+    std::vector<int> roomSizes;
+    std::vector<int> queue(plane.count);  // every cell joins at most one room, once
+    // Seeds in row order; border cells are never room cells. A cell that joins a room loses
+    // its kRoomCell bit, so one test tells whether a neighbour may still join.
     for (int seed = 0; seed < plane.count; ++seed) {
-        if (roomOf[seed] != kNoRoom || !(roles[seed] & kRoomCell)) continue;
+        if (!(roles[seed] & kRoomCell)) continue;
         RoomData room;
         room.Id = static_cast<int>(found.size());
-        queue.clear();
-        queue.push_back(seed);
-        roomOf[seed] = room.Id;
-        for (std::size_t head = 0; head < queue.size(); ++head) {
-            for (int d : plane.step) {
-                const int n = queue[head] + d;
-                if (roomOf[n] != kNoRoom || !(roles[n] & kRoomCell)) continue;
-                roomOf[n] = room.Id;
-                queue.push_back(n);
-            }
-        }
-        // Oxygen summed in the order the cells joined the room.
+        // Oxygen summed in the order the cells join the room.
         float sum = 0.0f;
         int carried = 0;
-        for (int i : queue) {
-            if (!carry.roomed[i]) continue;
-            sum += carry.perTile[i];
+        auto join = [&](int cell, int& tail) {
+            roles[cell] &= static_cast<std::uint8_t>(~kRoomCell);
+            roomOf[cell] = room.Id;
+            queue[tail++] = cell;
+            if (!carry.roomed[cell]) return;
+            sum += carry.perTile[cell];
             ++carried;
+        };
+        int tail = 0;
+        join(seed, tail);
+        for (int head = 0; head < tail; ++head) {
+            for (int d : plane.step) {
+                const int n = queue[head] + d;
+                if (roles[n] & kRoomCell) join(n, tail);
+            }
         }
         room.Oxygen = carried > 0 ? sum : 0.0f;
-        for (int i : queue) room.LeakEdges += LeakEdgesOf(plane, i, roles);
-        room.LeaksToSpace = room.LeakEdges > 0;
-        room.Cells.reserve(queue.size());
         found.push_back(std::move(room));
+        roomSizes.push_back(tail);
+    }
+    CountLeakEdges(plane, roles, roomOf, found);
+    for (std::size_t r = 0; r < found.size(); ++r) {
+        found[r].LeaksToSpace = found[r].LeakEdges > 0;
+        found[r].Cells.resize(static_cast<std::size_t>(roomSizes[r]));
     }
 
-    // One pass in row order lists every room's cells already sorted.
+    // One pass in row order lists every room's cells already sorted, each written where its
+    // room's next free place is.
+    std::vector<CellCoord*> nextFree(found.size());
+    for (std::size_t r = 0; r < found.size(); ++r) nextFree[r] = found[r].Cells.data();
     for (int row = 0; row < plane.height; ++row)
         for (int column = 0; column < plane.width; ++column)
             if (const int room = roomOf[plane.Index(column, row)]; room != kNoRoom)
-                found[room].Cells.push_back({plane.origin.x + column, plane.origin.y + row, 0});
+                *nextFree[room]++ = {plane.origin.x + column, plane.origin.y + row, 0};
     WriteRoomIds(grid, plane, roomOf);
 
     RoomMap rooms;
