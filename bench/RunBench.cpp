@@ -149,42 +149,61 @@ private:
     double _scheduled = 0.0;
 };
 
-// The scaled ship over three day turnovers at 1x speed, every frame timed: the mean, the worst
-// frame (day turnovers included) and what that frame spent its time on, printed after the run.
+// The scaled ship over three day turnovers at 1x speed (or `frameCount` frames when it is not
+// negative). Returns each frame's wall time. With `breakdown`, frame `brokenDown` is also taken
+// apart by component (timing every component update costs time itself, so only that frame is).
+std::vector<double> RunScaledShipDays(int& placed, int& firstDay, int& lastDay, int frameCount = -1,
+                                      FrameBreakdown* breakdown = nullptr, int brokenDown = -1) {
+    Engine::Host host(QuietHost(7));
+    placed = SetUpScaledShip(host);
+    Engine::Scene& scene = *host.scenes.ActiveScene();
+    auto* dayClock = scene.FindComponent<Sim::Phase1Manager>();
+    firstDay = dayClock ? dayClock->Day() : 0;
+    std::vector<double> seconds;
+    for (int frame = 0; frameCount < 0 ? frame < 4000 && (!dayClock || dayClock->Day() < firstDay + 3) : frame < frameCount;
+         ++frame) {
+        if (breakdown && frame == brokenDown) scene.SetUpdateTimer(breakdown);
+        const auto start = std::chrono::steady_clock::now();
+        host.Step(1.0f / 60.0f);
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        scene.SetUpdateTimer(nullptr);
+    }
+    lastDay = dayClock ? dayClock->Day() : 0;
+    return seconds;
+}
+
+// The scaled ship over three day turnovers: the mean, the worst frame (day turnovers included)
+// and what that frame spent its time on, printed after the run. The run is deterministic, so
+// a second run up to the worst frame times that frame's parts.
 void BM_ScaledShipDays(benchmark::State& state) {
     for (auto _ : state) {
-        Engine::Host host(QuietHost(7));
-        const int placed = SetUpScaledShip(host);
-        Engine::Scene& scene = *host.scenes.ActiveScene();
-        auto* dayClock = scene.FindComponent<Sim::Phase1Manager>();
-        FrameBreakdown breakdown;
-        scene.SetUpdateTimer(&breakdown);
-        const int firstDay = dayClock ? dayClock->Day() : 0;
-        double total = 0.0, worst = 0.0;
-        int frames = 0, worstFrame = 0, worstDay = 0;
-        std::string worstParts;
-        while (frames < 4000 && (!dayClock || dayClock->Day() < firstDay + 3)) {
-            breakdown.Clear();
-            const auto start = std::chrono::steady_clock::now();
-            host.Step(1.0f / 60.0f);
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            total += seconds;
-            if (seconds > worst) {
-                worst = seconds;
-                worstFrame = frames;
-                worstDay = dayClock ? dayClock->Day() : 0;
-                worstParts = breakdown.Top(8);
-            }
-            ++frames;
+        int placed = 0, firstDay = 0, lastDay = 0;
+        const std::vector<double> seconds = RunScaledShipDays(placed, firstDay, lastDay);
+        if (seconds.empty()) {
+            state.SkipWithError("no frame ran");
+            return;
         }
-        scene.SetUpdateTimer(nullptr);
-        state.counters["frames"] = frames;
+        const auto worst = std::max_element(seconds.begin(), seconds.end());
+        const int worstFrame = static_cast<int>(worst - seconds.begin());
+        double total = 0.0;
+        for (double s : seconds) total += s;
+        const double mean = total / static_cast<double>(seconds.size());
+
+        state.PauseTiming();
+        FrameBreakdown breakdown;
+        int ignored = 0;
+        const std::vector<double> replay =
+            RunScaledShipDays(ignored, ignored, ignored, worstFrame + 1, &breakdown, worstFrame);
+        state.ResumeTiming();
+
+        state.counters["frames"] = static_cast<double>(seconds.size());
         state.counters["blueprints"] = placed;
-        state.counters["meanFrameUs"] = frames > 0 ? total / frames * 1e6 : 0.0;
-        state.counters["worstFrameUs"] = worst * 1e6;
-        std::printf("Scaled ship, %d frames over days %d to %d: mean %.0f us, worst %.0f us (frame %d, day %d):\n%s",
-                    frames, firstDay, dayClock ? dayClock->Day() : 0, frames > 0 ? total / frames * 1e6 : 0.0,
-                    worst * 1e6, worstFrame, worstDay, worstParts.c_str());
+        state.counters["meanFrameUs"] = mean * 1e6;
+        state.counters["worstFrameUs"] = *worst * 1e6;
+        std::printf("Scaled ship, %zu frames over days %d to %d: mean %.0f us, worst %.0f us (frame %d); "
+                    "that frame again with its parts timed, %.0f us:\n%s",
+                    seconds.size(), firstDay, lastDay, mean * 1e6, *worst * 1e6, worstFrame, replay.back() * 1e6,
+                    breakdown.Top(8).c_str());
     }
 }
 BENCHMARK(BM_ScaledShipDays)->Unit(benchmark::kMillisecond)->Iterations(1);

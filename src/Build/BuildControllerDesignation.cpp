@@ -8,6 +8,7 @@
 #include "Build/BuildController.h"
 #include "Build/BuildFootprint.h"
 #include "Build/PlacementRefusal.h"
+#include "Grid/DenseGridShape.h"
 #include "Grid/GridCellMask.h"
 #include "Grid/GridNeighbours.h"
 
@@ -95,12 +96,16 @@ bool BuildController::IsBoundaryCell(CellCoord c) const {
     return c.x == o.x || c.x == o.x + s.x - 1 || c.y == o.y || c.y == o.y + s.y - 1;
 }
 
+// From the grid's walkability bytes: validation asks this for every side of every blueprint.
 bool BuildController::IsStandableWorkCell(CellCoord c) const {
-    return IsInsideGrid(c) && _gridData->PeekCell(c).IsWalkable();
+    int index = 0;
+    return _gridData && Grid::DenseGridShape(_gridData->Size(), _gridData->OriginCell()).TryIndex(c, index) &&
+           _gridData->IsWalkableAt(index);
 }
 
 std::vector<CellCoord> BuildController::GetAdjacentWorkCells(CellCoord target) const {
     std::vector<CellCoord> cells;
+    cells.reserve(Grid::kEightNeighbours.size());  // one allocation instead of one per growth
     for (CellCoord offset : Grid::kEightNeighbours) {
         const CellCoord c = target + offset;
         if (IsStandableWorkCell(c)) cells.push_back(c);

@@ -2,34 +2,46 @@
 
 #include <algorithm>
 
-#include "Grid/DenseGridShape.h"
 #include "Grid/GridNeighbours.h"
 
 namespace Tolvaran::Build {
 
+// The fill runs on dense indices and the grid's walkability bytes. Only the first step from a
+// start goes by coordinates, since a start may lie off the grid beside it.
 void CrewReachability::Rebuild(const Grid::GridData& grid, const std::vector<Engine::CellCoord>& starts) {
-    _reached.Reset(grid.Size(), grid.OriginCell());
+    _shape = Grid::DenseGridShape(grid.Size(), grid.OriginCell());
+    const int width = _shape.Size().x;
+    const int count = static_cast<int>(_shape.CellCount());
+    _reached.assign(static_cast<std::size_t>(count), 0);
     _starts = starts;
     _queue.clear();
-    const Grid::DenseGridShape shape(grid.Size(), grid.OriginCell());
+    auto enter = [&](int index, int column) {
+        if (_reached[index] || !grid.IsWalkableAt(index)) return;
+        _reached[index] = 1;
+        _queue.push_back({index, column});
+    };
     for (Engine::CellCoord s : starts) {
-        _reached.Insert(s);
-        _queue.push_back(s);  // a start is left even when it is not walkable itself
+        int index = 0;
+        if (_shape.TryIndex(s, index)) _reached[index] = 1;  // a start is left even when it is not walkable itself
+    }
+    for (Engine::CellCoord s : starts) {
+        for (Engine::CellCoord step : Grid::kOrthogonalNeighbours) {
+            int index = 0;
+            if (_shape.TryIndex(s + step, index)) enter(index, index % width);
+        }
     }
     for (std::size_t head = 0; head < _queue.size(); ++head) {
-        const Engine::CellCoord c = _queue[head];
-        for (Engine::CellCoord step : Grid::kOrthogonalNeighbours) {
-            const Engine::CellCoord next = c + step;
-            // The grid's walkability bytes: a fill over the whole ship reads no cell records.
-            int index = 0;
-            if (!shape.TryIndex(next, index) || !grid.IsWalkableAt(index)) continue;
-            if (_reached.Insert(next)) _queue.push_back(next);
-        }
+        const Queued c = _queue[head];
+        if (c.column + 1 < width) enter(c.index + 1, c.column + 1);
+        if (c.column > 0) enter(c.index - 1, c.column - 1);
+        if (c.index + width < count) enter(c.index + width, c.column);
+        if (c.index >= width) enter(c.index - width, c.column);
     }
 }
 
 bool CrewReachability::CanReach(Engine::CellCoord goal) const {
-    if (_reached.Contains(goal)) return true;
+    int index = 0;
+    if (_shape.TryIndex(goal, index) && _reached[index]) return true;
     return std::find(_starts.begin(), _starts.end(), goal) != _starts.end();
 }
 

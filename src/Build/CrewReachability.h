@@ -1,8 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "Engine/CellCoord.h"
-#include "Grid/GridCellMask.h"
+#include "Grid/DenseGridShape.h"
 #include "Grid/GridData.h"
 
 namespace Tolvaran::Build {
@@ -19,9 +20,16 @@ public:
     bool HasStarts() const { return !_starts.empty(); }
 
 private:
-    Grid::GridCellMask _reached;
+    // A queued cell of the fill: its dense index and its column, so the fill needs no division.
+    struct Queued {
+        int index;
+        int column;
+    };
+
+    Grid::DenseGridShape _shape{{0, 0}, {0, 0, 0}};
+    std::vector<std::uint8_t> _reached;      // by dense index
     std::vector<Engine::CellCoord> _starts;  // kept apart: a start off the grid is reached too
-    std::vector<Engine::CellCoord> _queue;
+    std::vector<Queued> _queue;
 };
 
 }  // namespace Tolvaran::Build
