@@ -1,6 +1,5 @@
 #include "Agents/Pathing/PathSearch.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -123,19 +122,21 @@ void PathSearch::Reconstruct(const Query& q, CellCoord start, std::vector<CellCo
     const int cellBack[5] = {0, -1, 1, -q.paddedWidth, q.paddedWidth};
     const int columnBack[5] = {0, -1, 1, 0, 0};
     const int rowBack[5] = {0, 0, 0, -1, 1};
+    // A node's G is its parent's G + 1, set together with its way in, and a parent is closed
+    // (its G final) when it hands that on; so the goal's G is the number of steps back to the
+    // start, and every cell is written straight into its place.
     int cell = q.goal;
     int column = q.goalColumn;
     int row = q.goalRow;
-    for (;;) {
-        path.push_back({q.origin.x + column, q.origin.y + row, 0});
+    path.resize(static_cast<std::size_t>(q.cells[q.goal].g) + 1);
+    for (std::size_t i = path.size() - 1; i > 0; --i) {
+        path[i] = {q.origin.x + column, q.origin.y + row, 0};
         const From from = _from[cell];
-        if (from == kFromStart) break;
         cell += cellBack[from];
         column += columnBack[from];
         row += rowBack[from];
     }
-    path.push_back(start);
-    std::reverse(path.begin(), path.end());
+    path[0] = start;
 }
 
 }  // namespace Tolvaran::Agents::Pathing
