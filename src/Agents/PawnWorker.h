@@ -79,6 +79,7 @@ public:
     bool CompleteTask(const Jobs::JobTaskPtr& t);
     // Moves the held task to another of its work cells that can be reached.
     bool TryReassignWorkCell();
+    bool StepOffBlockingFootprint(Jobs::JobTask& t);
     // Shows `msg` over the pawn for 1.6 seconds.
     void Say(const std::string& msg, Engine::Color color);
 

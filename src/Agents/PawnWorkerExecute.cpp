@@ -4,6 +4,7 @@
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnWorker.h"
 #include "Agents/PawnWorkerSkills.h"
+#include "Build/BuildController.h"
 #include "Engine/Host.h"
 #include "Jobs/JobManager.h"
 
@@ -20,6 +21,7 @@ constexpr float kReassignRepathDelaySeconds = 0.2f;
 constexpr float kUnreachableSeconds = 5.0f;
 constexpr float kFailedCompletionCooldownSeconds = 1.0f;
 constexpr float kWorkLeftAfterFailure = 2.0f;
+constexpr float kWorkLeftAfterStepOff = 0.5f;  // the last touches, from outside the footprint
 
 }  // namespace
 
@@ -90,6 +92,7 @@ void PawnWorker::WorkOnCell() {
     }
     if (t.WorkLeft > 0.0f) return;
     if (!CompleteTask(_task)) {
+        if (StepOffBlockingFootprint(t)) return;
         DebugState("Task Failed");
         if (t.Type == TaskType::Eat && !StackAt(t.Cell)) {
             // The food was eaten up by someone else: the meal is dropped so the next needs
@@ -110,6 +113,23 @@ void PawnWorker::WorkOnCell() {
     }
     DebugState("Task Complete");
     FinishTask();
+}
+
+// A blocking object waits while anyone stands on its footprint, its builder included: a builder
+// that worked from a cell inside the footprint moves to a work cell outside it and finishes
+// the job from there, instead of failing it over and over from the same cell.
+bool PawnWorker::StepOffBlockingFootprint(Jobs::JobTask& t) {
+    if (!_build || !_pawn || !t.HasWorkCells() || !_build->IsOnBlockingFootprint(t.Cell, _pawn->Cell())) return false;
+    for (Engine::CellCoord cell : *t.WorkCells) {
+        if (_build->IsOnBlockingFootprint(t.Cell, cell) || !_pawn->SetPathTo(cell)) continue;
+        t.AssignedWorkCell = cell;
+        t.IsComplete = false;
+        t.WorkLeft = kWorkLeftAfterStepOff;
+        _walk.failedAttempts = 0;
+        _walk.nextRepathTime = Now() + kReassignRepathDelaySeconds;
+        return true;
+    }
+    return false;
 }
 
 bool PawnWorker::TryReassignWorkCell() {

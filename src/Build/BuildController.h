@@ -180,6 +180,9 @@ public:
     bool IsStandableWorkCell(Engine::CellCoord c) const;
     std::vector<Engine::CellCoord> GetAdjacentWorkCells(Engine::CellCoord target) const;
     std::vector<Engine::CellCoord> GetPotentialWorkCells(Engine::CellCoord target) const;
+    // True when the blueprint on `blueprintCell` places an object that blocks the way and its
+    // footprint covers `cell`: such an object is not built while someone stands there.
+    bool IsOnBlockingFootprint(Engine::CellCoord blueprintCell, Engine::CellCoord cell) const;
     std::vector<Engine::CellCoord> GetNeighbourCellsInBounds(Engine::CellCoord target) const;
 
     // --- blueprint marks (BuildControllerBlueprints.cpp) ---

@@ -7,6 +7,7 @@
 
 #include "Build/BuildController.h"
 #include "Build/BuildFootprint.h"
+#include "Build/BuildRotation.h"
 #include "Build/PlacementRefusal.h"
 #include "Grid/DenseGridShape.h"
 #include "Grid/GridCellMask.h"
@@ -115,6 +116,16 @@ std::vector<CellCoord> BuildController::GetAdjacentWorkCells(CellCoord target) c
 
 std::vector<CellCoord> BuildController::GetPotentialWorkCells(CellCoord target) const {
     return GetAdjacentWorkCells(target);
+}
+
+bool BuildController::IsOnBlockingFootprint(CellCoord blueprintCell, CellCoord cell) const {
+    if (!IsInsideGrid(blueprintCell)) return false;
+    const Grid::CellData& cd = _gridData->PeekCell(blueprintCell);
+    if (!IsRealBlueprint(cd)) return false;
+    const BuildItemSO* item = FindBuildItemById(cd.BlueprintItemId);
+    if (!item || item->isUtility || !PlacesObject(*item) || !item->blocksWalkability) return false;
+    const std::vector<CellCoord> footprint = GetFootprintCells(blueprintCell, *item, Rot4FromDegrees(cd.BlueprintRot));
+    return std::find(footprint.begin(), footprint.end(), cell) != footprint.end();
 }
 
 std::vector<CellCoord> BuildController::GetNeighbourCellsInBounds(CellCoord target) const {

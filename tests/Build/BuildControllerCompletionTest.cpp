@@ -114,6 +114,26 @@ TEST_F(BuildCompletion, WallsRecordTheItemThatBuiltThem) {
     EXPECT_EQ(build->WallItemAt({4, 4, 0}), Item("wall"));
 }
 
+// A blocking object is not built while anyone stands on its footprint, its builder included:
+// the builder must know which cells to leave.
+TEST_F(BuildCompletion, TheFootprintOfABlockingBlueprintIsKnown) {
+    Load();
+    FloorRect(0, 0, 8, 8);
+    ASSERT_TRUE(Designate("engine", {3, 3, 0}));
+    ASSERT_TRUE(Designate("bed", {6, 1, 0}));
+    const struct {
+        CellCoord blueprint, cell;
+        bool onFootprint;
+    } cases[] = {
+        {{3, 3, 0}, {3, 3, 0}, true},  {{3, 3, 0}, {4, 5, 0}, true},   // the engine's anchor and far corner
+        {{3, 3, 0}, {2, 3, 0}, false}, {{3, 3, 0}, {3, 6, 0}, false},  // beside it
+        {{6, 1, 0}, {6, 2, 0}, false},                                  // a bed blocks nobody
+        {{1, 1, 0}, {1, 1, 0}, false},                                  // no blueprint there
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(build->IsOnBlockingFootprint(c.blueprint, c.cell), c.onFootprint) << CellText(c.blueprint) << " " << CellText(c.cell);
+}
+
 TEST_F(BuildCompletion, MultiCellObjectCoversItsFootprintWithOneTile) {
     Load();
     FloorRect(0, 0, 6, 6);
