@@ -1,6 +1,7 @@
 #include "UI/BuildDockUI.h"
 
 #include "UI/ScreenDocks.h"
+#include "UI/TabPanelPlacement.h"
 
 #include <algorithm>
 #include <cctype>
@@ -52,11 +53,7 @@ constexpr std::size_t kFirstItemWidget = 5;
 }  // namespace
 
 BuildDockUI::BuildDockUI() {
-    panel.anchor = Anchor::Bottom;
-    panel.offset = {0.0f, 80.0f};
-    panel.drawOrder = 20;
-    panel.dock = PanelDock::Bottom;
-    panel.dockOrder = kDockOrderTabPanel;
+    PlaceAsTabPanel(panel);
     panel.flow = true;
     for (std::size_t i = 0; i < std::size(kCategories); ++i) {
         Button& b = panel.Add<Button>(kCategories[i].id);

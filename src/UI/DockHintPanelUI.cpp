@@ -1,6 +1,6 @@
 #include "UI/DockHintPanelUI.h"
 
-#include "UI/ScreenDocks.h"
+#include "UI/TabPanelPlacement.h"
 
 #include "Engine/Scene.h"
 
@@ -9,12 +9,8 @@ namespace Tolvaran::UI {
 using namespace Engine;
 
 DockHintPanelUI::DockHintPanelUI() {
-    panel.anchor = Anchor::Bottom;
-    panel.offset = {0.0f, 80.0f};
+    PlaceAsTabPanel(panel);
     panel.size = {640.0f, 0.0f};
-    panel.dock = Engine::PanelDock::Bottom;
-    panel.dockOrder = kDockOrderTabPanel;
-    panel.drawOrder = 20;
     heading = &panel.Add<Label>("heading");
     heading->color = {0.55f, 0.85f, 1.0f, 1.0f};
     body = &panel.Add<Label>("body");

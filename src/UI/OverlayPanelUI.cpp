@@ -1,6 +1,6 @@
 #include "UI/OverlayPanelUI.h"
 
-#include "UI/ScreenDocks.h"
+#include "UI/TabPanelPlacement.h"
 
 #include "Engine/Scene.h"
 #include "UI/OverlayController.h"
@@ -32,12 +32,8 @@ constexpr ModeLook kModes[6] = {
 }  // namespace
 
 OverlayPanelUI::OverlayPanelUI() {
-    panel.anchor = Anchor::Bottom;
-    panel.offset = {0.0f, 80.0f};
-    panel.dock = PanelDock::Bottom;
-    panel.dockOrder = kDockOrderTabPanel;
+    PlaceAsTabPanel(panel);
     panel.flow = true;
-    panel.drawOrder = 20;
     for (std::size_t i = 0; i < std::size(kModes); ++i) {
         Button& b = panel.Add<Button>(std::string("overlay") + kModes[i].text);
         b.text = kModes[i].text;

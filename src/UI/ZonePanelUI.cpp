@@ -1,6 +1,6 @@
 #include "UI/ZonePanelUI.h"
 
-#include "UI/ScreenDocks.h"
+#include "UI/TabPanelPlacement.h"
 
 #include "Build/BuildController.h"
 #include "Engine/Scene.h"
@@ -33,12 +33,8 @@ constexpr ZoneLook kZones[8] = {
 }  // namespace
 
 ZonePanelUI::ZonePanelUI() {
-    panel.anchor = Anchor::Bottom;
-    panel.offset = {0.0f, 80.0f};
-    panel.dock = PanelDock::Bottom;
-    panel.dockOrder = kDockOrderTabPanel;
+    PlaceAsTabPanel(panel);
     panel.flow = true;
-    panel.drawOrder = 20;
     for (std::size_t i = 0; i < std::size(kZones); ++i) {
         Button& b = panel.Add<Button>(std::string("zone") + kZones[i].text);
         b.text = kZones[i].text;

@@ -11,7 +11,7 @@
 #include "Engine/Scene.h"
 #include "Sim/Missions/MissionManager.h"
 #include "UI/Missions/MissionRowUI.h"
-#include "UI/ScreenDocks.h"
+#include "UI/TabPanelPlacement.h"
 
 namespace Tolvaran::UI::Missions {
 
@@ -49,12 +49,8 @@ Label& AddLabel(WidgetGroup& group, const char* id, Color color, const std::stri
 }  // namespace
 
 MissionsPanelUI::MissionsPanelUI() {
-    panel.anchor = Anchor::Bottom;
-    panel.offset = {0.0f, 80.0f};
+    PlaceAsTabPanel(panel);
     panel.size = {640.0f, 0.0f};
-    panel.dock = PanelDock::Bottom;  // the Missions tab's panel, above the tabs
-    panel.dockOrder = kDockOrderTabPanel;
-    panel.drawOrder = 20;
     AddLabel(panel, "activeHeading", kHeading, "Active missions");
     activeListRoot = &panel.Add<ListView>("activeList");
     activeListRoot->height = 84.0f;
