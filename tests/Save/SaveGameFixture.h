@@ -16,6 +16,7 @@
 #include "Save/GameSceneSave.h"
 #include "Save/SaveGameService.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/SmallGameScene.h"
 
 namespace Tolvaran::Save::Testing {
 
@@ -28,19 +29,11 @@ struct SaveHost {
     Scenes::GameScene game;
 
     explicit SaveHost(const std::string& folder, std::uint64_t seed = 5) : dataDir(folder) {
-        Engine::HostSettings s;
-        s.seed = seed;
-        s.consoleLog = false;
+        Engine::HostSettings s = Scenes::Testing::QuietGameHostSettings(seed);
         s.dataDir = folder;
         host = std::make_unique<Engine::Host>(s);
         host->log.AddSink(log);
-        host->scenes.Register("Main", [this](Engine::Scene& scene) {
-            Scenes::GameSceneSettings settings;
-            settings.gridWidth = 16;
-            settings.gridHeight = 16;
-            settings.defaultCrewSize = 2;
-            game = Scenes::BuildGameScene(scene, settings);
-        });
+        Scenes::Testing::RegisterSmallGameScene(*host, game);
         GameRunContext::Ensure(host->scenes.PersistentScene());
     }
     // Loads the game scene and runs it for `seconds` of game time.

@@ -13,6 +13,7 @@
 #include "Jobs/JobManager.h"
 #include "Run/RunStateList.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/SmallGameScene.h"
 #include "Sim/Hazards/CollapseEventManager.h"
 #include "Sim/Hazards/FireSystem.h"
 #include "Sim/Hazards/HullBreachEvent.h"
@@ -30,23 +31,12 @@ namespace {
 // root, so that a wiring fault between the hazards, the crew, the board and the alert stack
 // fails here. Every frame also checks the run's invariants.
 struct HazardsInTheGameScene : ::testing::Test {
-    Engine::Host host{[] {
-        Engine::HostSettings s;
-        s.seed = 11;
-        s.consoleLog = false;
-        return s;
-    }()};
+    Engine::Host host{Scenes::Testing::QuietGameHostSettings(11)};
     Scenes::GameScene game;
     std::vector<std::string> broken;
 
     void SetUp() override {
-        host.scenes.Register("Main", [this](Engine::Scene& scene) {
-            Scenes::GameSceneSettings settings;
-            settings.gridWidth = 16;
-            settings.gridHeight = 16;
-            settings.defaultCrewSize = 2;
-            game = Scenes::BuildGameScene(scene, settings);
-        });
+        Scenes::Testing::RegisterSmallGameScene(host, game);
         host.scenes.LoadScene("Main");
         RunFor(0.5f);  // the starting floor and stacks are laid and the crew placed
         game.dayClock->secondsPerDay = 1e9f;  // no daily roll interferes

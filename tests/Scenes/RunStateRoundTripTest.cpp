@@ -9,6 +9,7 @@
 #include "Engine/Scene.h"
 #include "Run/RunStateList.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/SmallGameScene.h"
 #include "Sim/Alerts/AlertData.h"
 #include "Sim/Hazards/FireSystem.h"
 #include "UI/Alerts/AlertStackUI.h"
@@ -22,22 +23,11 @@ namespace {
 // The real game scene, a few frames in: the starting floor and stacks are laid and one zone
 // is painted, so every participant has something to capture.
 struct GameSceneState : ::testing::Test {
-    Engine::Host host{[] {
-        Engine::HostSettings s;
-        s.seed = 5;
-        s.consoleLog = false;
-        return s;
-    }()};
+    Engine::Host host{Scenes::Testing::QuietGameHostSettings(5)};
     Scenes::GameScene game;
 
     void SetUp() override {
-        host.scenes.Register("Main", [this](Engine::Scene& scene) {
-            Scenes::GameSceneSettings settings;
-            settings.gridWidth = 16;
-            settings.gridHeight = 16;
-            settings.defaultCrewSize = 2;
-            game = Scenes::BuildGameScene(scene, settings);
-        });
+        Scenes::Testing::RegisterSmallGameScene(host, game);
         host.scenes.LoadScene("Main");
         for (int i = 0; i < 10; ++i) host.Step(0.05f);
         game.zones->SetZone({2, 2, 0}, Zones::ZoneType::Cargo, true);
