@@ -115,6 +115,9 @@ TEST(LifeAboard, TheStarterShipKeepsItsCrewForThreeHundredDays) {
     EXPECT_GT(hazards["firesStarted"].get<int>(), 0);
     EXPECT_GT(hazards["collapseEvents"].get<int>(), 0);
     EXPECT_EQ(r["oxygen"]["rooms"][0]["leakEdges"].get<int>(), 0) << "the hull is whole again at the end";
+    // The air holds from day 5 until the hull breaches begin (none before day 100): the lowest
+    // ship-wide average is reached at a breach, not while the ship was still sealing itself.
+    EXPECT_GE(r["oxygen"]["lowestAverageDay"].get<int>(), 100) << r["oxygen"].dump();
 }
 
 TEST(LifeAboard, LeftAloneTheCrewRunsOutOfAirWellBeforeTheEnd) {

@@ -128,3 +128,25 @@ TEST_F(GameSceneState, ADamagedRecordIsRefusedAndChangesNothing) {
         EXPECT_EQ(game.runState->StateHash(), hash);
     }
 }
+
+// The day of the lowest air travels with the record; a record saved before that day was kept
+// still loads, with the day unknown, and a day below -1 is refused.
+TEST_F(GameSceneState, TheLowestAirDayIsRestoredAndMayBeMissingFromOlderRecords) {
+    Run::IRunStateParticipant& p = Participant("oxygen");
+    Engine::Json saved = p.CaptureState();
+    saved["lowestAverageFromDay5"] = 0.25;
+    saved["lowestAverageDay"] = 140;
+    std::string reason;
+    ASSERT_TRUE(p.RestoreState(saved, reason)) << reason;
+    EXPECT_EQ(p.CaptureState()["lowestAverageDay"].get<int>(), 140);
+
+    saved.erase("lowestAverageDay");
+    ASSERT_TRUE(p.RestoreState(saved, reason)) << reason;
+    EXPECT_EQ(p.CaptureState()["lowestAverageDay"].get<int>(), -1);
+    EXPECT_FLOAT_EQ(p.CaptureState()["lowestAverageFromDay5"].get<float>(), 0.25f);
+
+    saved["lowestAverageDay"] = -7;
+    const Engine::Json before = p.CaptureState();
+    EXPECT_FALSE(p.RestoreState(saved, reason));
+    EXPECT_EQ(p.CaptureState(), before);
+}

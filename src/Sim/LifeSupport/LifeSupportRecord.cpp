@@ -11,8 +11,12 @@ namespace Tolvaran::Sim::LifeSupport {
 void LifeSupportRecord::Update() {
     const int day = dayClock ? dayClock->Day() : 0;
     if (oxygen && day >= watchFromDay) {
+        // Sampled every frame, so no oxygen tick between two samples goes unseen.
         float average = oxygen->AverageOxygenPerTile();
-        _lowest = _lowest < 0.0f ? average : std::min(_lowest, average);
+        if (_lowest < 0.0f || average < _lowest) {
+            _lowest = average;
+            _lowestDay = day;
+        }
     }
     if (!crew) return;
     for (const auto& member : crew->Crew()) {

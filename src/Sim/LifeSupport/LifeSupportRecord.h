@@ -35,15 +35,19 @@ public:
 
     // -1 until the watch starts.
     float LowestAverageSinceWatch() const { return _lowest; }
+    // The day the lowest average was first reached; -1 until the watch starts.
+    int LowestAverageDay() const { return _lowestDay; }
     const std::vector<Loss>& Losses() const { return _losses; }
     // The record as a restored run had it.
-    void Restore(float lowestAverageSinceWatch, std::vector<Loss> losses) {
+    void Restore(float lowestAverageSinceWatch, int lowestAverageDay, std::vector<Loss> losses) {
         _lowest = lowestAverageSinceWatch;
+        _lowestDay = lowestAverageDay;
         _losses = std::move(losses);
     }
 
 private:
     float _lowest = -1.0f;
+    int _lowestDay = -1;
     std::vector<Loss> _losses;
 };
 

@@ -77,6 +77,7 @@ Json OxygenRunState::CaptureState() const {
             {"average", _oxygen.AverageOxygenPerTile()},
             {"maxAverage", _oxygen.MaxAverageOxygenPerTile()},
             {"lowestAverageFromDay5", _record.LowestAverageSinceWatch()},
+            {"lowestAverageDay", _record.LowestAverageDay()},
             {"losses", losses},
             {"airlocks", airlocks}};
 }
@@ -90,6 +91,14 @@ bool OxygenRunState::RestoreState(const Json& state, std::string& reason) {
     if (!std::isfinite(timer) || !std::isfinite(average) || !std::isfinite(maxAverage) || !std::isfinite(lowest) ||
         timer < 0.0f || average < 0.0f || maxAverage < average) {
         reason = "oxygen averages out of range";
+        return false;
+    }
+    // Saves written before the day was recorded lack it: the day is then unknown (-1).
+    int lowestDay = -1;
+    if (state.contains("lowestAverageDay") && !Engine::ReadMember(state, "lowestAverageDay", lowestDay, reason))
+        return false;
+    if (lowestDay < -1) {
+        reason = "lowest oxygen day out of range";
         return false;
     }
     std::vector<LifeSupportRecord::Loss> losses;
@@ -107,7 +116,7 @@ bool OxygenRunState::RestoreState(const Json& state, std::string& reason) {
 
     // Everything read: only now change the systems.
     _oxygen.RestoreClock(timer, average, maxAverage);
-    _record.Restore(lowest, std::move(losses));
+    _record.Restore(lowest, lowestDay, std::move(losses));
     for (const SavedCycle& cycle : cycles)
         if (AirlockController* controller = _airlocks.ControllerFor(cycle.outer))
             controller->RestoreCycle(cycle.cycling, cycle.towardsEVA, cycle.secondsLeft);
@@ -145,6 +154,7 @@ void OxygenRunState::AddToRunReport(Json& report) const {
     report["oxygen"] = {{"averagePerCell", _oxygen.AverageOxygenPerTile()},
                         {"maxAveragePerCell", _oxygen.MaxAverageOxygenPerTile()},
                         {"lowestAveragePerCellFromDay5", _record.LowestAverageSinceWatch()},
+                        {"lowestAverageDay", _record.LowestAverageDay()},
                         {"rooms", rooms}};
     report["crewLosses"] = losses;
 }
