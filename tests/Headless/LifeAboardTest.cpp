@@ -62,8 +62,8 @@ TEST(LifeAboard, TheStarterCrewLivesToTheLaunchOnTheirOwnAirAndFood) {
         EXPECT_TRUE(m.contains("suitOxygen"));
     }
     const Json& air = r["oxygen"];
-    // Hull breaches vent the room for a while (the suits carry the crew through); by the end the
-    // rebuilt room holds breathable air again.
+    // A hull breach vents one compartment for a while (the suits carry the crew through); by the
+    // end the rebuilt compartment holds breathable air again.
     EXPECT_GE(air["averagePerCell"].get<float>(), 0.6f) << air.dump();
     EXPECT_LE(air["maxAveragePerCell"].get<float>(), 1.2f + 1e-4f);
     ASSERT_FALSE(air["rooms"].empty());
@@ -86,9 +86,9 @@ TEST(LifeAboard, TheStarterCrewLivesToTheLaunchOnTheirOwnAirAndFood) {
     EXPECT_FALSE(r["launch"]["forced"].get<bool>()) << "launched by hand";
 }
 
-// Three hundred days aboard the starter's ship: nobody dies, food never runs out, and the
-// powered airlock door keeps its power every day once its network is up, through the fires,
-// the breaches, the collapse losses and the raids.
+// Three hundred days aboard the starter's ship: nobody dies, food never runs out, the air stays
+// breathable ship-wide, and the powered airlock doors keep their power every day once their
+// network is up, through the fires, the breaches, the collapse losses and the raids.
 TEST(LifeAboard, TheStarterShipKeepsItsCrewForThreeHundredDays) {
     const fs::path scenario = StarterWithoutItsLaunch();
     Json r = RunScenarioFile(scenario, "no_launch");
@@ -114,10 +114,14 @@ TEST(LifeAboard, TheStarterShipKeepsItsCrewForThreeHundredDays) {
     EXPECT_GT(hazards["breaches"].get<int>(), 0) << hazards.dump();
     EXPECT_GT(hazards["firesStarted"].get<int>(), 0);
     EXPECT_GT(hazards["collapseEvents"].get<int>(), 0);
-    EXPECT_EQ(r["oxygen"]["rooms"][0]["leakEdges"].get<int>(), 0) << "the hull is whole again at the end";
-    // The air holds from day 5 until the hull breaches begin (none before day 100): the lowest
-    // ship-wide average is reached at a breach, not while the ship was still sealing itself.
-    EXPECT_GE(r["oxygen"]["lowestAverageDay"].get<int>(), 100) << r["oxygen"].dump();
+
+    // The hull holds three compartments behind air-tight doors: a breach vents one of them, and
+    // the other two keep the ship-wide average breathable from day 5 to the end.
+    const Json& air = r["oxygen"];
+    EXPECT_GE(air["lowestAveragePerCellFromDay5"].get<float>(), 0.6f) << air.dump();
+    EXPECT_GE(air["lowestAverageDay"].get<int>(), 5);
+    ASSERT_EQ(air["rooms"].size(), 3u) << air.dump();
+    for (const Json& room : air["rooms"]) EXPECT_EQ(room["leakEdges"].get<int>(), 0) << "the hull is whole again at the end";
 }
 
 TEST(LifeAboard, LeftAloneTheCrewRunsOutOfAirWellBeforeTheEnd) {
