@@ -2,6 +2,7 @@
 // blueprints. Goals: each under 50 ms, the file under 5 MB.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "Build/BuildController.h"
@@ -65,17 +66,28 @@ void BM_SaveBigRun(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveBigRun)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Reading and checking the file and putting it into the running scene.
+// Milliseconds since `start`.
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reading and checking the file and putting it into the running scene. `firstMs` is the first
+// load alone: a player loads once, into memory the process has not used yet, and mapping
+// fresh memory costs more than reusing what earlier loads freed.
 void BM_LoadBigRun(benchmark::State& state) {
     BigRun run;
     std::string reason;
     if (!run.game.save->SaveGame(reason)) state.SkipWithError(reason.c_str());
+    bool first = true;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         if (!run.game.save->QueueLoad(reason) || !run.game.save->ApplyPendingSave(reason)) {
             state.SkipWithError(reason.c_str());
             break;
         }
         run.host.Step(1.0f / 60.0f);  // the replaced pawns and stacks go at the end of the frame
+        if (first) state.counters["firstMs"] = MillisecondsSince(start);
+        first = false;
     }
 }
 BENCHMARK(BM_LoadBigRun)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -87,11 +99,15 @@ void BM_LoadBigRunReadOnly(benchmark::State& state) {
     std::string reason;
     if (!run.game.save->SaveGame(reason)) state.SkipWithError(reason.c_str());
     auto& service = Save::SaveGameService::Ensure(run.host);
+    bool first = true;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         if (!run.game.save->QueueLoad(reason)) {
             state.SkipWithError(reason.c_str());
             break;
         }
+        if (first) state.counters["firstMs"] = MillisecondsSince(start);
+        first = false;
         service.ClearPendingLoad();
     }
 }

@@ -102,6 +102,9 @@ bool ReadTextFile(const std::string& path, std::string& text, std::string& reaso
         ok = false;
     }
     std::string content;
+    // Room for the whole file at once: a string grown step by step copies a big file again
+    // and again, each time into fresh memory.
+    if (ok) content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     while (ok) {
         ssize_t n = ::read(fd, buffer, sizeof(buffer));

@@ -8,6 +8,26 @@ namespace Tolvaran::Engine {
 
 using Kind = JsonValue::Kind;
 
+namespace {
+
+// The characters a plain string holds as they are: printable ASCII but the quote and the
+// backslash.
+constexpr std::array<bool, 256> kPlainStringChar = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c <= 0x7e; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// A cheap fingerprint of a key, from its length and its first, middle and last characters:
+// different keys of one object seldom share it, and a shared one only costs a comparison.
+std::uint32_t KeyFingerprint(std::string_view key) {
+    if (key.empty()) return 0;
+    const auto at = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(key[i])); };
+    return static_cast<std::uint32_t>(key.size()) * 31u + at(0) * 7u + at(key.size() / 2) * 3u + at(key.size() - 1);
+}
+
+}  // namespace
+
 // Reads plain JSON into a document's nodes in one pass. Anything it does not take on itself
 // ends the pass with NotPlain; the JSON library then gives the verdict and the reason.
 class JsonTextParser {
@@ -138,17 +158,20 @@ private:
         const std::size_t start = _at;
         bool escaped = false;
         while (true) {
+            // The text is the document's std::string, which ends in a null character: that is
+            // not a plain character, so this loop stops at the end without checking the size.
+            const char* at = _text.data() + _at;
+            while (kPlainStringChar[static_cast<unsigned char>(*at)]) ++at;
+            _at = static_cast<std::size_t>(at - _text.data());
             if (_at >= _size) return NotPlain();
-            const auto c = static_cast<unsigned char>(_text[_at]);
+            const char c = *at;
             if (c == '"') break;
-            if (c < 0x20 || c > 0x7e) return NotPlain();
-            if (c == '\\') {
-                escaped = true;
-                if (++_at >= _size) return NotPlain();
-                const char e = _text[_at];
-                if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't')
-                    return NotPlain();  // \u and errors: the library's
-            }
+            if (c != '\\') return NotPlain();  // control characters and non-ASCII: the library's
+            escaped = true;
+            if (++_at >= _size) return NotPlain();
+            const char e = _text[_at];
+            if (e != '"' && e != '\\' && e != '/' && e != 'b' && e != 'f' && e != 'n' && e != 'r' && e != 't')
+                return NotPlain();  // \u and errors: the library's
             ++_at;
         }
         const std::string_view raw = _text.substr(start, _at - start);
@@ -250,8 +273,7 @@ private:
                        std::unordered_set<std::string_view>& many) {
         constexpr std::uint32_t kCompareUpTo = 32;
         if (count < kCompareUpTo) {
-            std::uint32_t print = 2166136261u;  // FNV-1a
-            for (char c : key) print = (print ^ static_cast<unsigned char>(c)) * 16777619u;
+            const std::uint32_t print = KeyFingerprint(key);
             std::uint64_t& word = seen[(print >> 6) & 3u];
             const std::uint64_t bit = std::uint64_t{1} << (print & 63u);
             if (word & bit)
@@ -276,16 +298,16 @@ private:
     JsonDocument::ParseResult _result = JsonDocument::ParseResult::NotPlain;
 };
 
-JsonDocument::ParseResult JsonDocument::Parse(std::string_view text, std::size_t maxValues) {
+JsonDocument::ParseResult JsonDocument::Parse(std::string text, std::size_t maxValues) {
     _nodes.clear();
-    _chars.assign(text);
+    _chars = std::move(text);
+    _textLength = _chars.size();
     // A node for about every twelve characters of a save file; a guess that saves regrowth.
-    _nodes.reserve(text.size() / 12 + 16);
+    _nodes.reserve(_textLength / 12 + 16);
     JsonTextParser parser(*this, maxValues);
     const ParseResult result = parser.Run();
     if (result != ParseResult::Read) {
         _nodes.clear();
-        _chars.clear();
         return result;
     }
     _chars += parser.Decoded();
@@ -342,7 +364,7 @@ void JsonDocument::AddTree(const Json& tree, std::string_view key) {
     }
     Node& n = _nodes[index];
     n.kind = kind;
-    n.count = static_cast<std::uint32_t>(kind == Kind::Array || kind == Kind::Object ? tree.size() : 0);
+    if (kind == Kind::Array || kind == Kind::Object) n.count = static_cast<std::uint32_t>(tree.size());
     n.end = static_cast<std::uint32_t>(_nodes.size());
 }
 
@@ -353,28 +375,6 @@ JsonDocument JsonDocument::FromTree(const Json& tree) {
 }
 
 // --- JsonValue ---
-
-JsonValue::Kind JsonValue::GetKind() const { return _doc->_nodes[_index].kind; }
-
-std::size_t JsonValue::size() const {
-    const auto& n = _doc->_nodes[_index];
-    return n.kind == Kind::Array || n.kind == Kind::Object ? n.count : 0;
-}
-
-bool JsonValue::AsBool() const { return _doc->_nodes[_index].boolean; }
-std::int64_t JsonValue::AsInteger() const { return _doc->_nodes[_index].integer; }
-std::uint64_t JsonValue::AsUnsigned() const { return _doc->_nodes[_index].whole; }
-double JsonValue::AsFloat() const { return _doc->_nodes[_index].real; }
-
-std::string_view JsonValue::AsString() const {
-    const auto& n = _doc->_nodes[_index];
-    return std::string_view(_doc->_chars).substr(n.text.offset, n.text.length);
-}
-
-std::string_view JsonValue::KeyOf() const {
-    const auto& n = _doc->_nodes[_index];
-    return std::string_view(_doc->_chars).substr(n.keyOffset, n.keyLength);
-}
 
 bool JsonValue::Find(std::string_view key, JsonValue& out) const {
     const auto& nodes = _doc->_nodes;

@@ -16,6 +16,7 @@ class JsonValue {
 public:
     enum class Kind : std::uint8_t { Null, Bool, Integer, Unsigned, Float, String, Array, Object };
 
+    // These are defined below the document, inline: a save reader calls them for every value.
     Kind GetKind() const;
     bool is_object() const { return GetKind() == Kind::Object; }
     bool is_array() const { return GetKind() == Kind::Array; }
@@ -79,7 +80,11 @@ public:
     };
 
     // Counting values as the openings of lists and objects and the commas between entries.
-    ParseResult Parse(std::string_view text, std::size_t maxValues);
+    // The document keeps the text (its strings and keys are read in place); a text it does not
+    // read stays there for the library's verdict (Text()).
+    ParseResult Parse(std::string text, std::size_t maxValues);
+    // The text given to the last Parse.
+    std::string_view Text() const { return std::string_view(_chars).substr(0, _textLength); }
     // The document of a tree the JSON library parsed.
     static JsonDocument FromTree(const Json& tree);
 
@@ -89,12 +94,9 @@ private:
     friend class JsonValue;
     friend class JsonTextParser;
 
+    // 24 bytes a value: a big save holds half a million of them, and every page of fresh
+    // memory costs time to map.
     struct Node {
-        JsonValue::Kind kind = JsonValue::Kind::Null;
-        bool boolean = false;
-        std::uint32_t count = 0;  // elements or members
-        std::uint32_t end = 0;    // the index after this value and everything inside it
-        std::uint32_t keyOffset = 0, keyLength = 0;  // in _chars
         union {
             std::int64_t integer;
             std::uint64_t whole;
@@ -102,15 +104,48 @@ private:
             struct {
                 std::uint32_t offset, length;  // in _chars
             } text;
+            std::uint32_t count;  // lists: elements; objects: members
         };
+        std::uint32_t end = 0;                       // the index after this value and everything inside it
+        std::uint32_t keyOffset = 0, keyLength = 0;  // in _chars
+        JsonValue::Kind kind = JsonValue::Kind::Null;
+        bool boolean = false;
         Node() : integer(0) {}
     };
 
     void AddTree(const Json& tree, std::string_view key);
     std::uint32_t AddChars(std::string_view text);
 
+    const Node& NodeAt(std::uint32_t index) const { return _nodes[index]; }
+    std::string_view CharsAt(std::uint32_t offset, std::uint32_t length) const {
+        return std::string_view(_chars).substr(offset, length);
+    }
+
     std::vector<Node> _nodes;
-    std::string _chars;  // every string and key, one after another
+    std::string _chars;  // the text, then the strings decoded from escapes
+    std::size_t _textLength = 0;
 };
+
+inline JsonValue::Kind JsonValue::GetKind() const { return _doc->NodeAt(_index).kind; }
+
+inline std::size_t JsonValue::size() const {
+    const auto& n = _doc->NodeAt(_index);
+    return n.kind == Kind::Array || n.kind == Kind::Object ? n.count : 0;
+}
+
+inline bool JsonValue::AsBool() const { return _doc->NodeAt(_index).boolean; }
+inline std::int64_t JsonValue::AsInteger() const { return _doc->NodeAt(_index).integer; }
+inline std::uint64_t JsonValue::AsUnsigned() const { return _doc->NodeAt(_index).whole; }
+inline double JsonValue::AsFloat() const { return _doc->NodeAt(_index).real; }
+
+inline std::string_view JsonValue::AsString() const {
+    const auto& n = _doc->NodeAt(_index);
+    return _doc->CharsAt(n.text.offset, n.text.length);
+}
+
+inline std::string_view JsonValue::KeyOf() const {
+    const auto& n = _doc->NodeAt(_index);
+    return _doc->CharsAt(n.keyOffset, n.keyLength);
+}
 
 }  // namespace Tolvaran::Engine

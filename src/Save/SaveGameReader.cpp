@@ -67,6 +67,31 @@ bool ReadText(const JsonValue& v, std::string& out, std::string& why) {
     return Engine::ReadText(v.ToJson(), out, why);
 }
 
+// Where a value stands in the file, as a refusal names it ("cells[12].data.Type"): a chain of
+// links on the stack, spelled out only when a refusal needs it, so reading the thousands of
+// cells of a big ship builds no text.
+class Place {
+public:
+    Place() = default;  // the root object
+    Place Member(std::string_view key) const { return Place(this, key, kNoIndex); }
+    Place Element(std::size_t index) const { return Place(this, {}, index); }
+
+    std::string Text() const {
+        if (!_parent) return {};
+        std::string text = _parent->Text();
+        if (_index != kNoIndex) return text + "[" + std::to_string(_index) + "]";
+        return text.empty() ? std::string(_key) : text + "." + std::string(_key);
+    }
+
+private:
+    static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+    Place(const Place* parent, std::string_view key, std::size_t index) : _parent(parent), _key(key), _index(index) {}
+
+    const Place* _parent = nullptr;
+    std::string_view _key;
+    std::size_t _index = kNoIndex;
+};
+
 // Reads one file into a record, remembering the first problem and where it was.
 class Reader {
 public:
@@ -76,28 +101,30 @@ public:
         _reason = path + " " + why;
         return false;
     }
+    bool Fail(const Place& at, const std::string& why) { return Fail(at.Text(), why); }
 
     // A member read by `read` when present; a missing member keeps the record's default.
     template <typename F>
-    bool Member(const JsonValue& object, const char* key, const std::string& path, F read) {
+    bool Member(const JsonValue& object, std::string_view key, const Place& at, F read) {
         JsonValue v;
         if (!object.Find(key, v)) return true;
         std::string why;
-        if (!read(v, why)) return Fail(Join(path, key), why);
+        if (!read(v, why)) return Fail(at.Member(key), why);
         return true;
     }
 
-    bool Int(const JsonValue& o, const char* key, const std::string& path, int& out, int min = INT_MIN, int max = INT_MAX) {
-        return Member(o, key, path, [&](const JsonValue& v, std::string& why) { return ReadInt(v, out, why, min, max); });
+    bool Int(const JsonValue& o, std::string_view key, const Place& at, int& out, int min = INT_MIN, int max = INT_MAX) {
+        return Member(o, key, at, [&](const JsonValue& v, std::string& why) { return ReadInt(v, out, why, min, max); });
     }
-    bool Float(const JsonValue& o, const char* key, const std::string& path, float& out, float min = -1e30f, float max = 1e30f) {
-        return Member(o, key, path, [&](const JsonValue& v, std::string& why) { return ReadFloat(v, out, why, min, max); });
+    bool Float(const JsonValue& o, std::string_view key, const Place& at, float& out, float min = -1e30f,
+               float max = 1e30f) {
+        return Member(o, key, at, [&](const JsonValue& v, std::string& why) { return ReadFloat(v, out, why, min, max); });
     }
-    bool Bool(const JsonValue& o, const char* key, const std::string& path, bool& out) {
-        return Member(o, key, path, [&](const JsonValue& v, std::string& why) { return ReadBool(v, out, why); });
+    bool Bool(const JsonValue& o, std::string_view key, const Place& at, bool& out) {
+        return Member(o, key, at, [&](const JsonValue& v, std::string& why) { return ReadBool(v, out, why); });
     }
-    bool Text(const JsonValue& o, const char* key, const std::string& path, std::string& out) {
-        return Member(o, key, path, [&](const JsonValue& v, std::string& why) {
+    bool Text(const JsonValue& o, std::string_view key, const Place& at, std::string& out) {
+        return Member(o, key, at, [&](const JsonValue& v, std::string& why) {
             if (!ReadText(v, out, why)) return false;
             if (out.size() <= kMaxTextLength) return true;
             why = "is longer than " + std::to_string(kMaxTextLength) + " characters";
@@ -105,15 +132,15 @@ public:
         });
     }
     // An item id: empty, or one the catalogue knows.
-    bool ItemId(const JsonValue& o, const char* key, const std::string& path, std::string& out) {
-        if (!Text(o, key, path, out)) return false;
+    bool ItemId(const JsonValue& o, std::string_view key, const Place& at, std::string& out) {
+        if (!Text(o, key, at, out)) return false;
         if (out.empty() || !_limits.isKnownItem || _limits.isKnownItem(out)) return true;
-        return Fail(Join(path, key), "names an unknown build item \"" + out + "\"");
+        return Fail(at.Member(key), "names an unknown build item \"" + out + "\"");
     }
     template <typename E>
-    bool Enum(const JsonValue& o, const char* key, const std::string& path, E& out, int max) {
+    bool Enum(const JsonValue& o, std::string_view key, const Place& at, E& out, int max) {
         int value = static_cast<int>(out);
-        if (!Int(o, key, path, value, 0, max)) return false;
+        if (!Int(o, key, at, value, 0, max)) return false;
         out = static_cast<E>(value);
         return true;
     }
@@ -121,14 +148,13 @@ public:
     // A cell of the saved map: z 0, and x and y no further from the start than the map is wide
     // and high (the grid is laid around the starting floor, so its corner is not at 0). A cell
     // inside that reach but off the grid is skipped when the save is put into the scene.
-    bool GridCell(const JsonValue& o, const char* key, const std::string& path, CellCoord& out, bool noneAllowed = false) {
+    bool GridCell(const JsonValue& o, std::string_view key, const Place& place, CellCoord& out,
+                  bool noneAllowed = false) {
         JsonValue v;
         if (!o.Find(key, v)) return true;
+        const Place at = place.Member(key);
         CellCoord c = out;
-        // Most cells are three whole numbers in order: read them without building the path
-        // that only a refusal names.
         if (!ReadPlainCell(v, c)) {
-            const std::string at = Join(path, key);
             if (!v.is_object()) return Fail(at, "must be an object with x, y and z");
             if (!Int(v, "x", at, c.x) || !Int(v, "y", at, c.y) || !Int(v, "z", at, c.z)) return false;
         }
@@ -137,7 +163,7 @@ public:
             return true;
         }
         if (c.x < -_mapWidth || c.y < -_mapHeight || c.x > _mapWidth || c.y > _mapHeight || c.z != 0)
-            return Fail(Join(path, key), "lies outside the " + std::to_string(_mapWidth) + " x " + std::to_string(_mapHeight) +
+            return Fail(at, "lies outside the " + std::to_string(_mapWidth) + " x " + std::to_string(_mapHeight) +
                                 " ship grid: (" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " +
                                 std::to_string(c.z) + ")");
         out = c;
@@ -171,32 +197,33 @@ public:
 
     // Any cell, as a pawn's cell may be (a load puts a pawn outside the grid on the first
     // free cell).
-    bool AnyCell(const JsonValue& o, const char* key, const std::string& path, CellCoord& out) {
+    bool AnyCell(const JsonValue& o, std::string_view key, const Place& place, CellCoord& out) {
         JsonValue v;
         if (!o.Find(key, v)) return true;
-        const std::string at = Join(path, key);
+        const Place at = place.Member(key);
         if (!v.is_object()) return Fail(at, "must be an object with x, y and z");
         return Int(v, "x", at, out.x) && Int(v, "y", at, out.y) && Int(v, "z", at, out.z);
     }
 
     // A list of records, each read by `element`, no longer than `max`.
     template <typename T, typename F>
-    bool List(const JsonValue& o, const char* key, std::vector<T>& out, std::size_t max, F element) {
+    bool List(const JsonValue& o, std::string_view key, const Place& place, std::vector<T>& out, std::size_t max,
+              F element) {
         JsonValue list;
         if (!o.Find(key, list)) return true;
-        if (!list.is_array()) return Fail(key, "must be a list");
+        const Place at = place.Member(key);
+        if (!list.is_array()) return Fail(at, "must be a list");
         if (list.size() > max)
-            return Fail(key, "holds " + std::to_string(list.size()) + " entries; a ship of this size holds at most " +
-                                 std::to_string(max));
+            return Fail(at, "holds " + std::to_string(list.size()) + " entries; a ship of this size holds at most " +
+                                std::to_string(max));
         out.clear();
         out.reserve(list.size());
         std::size_t i = 0;
-        std::string at;
         for (const JsonValue e : list) {
-            at.assign(key).append("[").append(std::to_string(i++)).append("]");
-            if (!e.is_object()) return Fail(at, "must be an object");
+            const Place entry = at.Element(i++);
+            if (!e.is_object()) return Fail(entry, "must be an object");
             T value{};
-            if (!element(e, at, value)) return false;
+            if (!element(e, entry, value)) return false;
             out.push_back(std::move(value));
         }
         return true;
@@ -209,8 +236,6 @@ public:
     std::size_t MapCells() const { return static_cast<std::size_t>(_mapWidth) * static_cast<std::size_t>(_mapHeight); }
     const SaveLimits& Limits() const { return _limits; }
 
-    static std::string Join(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
-
 private:
     const SaveLimits& _limits;
     std::string& _reason;
@@ -221,22 +246,24 @@ private:
 bool ReadConfig(Reader& r, const JsonValue& root, GameStartConfig& c) {
     JsonValue o;
     if (!root.Find("config", o)) return true;
-    if (!o.is_object()) return r.Fail("config", "must be an object");
-    if (!r.Text(o, "seedString", "config", c.seedString) || !r.Int(o, "seed", "config", c.seed) ||
-        !r.Enum(o, "difficulty", "config", c.difficulty, kMaxDifficulty) ||
-        !r.Int(o, "crewRerollIndex", "config", c.crewRerollIndex, 0))
+    const Place top;
+    const Place at = top.Member("config");
+    if (!o.is_object()) return r.Fail(at, "must be an object");
+    if (!r.Text(o, "seedString", at, c.seedString) || !r.Int(o, "seed", at, c.seed) ||
+        !r.Enum(o, "difficulty", at, c.difficulty, kMaxDifficulty) ||
+        !r.Int(o, "crewRerollIndex", at, c.crewRerollIndex, 0))
         return false;
     if (JsonValue size; o.Find("mapSize", size)) {
-        if (!size.is_object()) return r.Fail("config.mapSize", "must be an object with x and y");
+        const Place sizeAt = at.Member("mapSize");
+        if (!size.is_object()) return r.Fail(sizeAt, "must be an object with x and y");
         const int side = r.Limits().maxGridSide;
-        if (!r.Int(size, "x", "config.mapSize", c.mapSize.x, 1, side) ||
-            !r.Int(size, "y", "config.mapSize", c.mapSize.y, 1, side))
+        if (!r.Int(size, "x", sizeAt, c.mapSize.x, 1, side) || !r.Int(size, "y", sizeAt, c.mapSize.y, 1, side))
             return false;
     }
     return true;
 }
 
-bool ReadCellData(Reader& r, const JsonValue& o, const std::string& at, Grid::CellData& d) {
+bool ReadCellData(Reader& r, const JsonValue& o, const Place& at, Grid::CellData& d) {
     return r.Enum(o, "Type", at, d.Type, kMaxCellType) && r.Int(o, "RoomId", at, d.RoomId) &&
            r.ItemId(o, "ObjectItemId", at, d.ObjectItemId) && r.Enum(o, "Object", at, d.Object, kMaxObjectType) &&
            r.Bool(o, "ObjectBlocksWalk", at, d.ObjectBlocksWalk) && r.Bool(o, "DoorSealed", at, d.DoorSealed) &&
@@ -254,7 +281,7 @@ bool ReadCellData(Reader& r, const JsonValue& o, const std::string& at, Grid::Ce
            r.Int(o, "BedRootX", at, d.BedRootX) && r.Int(o, "BedRootY", at, d.BedRootY);
 }
 
-bool ReadUtilityCell(Reader& r, const JsonValue& o, const std::string& at, Grid::UtilityCell& u) {
+bool ReadUtilityCell(Reader& r, const JsonValue& o, const Place& at, Grid::UtilityCell& u) {
     return r.Enum(o, "type", at, u.type, kMaxUtilityType) && r.Bool(o, "hasSupplyPipe", at, u.hasSupplyPipe) &&
            r.Bool(o, "hasWastePipe", at, u.hasWastePipe) && r.Bool(o, "hasWire", at, u.hasWire) &&
            r.ItemId(o, "supplyPipeItemId", at, u.supplyPipeItemId) &&
@@ -265,15 +292,15 @@ bool ReadUtilityCell(Reader& r, const JsonValue& o, const std::string& at, Grid:
 
 // A nested record under `key` read by `read`; a missing one keeps its defaults.
 template <typename T, typename F>
-bool Nested(Reader& r, const JsonValue& o, const char* key, const std::string& at, T& out, F read) {
+bool Nested(Reader& r, const JsonValue& o, std::string_view key, const Place& place, T& out, F read) {
     JsonValue v;
     if (!o.Find(key, v)) return true;
-    const std::string path = Reader::Join(at, key);
-    if (!v.is_object()) return r.Fail(path, "must be an object");
-    return read(r, v, path, out);
+    const Place at = place.Member(key);
+    if (!v.is_object()) return r.Fail(at, "must be an object");
+    return read(r, v, at, out);
 }
 
-bool ReadCrewMember(Reader& r, const JsonValue& o, const std::string& at, Agents::SavedCrewMember& m) {
+bool ReadCrewMember(Reader& r, const JsonValue& o, const Place& at, Agents::SavedCrewMember& m) {
     const int skill = 10;
     return r.Text(o, "id", at, m.id) && r.Text(o, "name", at, m.name) && r.Int(o, "age", at, m.age, 0, 1000) &&
            r.Text(o, "backgroundId", at, m.backgroundId) && r.Text(o, "positiveTraitId", at, m.positiveTraitId) &&
@@ -294,43 +321,48 @@ bool ReadCrewMember(Reader& r, const JsonValue& o, const std::string& at, Agents
 }
 
 bool ReadCrew(Reader& r, const JsonValue& root, std::vector<Agents::SavedCrewMember>& crew) {
-    if (!r.List(root, "crew", crew, r.Limits().maxCrew, [&](const JsonValue& o, const std::string& at, auto& m) {
-            return ReadCrewMember(r, o, at, m);
-        }))
+    const Place top;
+    if (!r.List(root, "crew", top, crew, r.Limits().maxCrew,
+                [&](const JsonValue& o, const Place& at, auto& m) { return ReadCrewMember(r, o, at, m); }))
         return false;
     // Missions and beds name crew members; two records under one id cannot both be meant.
     std::set<std::string> ids;
     for (std::size_t i = 0; i < crew.size(); ++i)
         if (!crew[i].id.empty() && !ids.insert(crew[i].id).second)
-            return r.Fail("crew[" + std::to_string(i) + "].id", "repeats the id \"" + crew[i].id + "\" of an earlier member");
+            return r.Fail(top.Member("crew").Element(i).Member("id"),
+                          "repeats the id \"" + crew[i].id + "\" of an earlier member");
     return true;
 }
 
-bool ReadScalarCells(Reader& r, const JsonValue& root, const char* key, std::vector<Sim::Utilities::SavedScalarCell>& out) {
-    return r.List(root, key, out, r.MapCells(), [&](const JsonValue& o, const std::string& at, auto& e) {
+bool ReadScalarCells(Reader& r, const JsonValue& root, std::string_view key,
+                     std::vector<Sim::Utilities::SavedScalarCell>& out) {
+    const Place top;
+    return r.List(root, key, top, out, r.MapCells(), [&](const JsonValue& o, const Place& at, auto& e) {
         return r.GridCell(o, "cell", at, e.cell) && r.Float(o, "value", at, e.value);
     });
 }
 
-bool ReadBoolCells(Reader& r, const JsonValue& root, const char* key, std::vector<Sim::Utilities::SavedBoolCell>& out) {
-    return r.List(root, key, out, r.MapCells(), [&](const JsonValue& o, const std::string& at, auto& e) {
+bool ReadBoolCells(Reader& r, const JsonValue& root, std::string_view key, std::vector<Sim::Utilities::SavedBoolCell>& out) {
+    const Place top;
+    return r.List(root, key, top, out, r.MapCells(), [&](const JsonValue& o, const Place& at, auto& e) {
         return r.GridCell(o, "cell", at, e.cell) && r.Bool(o, "value", at, e.value);
     });
 }
 
 bool ReadZones(Reader& r, const JsonValue& root, std::vector<Zones::SavedZoneCell>& zones) {
-    return r.List(root, "zones", zones, r.MapCells(), [&](const JsonValue& o, const std::string& at, Zones::SavedZoneCell& z) {
+    const Place top;
+    return r.List(root, "zones", top, zones, r.MapCells(), [&](const JsonValue& o, const Place& at, Zones::SavedZoneCell& z) {
         if (!r.GridCell(o, "cell", at, z.cell) || !r.Int(o, "mask", at, z.mask, 0, kMaxZoneMask)) return false;
         JsonValue ids;
         if (!o.Find("restrictedAllowedCrewIds", ids)) return true;
-        const std::string path = at + ".restrictedAllowedCrewIds";
-        if (!ids.is_array()) return r.Fail(path, "must be a list of whole numbers");
-        if (ids.size() > r.Limits().maxCrew) return r.Fail(path, "names more crew than a ship holds");
+        const Place idsAt = at.Member("restrictedAllowedCrewIds");
+        if (!ids.is_array()) return r.Fail(idsAt, "must be a list of whole numbers");
+        if (ids.size() > r.Limits().maxCrew) return r.Fail(idsAt, "names more crew than a ship holds");
         std::size_t i = 0;
         for (const JsonValue e : ids) {
             int id = 0;
             std::string why;
-            if (!ReadInt(e, id, why)) return r.Fail(path + "[" + std::to_string(i) + "]", why);
+            if (!ReadInt(e, id, why)) return r.Fail(idsAt.Element(i), why);
             z.restrictedAllowedCrewIds.push_back(id);
             ++i;
         }
@@ -340,27 +372,29 @@ bool ReadZones(Reader& r, const JsonValue& root, std::vector<Zones::SavedZoneCel
 
 bool ReadTableKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
     const std::size_t cells = r.MapCells();
-    return r.Int(root, "version", "", d.version) && r.Text(root, "savedAtUtc", "", d.savedAtUtc) &&
-           r.Int(root, "day", "", d.day) && r.Float(root, "collapse", "", d.collapse) &&
-           r.List(root, "cells", d.cells, cells,
-                  [&](const JsonValue& o, const std::string& at, Build::SavedCell& c) {
+    const Place top;
+    return r.Int(root, "version", top, d.version) && r.Text(root, "savedAtUtc", top, d.savedAtUtc) &&
+           r.Int(root, "day", top, d.day) && r.Float(root, "collapse", top, d.collapse) &&
+           r.List(root, "cells", top, d.cells, cells,
+                  [&](const JsonValue& o, const Place& at, Build::SavedCell& c) {
                       return r.GridCell(o, "cell", at, c.cell) && Nested(r, o, "data", at, c.data, ReadCellData);
                   }) &&
-           r.List(root, "utilityCells", d.utilityCells, cells,
-                  [&](const JsonValue& o, const std::string& at, Build::SavedUtilityCell& c) {
+           r.List(root, "utilityCells", top, d.utilityCells, cells,
+                  [&](const JsonValue& o, const Place& at, Build::SavedUtilityCell& c) {
                       return r.GridCell(o, "cell", at, c.cell) && Nested(r, o, "data", at, c.data, ReadUtilityCell);
                   }) &&
-           r.List(root, "resources", d.resources, cells,
-                  [&](const JsonValue& o, const std::string& at, Core::Resources::SavedResourceStack& s) {
+           r.List(root, "resources", top, d.resources, cells,
+                  [&](const JsonValue& o, const Place& at, Core::Resources::SavedResourceStack& s) {
                       return r.Enum(o, "type", at, s.type, Core::kResourceTypeCount - 1) &&
                              r.Int(o, "amount", at, s.amount, 0, 1000000) && r.GridCell(o, "cell", at, s.cell);
                   }) &&
-           ReadCrew(r, root, d.crew) && ReadZones(r, root, d.zones) && r.Int(root, "totalDeaths", "", d.totalDeaths) &&
-           r.Float(root, "missionCollapsePressure", "", d.missionCollapsePressure) &&
-           r.Float(root, "missionCollapseEscalationModifier", "", d.missionCollapseEscalationModifier) &&
-           r.Int(root, "missionCompleted", "", d.missionCompleted) && r.Int(root, "missionFuelRaids", "", d.missionFuelRaids) &&
-           r.Int(root, "missionPersonnelExtractions", "", d.missionPersonnelExtractions) &&
-           r.Int(root, "missionCurrentDay", "", d.missionCurrentDay) &&
+           ReadCrew(r, root, d.crew) && ReadZones(r, root, d.zones) && r.Int(root, "totalDeaths", top, d.totalDeaths) &&
+           r.Float(root, "missionCollapsePressure", top, d.missionCollapsePressure) &&
+           r.Float(root, "missionCollapseEscalationModifier", top, d.missionCollapseEscalationModifier) &&
+           r.Int(root, "missionCompleted", top, d.missionCompleted) &&
+           r.Int(root, "missionFuelRaids", top, d.missionFuelRaids) &&
+           r.Int(root, "missionPersonnelExtractions", top, d.missionPersonnelExtractions) &&
+           r.Int(root, "missionCurrentDay", top, d.missionCurrentDay) &&
            ReadScalarCells(r, root, "powerBatteryCharge", d.power.powerBatteryCharge) &&
            ReadScalarCells(r, root, "powerDeviceFuel", d.power.powerDeviceFuel) &&
            ReadScalarCells(r, root, "powerProducedPool", d.power.powerProducedPool) &&
@@ -375,6 +409,7 @@ bool ReadTableKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
 }
 
 bool ReadAddedKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
+    const Place top;
     if (JsonValue v; root.Find("missionsUnderWay", v)) {
         Sim::Missions::MissionSaveState missions;
         std::string why;
@@ -385,7 +420,7 @@ bool ReadAddedKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
     }
     if (JsonValue v; root.Find("secondsIntoDay", v)) {
         float seconds = 0.0f;
-        if (!r.Float(root, "secondsIntoDay", "", seconds, 0.0f)) return false;
+        if (!r.Float(root, "secondsIntoDay", top, seconds, 0.0f)) return false;
         d.secondsIntoDay = seconds;
     }
     if (JsonValue v; root.Find("runState", v)) {

@@ -198,23 +198,24 @@ SaveLimits SaveGameService::Limits() {
     return limits;
 }
 
-bool SaveGameService::ParseFileText(const std::string& text, SaveGameData& out, std::string& reason) {
+bool SaveGameService::ParseFileText(std::string text, SaveGameData& out, std::string& reason) {
     const std::string tooMany =
         "the file holds more values than any saved run (over " + std::to_string(kMaxSaveValues) + ")";
     Engine::JsonDocument document;
-    switch (document.Parse(text, kMaxSaveValues)) {
+    switch (document.Parse(std::move(text), kMaxSaveValues)) {
         case Engine::JsonDocument::ParseResult::Read: break;
         case Engine::JsonDocument::ParseResult::TooManyValues: reason = tooMany; return false;
         case Engine::JsonDocument::ParseResult::NotPlain: {
             // Unusual text (accented names, \u escapes) or a damaged file: the JSON library
             // decides. Counted before: a file of millions of tiny entries fits the size limit
             // but would take minutes and gigabytes to build as a tree.
-            if (CountsMoreJsonValuesThan(text, kMaxSaveValues)) {
+            const std::string unusual(document.Text());
+            if (CountsMoreJsonValuesThan(unusual, kMaxSaveValues)) {
                 reason = tooMany;
                 return false;
             }
             Json json;
-            if (!Engine::ParseJson(text, json, reason)) return false;
+            if (!Engine::ParseJson(unusual, json, reason)) return false;
             document = Engine::JsonDocument::FromTree(json);
             break;
         }
@@ -233,7 +234,7 @@ bool SaveGameService::QueueLoadFromDisk(std::string& error) {
         error = "Load failed: " + reason;
         return false;
     }
-    return QueueLoadFromText(text, error);
+    return QueueLoadFromText(std::move(text), error);
 }
 
 bool SaveGameService::QueueLoadFromFile(const std::string& path, std::string& error, int& day) {
@@ -242,15 +243,15 @@ bool SaveGameService::QueueLoadFromFile(const std::string& path, std::string& er
         error = "Load failed: " + reason;
         return false;
     }
-    if (!QueueLoadFromText(text, error)) return false;
+    if (!QueueLoadFromText(std::move(text), error)) return false;
     day = std::max(0, _pendingLoad->day);
     return true;
 }
 
-bool SaveGameService::QueueLoadFromText(const std::string& text, std::string& error) {
+bool SaveGameService::QueueLoadFromText(std::string text, std::string& error) {
     SaveGameData data;
     std::string reason;
-    if (!ParseFileText(text, data, reason)) {
+    if (!ParseFileText(std::move(text), data, reason)) {
         error = "Load failed: " + reason;
         return false;
     }

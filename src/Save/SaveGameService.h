@@ -47,7 +47,7 @@ public:
     // The same for a save file anywhere (a headless run continuing a save); `day` is its day.
     bool QueueLoadFromFile(const std::string& path, std::string& error, int& day);
     // The same for a save's text already read.
-    bool QueueLoadFromText(const std::string& text, std::string& error);
+    bool QueueLoadFromText(std::string text, std::string& error);
     // Puts the pending record into the scene's systems and clears it.
     bool ApplyPendingToScene(const SaveSceneSystems& systems, std::string& error);
     void ClearPendingLoad() { _pendingLoad.reset(); }
@@ -56,7 +56,7 @@ public:
     static SaveGameData Capture(const SaveSceneSystems& systems, const Engine::Host& host);
     static std::string ToFileText(const SaveGameData& data);
     // Reads a file's text into a record with the checks of a load.
-    bool ParseFileText(const std::string& text, SaveGameData& out, std::string& reason);
+    bool ParseFileText(std::string text, SaveGameData& out, std::string& reason);
 
     // Which build item ids are real; set by a scene that has the catalogue at hand. Without
     // it the service loads the catalogue once itself.

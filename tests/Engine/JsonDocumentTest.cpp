@@ -64,6 +64,8 @@ TEST(JsonDocument, ReadsWhatTheLibraryReadsAndLeavesTheRestToIt) {
         {"[\"tab\there\"]", Result::NotPlain},  // a raw control character
         {"", Result::NotPlain},
         {"{\"a\": [1, 2", Result::NotPlain},
+        {"\"open string", Result::NotPlain},  // the text ends inside a string
+        {"[\"a\\", Result::NotPlain},         // ... or inside an escape
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
