@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "Engine/JsonDocument.h"
 #include "Save/SaveGameData.h"
@@ -28,5 +29,12 @@ struct SaveLimits {
 // Missing keys keep the record's defaults. On the first problem returns false with a reason
 // naming the place ("cells[12].data.Type must be a whole number from 0 to 3, not \"x\"").
 bool SaveGameFromJson(const Engine::JsonValue& json, const SaveLimits& limits, SaveGameData& out, std::string& reason);
+
+// The quick read of a file laid out as SaveGameToText writes it: the cells list, nearly the
+// whole file, is read straight from the text, the rest as a document by SaveGameFromJson.
+// True only when the file is one SaveGameFromJson would take, with the same record; false for
+// any other text (another layout, a damaged or hostile file) without a reason: the general
+// read then decides and words the refusal. `maxValues` counts as JsonDocument::Parse does.
+bool SaveGameFromWrittenText(std::string_view text, const SaveLimits& limits, std::size_t maxValues, SaveGameData& out);
 
 }  // namespace Tolvaran::Save

@@ -7,6 +7,7 @@
 #include "Engine/JsonRead.h"
 #include "Jobs/TaskType.h"
 #include "Save/SaveGameJson.h"
+#include "Save/SaveValueRanges.h"
 #include "Sim/Missions/MissionSaveJson.h"
 
 namespace Tolvaran::Save {
@@ -16,14 +17,6 @@ using Engine::Json;
 using Engine::JsonValue;
 
 namespace {
-
-constexpr int kMaxCellType = 3;       // Void, Floor, Wall, Scaffold
-constexpr int kMaxObjectType = 9;     // None .. OxygenSystem
-constexpr int kMaxGrowthStage = 4;    // Seed .. Dead
-constexpr int kMaxUtilityType = 3;    // None .. Power
-constexpr int kMaxDifficulty = 2;
-constexpr int kMaxZoneMask = (1 << 9) - 1;  // bits 0..8, one per zone type
-constexpr std::size_t kMaxTextLength = 4096;
 
 // The checked reads of Engine/JsonRead for document values. Values of the expected kind and
 // range are taken at once; anything else goes to the tree reads, which decide and give the
@@ -43,7 +36,7 @@ bool ReadInt(const JsonValue& v, int& out, std::string& why, int min = INT_MIN, 
     return Engine::ReadInt(v.ToJson(), out, why, min, max);
 }
 
-bool ReadFloat(const JsonValue& v, float& out, std::string& why, float min = -1e30f, float max = 1e30f) {
+bool ReadFloat(const JsonValue& v, float& out, std::string& why, float min = kMinSavedFloat, float max = kMaxSavedFloat) {
     if (v.GetKind() == JsonValue::Kind::Float && v.AsFloat() >= min && v.AsFloat() <= max) {
         out = static_cast<float>(v.AsFloat());
         return true;
@@ -116,8 +109,8 @@ public:
     bool Int(const JsonValue& o, std::string_view key, const Place& at, int& out, int min = INT_MIN, int max = INT_MAX) {
         return Member(o, key, at, [&](const JsonValue& v, std::string& why) { return ReadInt(v, out, why, min, max); });
     }
-    bool Float(const JsonValue& o, std::string_view key, const Place& at, float& out, float min = -1e30f,
-               float max = 1e30f) {
+    bool Float(const JsonValue& o, std::string_view key, const Place& at, float& out, float min = kMinSavedFloat,
+               float max = kMaxSavedFloat) {
         return Member(o, key, at, [&](const JsonValue& v, std::string& why) { return ReadFloat(v, out, why, min, max); });
     }
     bool Bool(const JsonValue& o, std::string_view key, const Place& at, bool& out) {

@@ -199,6 +199,9 @@ SaveLimits SaveGameService::Limits() {
 }
 
 bool SaveGameService::ParseFileText(std::string text, SaveGameData& out, std::string& reason) {
+    const SaveLimits limits = Limits();
+    if (SaveGameFromWrittenText(text, limits, kMaxSaveValues, out)) return true;
+    // Not laid out as the game writes, or not to be taken: the general read decides.
     const std::string tooMany =
         "the file holds more values than any saved run (over " + std::to_string(kMaxSaveValues) + ")";
     Engine::JsonDocument document;
@@ -220,7 +223,7 @@ bool SaveGameService::ParseFileText(std::string text, SaveGameData& out, std::st
             break;
         }
     }
-    return SaveGameFromJson(document.Root(), Limits(), out, reason);
+    return SaveGameFromJson(document.Root(), limits, out, reason);
 }
 
 bool SaveGameService::QueueLoadFromDisk(std::string& error) {

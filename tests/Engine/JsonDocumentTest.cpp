@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Json.h"
+#include "Engine/JsonCursor.h"
 #include "Engine/JsonDocument.h"
 #include "Engine/JsonText.h"
 
@@ -136,6 +137,37 @@ TEST(JsonDocument, DamagedTextsAreNeverReadOtherwiseThanByTheLibrary) {
             if (text.empty()) text = "{";
         }
         ExpectAgreesWithTheLibrary(text);
+    }
+}
+
+// The cursor takes a number whole exactly when the document reads one of that kind, and the same.
+TEST(JsonCursor, TakesNumbersAsTheDocumentReadsThem) {
+    for (const std::string token : {"0", "-0", "7", "-12", "01", "00", "1.", ".5", "-", "+1", "0x1", "1e", "1.0e", "2.0",
+                                    "1.5", "-2.5e-7", "1E5", "1e+3", "1e400", "9223372036854775807",
+                                    "9223372036854775808", "-9223372036854775808", "-9223372036854775809"}) {
+        SCOPED_TRACE(token);
+        JsonDocument doc;
+        const bool read = doc.Parse("[" + token + "]", 10) == Result::Read;
+        const JsonValue v = read ? *doc.Root().begin() : JsonValue();
+        const bool documentWhole = read && (v.GetKind() == JsonValue::Kind::Integer ||
+                                            (v.GetKind() == JsonValue::Kind::Unsigned && v.AsUnsigned() <= INT64_MAX));
+        const bool documentFloat = read && v.GetKind() == JsonValue::Kind::Float;
+
+        std::int64_t whole = 0;
+        JsonCursor wholeCursor(token);
+        const bool cursorWhole = wholeCursor.Int(whole) && wholeCursor.Remaining() == 0;
+        EXPECT_EQ(cursorWhole, documentWhole);
+        if (cursorWhole && documentWhole) {
+            EXPECT_EQ(whole, v.GetKind() == JsonValue::Kind::Integer ? v.AsInteger() : static_cast<std::int64_t>(v.AsUnsigned()));
+        }
+
+        double real = 0.0;
+        JsonCursor floatCursor(token);
+        const bool cursorFloat = floatCursor.Float(real) && floatCursor.Remaining() == 0;
+        EXPECT_EQ(cursorFloat, documentFloat);
+        if (cursorFloat && documentFloat) {
+            EXPECT_EQ(real, v.AsFloat());
+        }
     }
 }
 

@@ -1,0 +1,131 @@
+#include "Engine/JsonCursor.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace Tolvaran::Engine {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Printable ASCII but the quote and the backslash.
+bool IsPlainStringChar(char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; }
+
+}  // namespace
+
+void JsonCursor::SkipSpace() {
+    while (_at < _text.size()) {
+        const char c = _text[_at];
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+        ++_at;
+    }
+}
+
+bool JsonCursor::Char(char c) {
+    SkipSpace();
+    if (_at >= _text.size() || _text[_at] != c) return false;
+    ++_at;
+    if (c == '{' || c == '[' || c == ',') ++_values;
+    return true;
+}
+
+bool JsonCursor::Sees(char c) {
+    SkipSpace();
+    return _at < _text.size() && _text[_at] == c;
+}
+
+bool JsonCursor::Key(std::string_view name) {
+    SkipSpace();
+    const std::size_t end = _at + name.size() + 2;
+    if (end > _text.size() || _text[_at] != '"' || _text.compare(_at + 1, name.size(), name) != 0 ||
+        _text[end - 1] != '"')
+        return false;
+    const std::size_t start = _at;
+    _at = end;
+    if (Char(':')) return true;
+    _at = start;
+    return false;
+}
+
+// One or more digits from `i`, without a leading zero before another digit.
+bool JsonCursor::Digits(std::size_t& i) const {
+    if (i >= _text.size() || !IsDigit(_text[i])) return false;
+    if (_text[i] == '0') {
+        ++i;
+        return i >= _text.size() || !IsDigit(_text[i]);
+    }
+    while (i < _text.size() && IsDigit(_text[i])) ++i;
+    return true;
+}
+
+bool JsonCursor::Int(std::int64_t& out) {
+    SkipSpace();
+    std::size_t i = _at;
+    if (i < _text.size() && _text[i] == '-') ++i;
+    if (!Digits(i)) return false;
+    if (i < _text.size() && (_text[i] == '.' || _text[i] == 'e' || _text[i] == 'E')) return false;
+    const char* first = _text.data() + _at;
+    const char* last = _text.data() + i;
+    const auto result = std::from_chars(first, last, out);
+    if (result.ec != std::errc() || result.ptr != last) return false;
+    _at = i;
+    return true;
+}
+
+bool JsonCursor::Float(double& out) {
+    SkipSpace();
+    std::size_t i = _at;
+    if (i < _text.size() && _text[i] == '-') ++i;
+    if (!Digits(i)) return false;
+    bool hasFractionOrExponent = false;
+    if (i < _text.size() && _text[i] == '.') {
+        ++i;
+        if (i >= _text.size() || !IsDigit(_text[i])) return false;
+        while (i < _text.size() && IsDigit(_text[i])) ++i;
+        hasFractionOrExponent = true;
+    }
+    if (i < _text.size() && (_text[i] == 'e' || _text[i] == 'E')) {
+        ++i;
+        if (i < _text.size() && (_text[i] == '+' || _text[i] == '-')) ++i;
+        if (i >= _text.size() || !IsDigit(_text[i])) return false;
+        while (i < _text.size() && IsDigit(_text[i])) ++i;
+        hasFractionOrExponent = true;
+    }
+    if (!hasFractionOrExponent) return false;
+    const char* first = _text.data() + _at;
+    const char* last = _text.data() + i;
+    const auto result = std::from_chars(first, last, out);
+    if (result.ec != std::errc() || result.ptr != last) return false;
+    _at = i;
+    return true;
+}
+
+bool JsonCursor::Bool(bool& out) {
+    SkipSpace();
+    const std::string_view rest = _text.substr(_at);
+    if (rest.substr(0, 4) == "true") {
+        out = true;
+        _at += 4;
+        return true;
+    }
+    if (rest.substr(0, 5) == "false") {
+        out = false;
+        _at += 5;
+        return true;
+    }
+    return false;
+}
+
+bool JsonCursor::PlainString(std::string_view& out) {
+    SkipSpace();
+    if (_at >= _text.size() || _text[_at] != '"') return false;
+    std::size_t i = _at + 1;
+    while (i < _text.size() && IsPlainStringChar(_text[i])) ++i;
+    if (i >= _text.size() || _text[i] != '"') return false;
+    out = _text.substr(_at + 1, i - _at - 1);
+    _at = i + 1;
+    return true;
+}
+
+}  // namespace Tolvaran::Engine
