@@ -28,11 +28,14 @@ bool IsWhollyEmpty(const CellData& d) {
 void BuildController::CaptureSaveState(std::vector<SavedCell>& cells, std::vector<SavedUtilityCell>& utilityCells) const {
     cells.clear();
     utilityCells.clear();
-    if (_gridData)
-        for (CellCoord c : _gridData->AllCellsInBounds()) {
+    if (_gridData) {
+        const auto inBounds = _gridData->AllCellsInBounds();
+        cells.reserve(static_cast<std::size_t>(inBounds.Count()));  // a big ship's cells are nearly all built on
+        for (CellCoord c : inBounds) {
             const CellData& d = _gridData->PeekCell(c);
             if (!IsWhollyEmpty(d)) cells.push_back({c, d});
         }
+    }
     if (_utilityGridData)
         for (const auto& [c, uc] : _utilityGridData->AllOccupiedCells()) utilityCells.push_back({c, uc});
 }

@@ -37,7 +37,7 @@ void AppendJsonInt(std::string& out, std::int64_t value) {
     out.append(text, result.ptr);
 }
 
-void AppendJsonBool(std::string& out, bool value) { out += value ? "true" : "false"; }
+void AppendJsonBool(std::string& out, bool value) { out += value ? std::string_view("true") : std::string_view("false"); }
 
 void AppendJsonFloat(std::string& out, float value) {
     if (!std::isfinite(value)) {

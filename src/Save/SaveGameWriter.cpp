@@ -24,30 +24,30 @@ public:
         _out += '}';
         _first = false;
     }
-    void Key(const char* key) {
+    void Key(std::string_view key) {
         if (!_first) _out += ',';
         _first = false;
         _out += '"';
         _out += key;
         _out += "\":";
     }
-    void Int(const char* key, std::int64_t v) {
+    void Int(std::string_view key, std::int64_t v) {
         Key(key);
         Engine::AppendJsonInt(_out, v);
     }
-    void Float(const char* key, float v) {
+    void Float(std::string_view key, float v) {
         Key(key);
         Engine::AppendJsonFloat(_out, v);
     }
-    void Bool(const char* key, bool v) {
+    void Bool(std::string_view key, bool v) {
         Key(key);
         Engine::AppendJsonBool(_out, v);
     }
-    void Text(const char* key, const std::string& v) {
+    void Text(std::string_view key, const std::string& v) {
         Key(key);
         Engine::AppendJsonString(_out, v);
     }
-    void Cell(const char* key, Engine::CellCoord c) {
+    void Cell(std::string_view key, Engine::CellCoord c) {
         Key(key);
         Open();
         Int("x", c.x);
@@ -55,38 +55,41 @@ public:
         Int("z", c.z);
         Close();
     }
-    void Raw(const char* key, const std::string& json) {
+    void Raw(std::string_view key, const std::string& json) {
         Key(key);
         _out += json;
     }
+    std::size_t Size() const { return _out.size(); }
+    // The text written since `start`.
+    std::string_view Since(std::size_t start) const { return std::string_view(_out).substr(start); }
 
     // --- the root object: one key a line ---
-    void RootKey(const char* key) {
+    void RootKey(std::string_view key) {
         _out += _firstRootKey ? "{\n  \"" : ",\n  \"";
         _firstRootKey = false;
         _out += key;
         _out += "\": ";
         _first = true;
     }
-    void RootInt(const char* key, std::int64_t v) {
+    void RootInt(std::string_view key, std::int64_t v) {
         RootKey(key);
         Engine::AppendJsonInt(_out, v);
     }
-    void RootFloat(const char* key, float v) {
+    void RootFloat(std::string_view key, float v) {
         RootKey(key);
         Engine::AppendJsonFloat(_out, v);
     }
-    void RootText(const char* key, const std::string& v) {
+    void RootText(std::string_view key, const std::string& v) {
         RootKey(key);
         Engine::AppendJsonString(_out, v);
     }
-    void RootRaw(const char* key, const std::string& json) {
+    void RootRaw(std::string_view key, const std::string& json) {
         RootKey(key);
         _out += json;
     }
     // A list under a root key, each element written by `element(writer, e)` on its own line.
     template <typename T, typename F>
-    void RootList(const char* key, const std::vector<T>& list, F element) {
+    void RootList(std::string_view key, const std::vector<T>& list, F element) {
         RootKey(key);
         if (list.empty()) {
             _out += "[]";
@@ -122,11 +125,7 @@ void WriteConfig(SaveTextWriter& w, const GameStartConfig& c) {
     w.Close();
 }
 
-void WriteCell(SaveTextWriter& w, const Build::SavedCell& saved) {
-    const Grid::CellData& c = saved.data;
-    w.Open();
-    w.Cell("cell", saved.cell);
-    w.Key("data");
+void WriteCellData(SaveTextWriter& w, const Grid::CellData& c) {
     w.Open();
     w.Int("Type", static_cast<int>(c.Type));
     w.Int("RoomId", c.RoomId);
@@ -154,8 +153,32 @@ void WriteCell(SaveTextWriter& w, const Build::SavedCell& saved) {
     w.Int("BedRootX", c.BedRootX);
     w.Int("BedRootY", c.BedRootY);
     w.Close();
-    w.Close();
 }
+
+// Writes the cell records one after another. Neighbouring cells mostly hold the same record
+// (the floor of one room, a row of walls): the text of a record equal to the one before is
+// copied instead of being written again value by value.
+class CellWriter {
+public:
+    void operator()(SaveTextWriter& w, const Build::SavedCell& saved) {
+        w.Open();
+        w.Cell("cell", saved.cell);
+        if (_previous && *_previous == saved.data) {
+            w.Raw("data", _previousText);
+        } else {
+            w.Key("data");
+            const std::size_t start = w.Size();
+            WriteCellData(w, saved.data);
+            _previousText.assign(w.Since(start));
+            _previous = &saved.data;
+        }
+        w.Close();
+    }
+
+private:
+    const Grid::CellData* _previous = nullptr;
+    std::string _previousText;
+};
 
 void WriteUtilityCell(SaveTextWriter& w, const Build::SavedUtilityCell& saved) {
     const Grid::UtilityCell& u = saved.data;
@@ -263,7 +286,7 @@ std::string SaveGameToText(const SaveGameData& d) {
     WriteConfig(w, d.config);
     w.RootInt("day", d.day);
     w.RootFloat("collapse", d.collapse);
-    w.RootList("cells", d.cells, WriteCell);
+    w.RootList("cells", d.cells, CellWriter());
     w.RootList("utilityCells", d.utilityCells, WriteUtilityCell);
     w.RootList("resources", d.resources, WriteStack);
     w.RootList("crew", d.crew, WriteCrewMember);

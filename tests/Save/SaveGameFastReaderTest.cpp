@@ -44,6 +44,12 @@ SaveGameData SmallRun() {
         c.data.BedRootX = i;
         d.cells.push_back(c);
     }
+    // Neighbours holding the same record, as the floor of a room does.
+    for (int i = 0; i < 3; ++i) {
+        Build::SavedCell same = d.cells[i == 1 ? 4 : 0];
+        same.cell = {2, i - 1, 0};
+        d.cells.push_back(same);
+    }
     Core::Resources::SavedResourceStack stack;
     stack.amount = 12;
     stack.cell = {1, 1, 0};
