@@ -1,11 +1,14 @@
 #include "Agents/CrewRunState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Agents/CrewManager.h"
 #include "Agents/CrewMember.h"
 #include "Agents/PawnAgent.h"
+#include "Agents/PawnWorker.h"
+#include "Agents/WorkerFlightRecord.h"
 #include "Engine/GridLayout.h"
 #include "Engine/SceneObject.h"
 #include "Grid/GridData.h"
@@ -38,9 +41,70 @@ Engine::Json MemberReport(const CrewMember& m) {
 
 }  // namespace
 
-bool CrewRunState::RestoreState(const Engine::Json&, std::string& reason) {
-    reason = "the crew is not saved yet";
-    return false;
+namespace {
+
+// The worker of a crew member's pawn while it is aboard; null for the dead and those away.
+PawnWorker* ActiveWorkerOf(const CrewManager& crew, const CrewMember& member) {
+    PawnAgent* pawn = crew.GetPawnFor(&member);
+    if (!pawn || !pawn->Object().ActiveSelf()) return nullptr;
+    return pawn->Object().GetComponent<PawnWorker>();
+}
+
+}  // namespace
+
+Engine::Json CrewRunState::CaptureState() const {
+    Engine::Json workers = Engine::Json::array();
+    for (const auto& m : _crew.Crew()) {
+        const PawnWorker* worker = ActiveWorkerOf(_crew, *m);
+        workers.push_back(worker ? WorkerFlightRecord(worker->CaptureFlight(), _jobs) : Engine::Json(nullptr));
+    }
+    return {{"workers", std::move(workers)}};
+}
+
+// All records are read before any worker changes, so a damaged one changes nothing. The
+// roster must be the saved one: a worker's entry for a member without a pawn aboard, or a
+// roster of another size, is refused.
+bool CrewRunState::RestoreState(const Engine::Json& state, std::string& reason) {
+    const Engine::Json* list = state.is_object() && state.contains("workers") ? &state.at("workers") : nullptr;
+    if (!list || !list->is_array()) {
+        reason = "field \"workers\" is missing or not a list";
+        return false;
+    }
+    const auto& crew = _crew.Crew();
+    if (list->size() != crew.size()) {
+        reason = "the saved workers are not the roster's " + std::to_string(crew.size());
+        return false;
+    }
+    std::vector<std::pair<PawnWorker*, WorkerFlightState>> read;
+    for (std::size_t i = 0; i < crew.size(); ++i) {
+        const Engine::Json& entry = (*list)[i];
+        PawnWorker* worker = ActiveWorkerOf(_crew, *crew[i]);
+        if (entry.is_null()) continue;
+        WorkerFlightState flight;
+        if (!worker) {
+            reason = "workers[" + std::to_string(i) + "]: " + crew[i]->Name + " has no pawn aboard";
+            return false;
+        }
+        if (!ReadWorkerFlightRecord(entry, _jobs, flight, reason)) {
+            reason = "workers[" + std::to_string(i) + "]: " + reason;
+            return false;
+        }
+        const auto& path = flight.motion.path;
+        const bool pathInside =
+            std::all_of(path.begin(), path.end(), [this](CellCoord c) { return _grid.IsInsideBounds(c); });
+        if (!_grid.IsInsideBounds(flight.motion.cell) || !_grid.IsInsideBounds(flight.motion.targetCell) || !pathInside) {
+            reason = "workers[" + std::to_string(i) + "]: the pawn stands outside the grid";
+            return false;
+        }
+        for (const auto& earlier : read)
+            if (earlier.second.pawnId == flight.pawnId) {
+                reason = "workers[" + std::to_string(i) + "]: pawn id " + std::to_string(flight.pawnId) + " is repeated";
+                return false;
+            }
+        read.emplace_back(worker, std::move(flight));
+    }
+    for (auto& [worker, flight] : read) worker->ApplyFlight(flight);
+    return true;
 }
 
 void CrewRunState::AddToStateHash(Run::StateHasher& h) const {

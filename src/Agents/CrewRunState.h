@@ -7,22 +7,28 @@ class GridLayout;
 namespace Tolvaran::Grid {
 class GridData;
 }
+namespace Tolvaran::Jobs {
+class JobManager;
+}
 
 namespace Tolvaran::Agents {
 
 class CrewManager;
 
-// The crew's part of the run: every crew member's record and where their pawn stands. Not
-// captured yet (pawns are rebuilt from the records by the save). The invariants: needs stay
+// The crew's part of the run: every crew member's record and where their pawn stands. The
+// records are the save file's own; captured here is what each worker aboard is in the middle
+// of (see WorkerFlightState), one entry per crew member in roster order, null for those
+// without a pawn aboard. The invariants: needs stay
 // within [0, 1], the dead have no active pawn, and a living pawn stands inside the grid on or
 // next to its recorded cell.
 class CrewRunState : public Run::IRunStateParticipant {
 public:
-    CrewRunState(const CrewManager& crew, const Grid::GridData& grid, const Engine::GridLayout& layout)
-        : _crew(crew), _grid(grid), _layout(layout) {}
+    CrewRunState(const CrewManager& crew, const Jobs::JobManager& jobs, const Grid::GridData& grid,
+                 const Engine::GridLayout& layout)
+        : _crew(crew), _jobs(jobs), _grid(grid), _layout(layout) {}
 
     std::string RunStateName() const override { return "crew"; }
-    Engine::Json CaptureState() const override { return nullptr; }
+    Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;
     void AddToStateHash(Run::StateHasher& hash) const override;
     void AddToRunReport(Engine::Json& report) const override;
@@ -30,6 +36,7 @@ public:
 
 private:
     const CrewManager& _crew;
+    const Jobs::JobManager& _jobs;
     const Grid::GridData& _grid;
     const Engine::GridLayout& _layout;
 };

@@ -118,6 +118,22 @@ bool PawnAgent::PathfinderCellIsWalkable(CellCoord cell) const {
     return _gridData && Pathfinder::IsWalkable(*_gridData, cell);
 }
 
+PawnMotion PawnAgent::Motion() const {
+    return {Object().position, _cell, _targetCell, _isMoving, AllowWander, _isSuitVisual, _path, _pathIndex};
+}
+
+void PawnAgent::SetMotion(const PawnMotion& motion) {
+    Object().position = motion.position;
+    _cell = motion.cell;
+    _targetCell = motion.targetCell;
+    _targetWorld = CellWorld(motion.targetCell);
+    _isMoving = motion.moving;
+    AllowWander = motion.allowWander;
+    SetSuitVisual(motion.suitVisual);
+    _path = motion.path;
+    _pathIndex = motion.pathIndex;
+}
+
 void PawnAgent::SetSuitVisual(bool usingSuit) {
     if (!spriteRenderer || usingSuit == _isSuitVisual) return;
     _isSuitVisual = usingSuit;

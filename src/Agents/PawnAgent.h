@@ -4,6 +4,7 @@
 
 #include "Agents/Pathing/CrewZoneAccess.h"
 #include "Agents/Pathing/Pathfinder.h"
+#include "Agents/WorkerFlightState.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 #include "Engine/GridLayout.h"
@@ -51,6 +52,10 @@ public:
     int CurrentRoomId() const;
     bool PathfinderCellIsWalkable(CellCoord cell) const;
     void SetSuitVisual(bool usingSuit);
+
+    // How the pawn moves now, and back (a loaded run puts its pawns where they were).
+    PawnMotion Motion() const;
+    void SetMotion(const PawnMotion& motion);
 
     CellCoord Cell() const { return _cell; }
     CellCoord TargetCell() const { return _targetCell; }

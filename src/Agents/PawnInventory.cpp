@@ -42,4 +42,10 @@ int PawnInventory::Remove(Core::ResourceType t, int amount) {
     return removed;
 }
 
+void PawnInventory::SetCarried(const CarriedList& carried) {
+    _carried.clear();
+    for (const Entry& e : carried)
+        if (e.second > 0) _carried.push_back(e);
+}
+
 }  // namespace Tolvaran::Agents

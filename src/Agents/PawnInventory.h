@@ -27,6 +27,8 @@ public:
     int Add(Core::ResourceType t, int amount);
     // Removes up to `amount`; returns the units removed.
     int Remove(Core::ResourceType t, int amount);
+    // Replaces what is carried (a loaded run); entries of no units are left out.
+    void SetCarried(const CarriedList& carried);
 
 private:
     CarriedList _carried;

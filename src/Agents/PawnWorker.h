@@ -5,6 +5,7 @@
 #include "Agents/OxygenSeams.h"
 #include "Agents/PawnWorkerSeams.h"
 #include "Agents/WorkerContext.h"
+#include "Agents/WorkerFlightState.h"
 #include "Core/ResourceType.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
@@ -110,6 +111,11 @@ public:
 
     // Writes one diagnostic line about this worker, at most once per second.
     void DebugState(const std::string& label);
+
+    // What the worker is in the middle of, and back: a loaded run's workers carry on with the
+    // saved tasks, walks and timers under their saved pawn ids.
+    WorkerFlightState CaptureFlight() const;
+    void ApplyFlight(const WorkerFlightState& state);
 
     // Timers a test may want to read.
     float TaskCommitUntil() const { return _taskCommitUntil; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Build/ConstructionFlightState.h"
 #include "Build/BlueprintLedger.h"
 #include "Build/BlueprintSupply.h"
 #include "Build/BuildCatalogue.h"
@@ -216,6 +217,10 @@ public:
     void ValidateBlueprintJobs();
     // A change inside an open stroke is waiting for the stroke's end to be revalidated.
     bool IsValidationPending() const { return _ledger.validationPending; }
+    // What construction is in the middle of, and back; the supply of a cell that is no real
+    // blueprint is left out when applied.
+    ConstructionFlightState CaptureFlight() const;
+    void ApplyFlight(const ConstructionFlightState& state);
     bool IsBlueprintReachableForHauling(Engine::CellCoord blueprintCell) const;
     // A walk exists from a crew member's cell to `goal`.
     bool CanPawnReachCell(Engine::CellCoord pawnCell, Engine::CellCoord goal) const;

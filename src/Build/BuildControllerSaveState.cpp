@@ -1,6 +1,9 @@
 // Construction's part of a save: the grid's cells and the utility layer, and drawing them
 // back with their supply records when a save is loaded.
 #include "Build/BuildController.h"
+
+#include <algorithm>
+
 #include "Build/BuildRotation.h"
 #include "Build/TileDrawing.h"
 #include "Build/TileSetSO.h"
@@ -108,6 +111,26 @@ void BuildController::DrawLoadedObjects(const std::vector<SavedCell>& cells) {
         }
         if (anchor) DrawTile(objectLayer, c, item->objectTile, Engine::Color::White(), RotationStepFromDegrees(d.BlueprintRot));
     }
+}
+
+ConstructionFlightState BuildController::CaptureFlight() const {
+    ConstructionFlightState s;
+    s.supply.assign(_ledger.supply.begin(), _ledger.supply.end());
+    std::sort(s.supply.begin(), s.supply.end(), [](const auto& a, const auto& b) {
+        return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+    });
+    s.validationPending = _ledger.validationPending;
+    s.crewAboardAtLastCheck = _ledger.crewAboardAtLastCheck;
+    s.doorPowerCheckTimer = _doorPower.checkTimer;
+    return s;
+}
+
+void BuildController::ApplyFlight(const ConstructionFlightState& s) {
+    for (const auto& [cell, supply] : s.supply)
+        if (IsInsideGrid(cell) && IsRealBlueprint(_gridData->PeekCell(cell))) _ledger.supply[cell] = supply;
+    _ledger.validationPending = s.validationPending;
+    _ledger.crewAboardAtLastCheck = s.crewAboardAtLastCheck;
+    _doorPower.checkTimer = s.doorPowerCheckTimer;
 }
 
 }  // namespace Tolvaran::Build

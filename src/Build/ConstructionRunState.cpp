@@ -6,6 +6,7 @@
 #include "Build/BuildController.h"
 #include "Build/CrewReachability.h"
 #include "Core/ResourceType.h"
+#include "Engine/JsonRead.h"
 #include "Grid/CellDataJson.h"
 #include "Grid/CellType.h"
 #include "Grid/GridData.h"
@@ -58,9 +59,70 @@ Json ObjectCounts(const Grid::GridData& grid) {
 
 }  // namespace
 
-bool ConstructionRunState::RestoreState(const Json&, std::string& reason) {
-    reason = "construction is not saved yet";
-    return false;
+namespace {
+
+// More blueprints than the largest ship has cells: a longer list is a damaged record.
+constexpr std::size_t kMaxSupplyRecords = 512 * 512;
+
+Json SupplyRecord(Engine::CellCoord cell, const BlueprintSupply& s) {
+    return {{"cell", Engine::CellRecord(cell)},
+            {"need", Json::array({s.needAlloys, s.needElec, s.needSub, s.needFuel})},
+            {"got", Json::array({s.gotAlloys, s.gotElec, s.gotSub, s.gotFuel})}};
+}
+
+bool ReadSupplyRecord(const Json& r, Engine::CellCoord& cell, BlueprintSupply& s, std::string& reason) {
+    std::vector<int> need, got;
+    if (!Engine::ReadMember(r, "cell", cell, reason) || !Engine::ReadMember(r, "need", need, reason) ||
+        !Engine::ReadMember(r, "got", got, reason))
+        return false;
+    if (need.size() != 4 || got.size() != 4) {
+        reason = "a supply record holds four materials";
+        return false;
+    }
+    for (int v : need)
+        if (v < 0) reason = "a negative amount in a supply record";
+    for (int v : got)
+        if (v < 0) reason = "a negative amount in a supply record";
+    if (!reason.empty()) return false;
+    s = {need[0], need[1], need[2], need[3], got[0], got[1], got[2], got[3]};
+    return true;
+}
+
+}  // namespace
+
+Json ConstructionRunState::CaptureState() const {
+    const ConstructionFlightState flight = _build.CaptureFlight();
+    Json supply = Json::array();
+    for (const auto& [cell, record] : flight.supply) supply.push_back(SupplyRecord(cell, record));
+    return {{"supply", std::move(supply)},
+            {"validationPending", flight.validationPending},
+            {"crewAboardAtLastCheck", flight.crewAboardAtLastCheck},
+            {"doorPowerCheckTimer", flight.doorPowerCheckTimer}};
+}
+
+bool ConstructionRunState::RestoreState(const Json& state, std::string& reason) {
+    ConstructionFlightState flight;
+    const Json* supply = state.is_object() && state.contains("supply") ? &state.at("supply") : nullptr;
+    if (!supply || !supply->is_array() || supply->size() > kMaxSupplyRecords) {
+        reason = "field \"supply\" is missing, not a list or too long";
+        return false;
+    }
+    for (std::size_t i = 0; i < supply->size(); ++i) {
+        Engine::CellCoord cell;
+        BlueprintSupply record;
+        reason.clear();
+        if (!ReadSupplyRecord((*supply)[i], cell, record, reason)) {
+            reason = "supply[" + std::to_string(i) + "]: " + reason;
+            return false;
+        }
+        flight.supply.emplace_back(cell, record);
+    }
+    if (!Engine::ReadMember(state, "validationPending", flight.validationPending, reason) ||
+        !Engine::ReadMember(state, "crewAboardAtLastCheck", flight.crewAboardAtLastCheck, reason) ||
+        !Engine::ReadMember(state, "doorPowerCheckTimer", flight.doorPowerCheckTimer, reason))
+        return false;
+    _build.ApplyFlight(flight);
+    return true;
 }
 
 void ConstructionRunState::AddToStateHash(Run::StateHasher& hash) const {

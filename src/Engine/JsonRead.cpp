@@ -220,4 +220,22 @@ bool ReadMember(const Json& object, const char* member, std::vector<int>& out, s
     });
 }
 
+bool ReadCell(const Json& value, CellCoord& out, std::string& reason) {
+    if (!value.is_array() || value.size() != 3) {
+        reason = "must be a cell [x, y, z], not " + QuoteValue(value);
+        return false;
+    }
+    CellCoord cell;
+    if (!ReadInt(value[0], cell.x, reason) || !ReadInt(value[1], cell.y, reason) || !ReadInt(value[2], cell.z, reason))
+        return false;
+    out = cell;
+    return true;
+}
+
+bool ReadMember(const Json& object, const char* member, CellCoord& out, std::string& reason) {
+    return ReadNamedMember(object, member, reason, [&](const Json& v, std::string& r) { return ReadCell(v, out, r); });
+}
+
+Json CellRecord(CellCoord cell) { return Json::array({cell.x, cell.y, cell.z}); }
+
 }  // namespace Tolvaran::Engine

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/CellCoord.h"
 #include "Engine/Json.h"
 
 namespace Tolvaran::Engine {
@@ -50,6 +51,10 @@ bool ReadMember(const Json& object, const char* member, double& out, std::string
 bool ReadMember(const Json& object, const char* member, bool& out, std::string& reason);
 bool ReadMember(const Json& object, const char* member, std::string& out, std::string& reason);
 bool ReadMember(const Json& object, const char* member, std::vector<int>& out, std::string& reason);
+// A cell written by CellRecord: [x, y, z].
+bool ReadCell(const Json& value, CellCoord& out, std::string& reason);
+bool ReadMember(const Json& object, const char* member, CellCoord& out, std::string& reason);
+Json CellRecord(CellCoord cell);
 
 // How one named field of a record is read. A required field must be present.
 template <typename T>

@@ -3,19 +3,63 @@
 #include <algorithm>
 #include <string>
 
+#include "Engine/JsonRead.h"
+#include "Jobs/JobTaskRecord.h"
 #include "Run/StateHasher.h"
 
 namespace Tolvaran::Jobs {
 
 namespace {
 
+// More tasks than any ship posts: a longer list is a damaged record.
+constexpr std::size_t kMaxSavedTasks = 200000;
+
 std::string CellText(CellCoord c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
 }  // namespace
 
-bool JobManager::RestoreState(const Engine::Json&, std::string& reason) {
-    reason = "the job board is not saved yet";
-    return false;
+Engine::Json JobManager::CaptureState() const {
+    Engine::Json tasks = Engine::Json::array();
+    for (const auto& task : _tasks)
+        if (task) tasks.push_back(TaskRecord(*task));
+    return {{"tasks", std::move(tasks)}};
+}
+
+bool JobManager::RestoreState(const Engine::Json& state, std::string& reason) {
+    if (!state.is_object() || !state.contains("tasks") || !state.at("tasks").is_array()) {
+        reason = "field \"tasks\" is missing or not a list";
+        return false;
+    }
+    const Engine::Json& records = state.at("tasks");
+    if (records.size() > kMaxSavedTasks) {
+        reason = "more tasks than any ship posts";
+        return false;
+    }
+    TaskList tasks;
+    tasks.reserve(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        JobTaskPtr task;
+        if (!ReadTaskRecord(records[i], task, reason)) {
+            reason = "tasks[" + std::to_string(i) + "]: " + reason;
+            return false;
+        }
+        tasks.push_back(std::move(task));
+    }
+    ClearAllTasks();
+    _tasks = std::move(tasks);
+    _orphanedAtLastCheck.clear();
+    return true;
+}
+
+int JobManager::IndexOf(const JobTask* task) const {
+    for (std::size_t i = 0; i < _tasks.size(); ++i)
+        if (_tasks[i].get() == task) return static_cast<int>(i);
+    return -1;
+}
+
+JobTaskPtr JobManager::TaskAtIndex(int index) const {
+    if (index < 0 || index >= static_cast<int>(_tasks.size())) return nullptr;
+    return _tasks[static_cast<std::size_t>(index)];
 }
 
 void JobManager::AddToStateHash(Run::StateHasher& hash) const {

@@ -29,11 +29,11 @@ namespace {
 
 const char* const kMissingCore = "Missing core scene references (Build/Phase/Resources/Crew).";
 
-// The run-state entries the file's own keys already carry; every other participant of the
-// run is saved under "runState" by its name.
+// The run-state entries the file's own keys carry whole; every other participant of the run
+// is saved under "runState" by its name. Construction, the stacks, the crew and the job board
+// are there too, with what the file's keys leave out (tasks, work in flight, reservations).
 const std::set<std::string>& CarriedByFileKeys() {
-    static const std::set<std::string> names{"dayClock", "construction", "resourceStacks", "crew",
-                                             "jobBoard", "zones",        "missions",       "utilities"};
+    static const std::set<std::string> names{"dayClock", "zones", "missions", "utilities"};
     return names;
 }
 
@@ -106,18 +106,29 @@ Json RunStateOf(const Run::RunStateList* list) {
     return out;
 }
 
+void RestoreOne(Run::IRunStateParticipant& p, const Json& saved, Engine::Log& log) {
+    const std::string name = p.RunStateName();
+    if (CarriedByFileKeys().count(name) || !saved.contains(name)) return;
+    std::string why;
+    if (!p.RestoreState(saved.at(name), why))
+        log.Warning("SaveGameService: the saved state of " + name + " was not taken: " + why);
+}
+
 // The other systems take their saved state after the file's own keys are in. A system that
 // refuses its entry keeps its fresh state: the ship, crew and stores are already loaded, and
-// losing them for one system's figures would be worse.
+// losing them for one system's figures would be worse. The job board goes first, since the
+// workers refer to its tasks by their place on it; the host clock goes last, so the run goes
+// on from the saved random state and object count whatever the restores before it drew.
 void RestoreRunState(Run::RunStateList* list, const Json& saved, Engine::Log& log) {
     if (!list || !saved.is_object()) return;
-    for (auto* p : list->Participants()) {
-        const std::string name = p->RunStateName();
-        if (CarriedByFileKeys().count(name) || !saved.contains(name)) continue;
-        std::string why;
-        if (!p->RestoreState(saved.at(name), why))
-            log.Warning("SaveGameService: the saved state of " + name + " was not taken: " + why);
-    }
+    const auto isFirst = [](const std::string& name) { return name == "jobBoard"; };
+    const auto isLast = [](const std::string& name) { return name == "hostClock"; };
+    for (auto* p : list->Participants())
+        if (isFirst(p->RunStateName())) RestoreOne(*p, saved, log);
+    for (auto* p : list->Participants())
+        if (!isFirst(p->RunStateName()) && !isLast(p->RunStateName())) RestoreOne(*p, saved, log);
+    for (auto* p : list->Participants())
+        if (isLast(p->RunStateName())) RestoreOne(*p, saved, log);
 }
 
 }  // namespace
@@ -286,12 +297,15 @@ bool SaveGameService::ApplyPendingToScene(const SaveSceneSystems& s, std::string
     if (s.power) s.power->ApplySaveState(d.power);
     if (s.water) s.water->ApplySaveState(d.water);
     if (s.waste) s.waste->ApplySaveState(d.waste);
-    RestoreRunState(s.runState, d.runState, GetHost().log);
     if (s.jobs) s.jobs->ClearAllTasks();
     s.build->NotifyGridChanged();
     // The rooms at once, with the ids the ship had when saved (ids follow from the layout), so
     // the loaded ship reads and saves as it was instead of without rooms until the next rebuild.
     if (s.rooms) s.rooms->RebuildNow();
+    // Last, what was in flight when the run was saved: it replaces what the steps above set up
+    // afresh (the tasks construction posted again, the rooms' new air), so the run goes on as it
+    // was. A file without it keeps that fresh state.
+    RestoreRunState(s.runState, d.runState, GetHost().log);
     return true;
 }
 

@@ -355,7 +355,7 @@ void AddRunState(Engine::Scene& scene, GameScene& game) {
     list.Add(*game.dayClock);
     list.Add(std::make_unique<Build::ConstructionRunState>(*game.build));
     list.Add(*game.resourceWorld);
-    list.Add(std::make_unique<Agents::CrewRunState>(*game.crew, *game.grid, *game.gridLayout));
+    list.Add(std::make_unique<Agents::CrewRunState>(*game.crew, *game.jobs, *game.grid, *game.gridLayout));
     list.Add(*game.jobs);
     list.Add(*game.bank);
     list.Add(*game.shipSim);
@@ -368,7 +368,7 @@ void AddRunState(Engine::Scene& scene, GameScene& game) {
     list.Add(*game.cargoPlanner);
     list.Add(std::make_unique<Sim::Hazards::HazardsRunState>(*game.fire, *game.hullBreach, *game.collapseEvents,
                                                              *game.build, *game.jobs));
-    list.Add(std::make_unique<UI::Alerts::AlertsRunState>(*game.alerts));
+    list.Add(std::make_unique<UI::Alerts::AlertsRunState>(*game.alerts, game.shipConditionAlerts));
     list.Add(std::make_unique<Sim::LifeSupport::OxygenRunState>(*game.oxygen, *game.airlocks, *game.lifeSupportRecord));
     list.Add(std::make_unique<Sim::LifeSupport::FoodRunState>(*game.food));
     game.runState = &list;

@@ -12,7 +12,7 @@ namespace {
 
 using BuildHaulReach = BuildControllerFixture;
 
-std::vector<std::string> Broken(const BuildController& build) {
+std::vector<std::string> Broken(BuildController& build) {
     ConstructionRunState state(build);
     std::vector<std::string> broken;
     state.CheckInvariants(broken);

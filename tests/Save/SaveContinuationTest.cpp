@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
+#include "Build/BuildController.h"
 #include "Engine/Json.h"
+#include "Jobs/JobManager.h"
+#include "Run/RunStateList.h"
+#include "Run/StateHasher.h"
 #include "Save/SaveGameFixture.h"
 #include "Sim/Phase1Manager.h"
 
@@ -13,13 +19,26 @@ using Save::Testing::SaveHost;
 
 namespace {
 
-void RunToDay(SaveHost& h, int day) {
-    for (int frame = 0; frame < 100000 && h.game.dayClock->Day() < day; ++frame) h.host->Step(0.05f);
+// Each participant's own hash, by name: a run that parts ways names where it did.
+std::vector<std::pair<std::string, std::string>> HashesByParticipant(const Run::RunStateList& list) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto* p : list.Participants()) {
+        Run::StateHasher hash;
+        p->AddToStateHash(hash);
+        out.emplace_back(p->RunStateName(), hash.Hex());
+    }
+    return out;
 }
 
-// What the save holds of a run, without the moment it was written and without what follows
-// from the workers' state in flight, which no save holds (the task each holds, its path, its
-// idle wandering): where each pawn stands and how far the random source has been drawn.
+std::string Differences(const Run::RunStateList& a, const Run::RunStateList& b) {
+    const auto ha = HashesByParticipant(a), hb = HashesByParticipant(b);
+    std::string names;
+    for (std::size_t i = 0; i < ha.size() && i < hb.size(); ++i)
+        if (ha[i] != hb[i]) names += " " + ha[i].first;
+    return names;
+}
+
+// The whole saved file but the moment it was written, which no two saves share.
 Json SavedState(SaveHost& h) {
     std::string reason;
     EXPECT_TRUE(h.game.save->SaveGame(reason)) << reason;
@@ -27,27 +46,63 @@ Json SavedState(SaveHost& h) {
     Json j;
     EXPECT_TRUE(Engine::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}), j, reason)) << reason;
     j.erase("savedAtUtc");
-    for (Json& member : j["crew"]) member.erase("pawnCell");
-    j["runState"]["hostClock"].erase("random");
     return j;
+}
+
+// A small ship under construction: a walled room round the starting floor, a bed and a tray,
+// so the crew haul, build and later farm.
+void DesignateShip(Scenes::GameScene& g) {
+    auto place = [&g](const char* item, Engine::CellCoord c) {
+        g.build->SetActiveBuildItem(g.build->FindBuildItemById(item));
+        g.build->TryDesignateAtMouseWithActiveItem(c);
+    };
+    for (int i = -1; i <= 7; ++i)
+        for (Engine::CellCoord c : {Engine::CellCoord{i, -1, 0}, Engine::CellCoord{i, 7, 0}, Engine::CellCoord{-1, i, 0},
+                                    Engine::CellCoord{7, i, 0}})
+            place("wall", c);
+    place("bed", {1, 1, 0});
+    place("hydroponics_tray", {5, 5, 0});
+}
+
+// Steps both runs one frame at a time and fails at the first frame their state hashes part,
+// naming the systems that parted.
+void ExpectSameRunFor(SaveHost& a, SaveHost& b, float seconds) {
+    for (float t = 0.0f; t < seconds; t += 0.05f) {
+        a.host->Step(0.05f);
+        b.host->Step(0.05f);
+        const std::string ha = a.game.runState->StateHash(), hb = b.game.runState->StateHash();
+        if (ha != hb) {
+            ADD_FAILURE() << "the runs part " << t << " s after the load in:"
+                          << Differences(*a.game.runState, *b.game.runState) << "\n"
+                          << Json::diff(a.game.runState->CaptureAll(), b.game.runState->CaptureAll()).dump().substr(0, 2000);
+            return;
+        }
+    }
 }
 
 }  // namespace
 
-// Saved on day 1 and loaded in a new session, the run reaches day 3 with the same ship, stores,
-// crew needs and skills, clock and figures as the run that never stopped.
+// Saved in the middle of building (early in day 1) and later with hauls and crops under way,
+// then loaded in a new session, the run goes on frame for frame as the run that never stopped:
+// the same state hash every frame and the same saved file at the end.
 TEST(SaveContinuation, ARunSavedAndLoadedGoesOnAsTheUninterruptedRun) {
-    const std::string dirA = FreshDataDir();
-    SaveHost uninterrupted(dirA);
-    uninterrupted.Start(0.1f);
-    RunToDay(uninterrupted, 1);
-    std::string reason;
-    ASSERT_TRUE(uninterrupted.game.save->SaveGame(reason)) << reason;
-    SaveHost resumed(dirA, 77);
-    ASSERT_TRUE(resumed.Service().QueueLoadFromDisk(reason)) << reason;
-    resumed.Start(0.1f);
-    RunToDay(uninterrupted, 3);
-    RunToDay(resumed, 3);
-    const Json a = SavedState(uninterrupted), b = SavedState(resumed);
-    EXPECT_TRUE(a == b) << Json::diff(a, b).dump().substr(0, 3000);
+    for (float saveAt : {4.0f, 40.0f}) {
+        SCOPED_TRACE("saved at " + std::to_string(saveAt) + " s");
+        const std::string dir = FreshDataDir();
+        SaveHost uninterrupted(dir);
+        uninterrupted.Start(1.0f);
+        DesignateShip(uninterrupted.game);
+        uninterrupted.Run(saveAt - 1.0f);
+        std::string reason;
+        ASSERT_TRUE(uninterrupted.game.save->SaveGame(reason)) << reason;
+        SaveHost resumed(dir, 77);
+        ASSERT_TRUE(resumed.Service().QueueLoadFromDisk(reason)) << reason;
+        resumed.host->scenes.LoadScene("Main");
+        while (resumed.Service().HasPendingLoad()) resumed.host->Step(0.05f);
+        EXPECT_EQ(resumed.game.runState->StateHash(), uninterrupted.game.runState->StateHash())
+            << "right after the load:" << Differences(*uninterrupted.game.runState, *resumed.game.runState);
+        ExpectSameRunFor(uninterrupted, resumed, 60.0f);
+        const Json a = SavedState(uninterrupted), b = SavedState(resumed);
+        EXPECT_TRUE(a == b) << Json::diff(a, b).dump().substr(0, 3000);
+    }
 }

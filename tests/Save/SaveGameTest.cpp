@@ -170,6 +170,8 @@ TEST(SaveGame, ARunSavedAndLoadedSavesTheSameFileAgain) {
     g.missions->ApplySaveState(missions);
     g.crew->SetCrewOnMission(g.crew->Crew()[1].get(), true);
     g.dayClock->ApplySaveState(7, 0.25f);
+    const std::size_t postedWhenSaved = g.jobs->Tasks().size();
+    ASSERT_GT(postedWhenSaved, 0u);
     ASSERT_TRUE(SaveNow(first));
     const Json saved = ReadJson(first.SavePath());
 
@@ -187,7 +189,7 @@ TEST(SaveGame, ARunSavedAndLoadedSavesTheSameFileAgain) {
     EXPECT_EQ(l.dayClock->Day(), 7);
     EXPECT_TRUE(l.grid->PeekCell({6, 6, 0}).HasBlueprint);
     EXPECT_NE(l.build->FindSupply({6, 6, 0}), nullptr);
-    EXPECT_TRUE(l.jobs->Tasks().empty());  // the board starts empty; revalidation posts again
+    EXPECT_EQ(l.jobs->Tasks().size(), postedWhenSaved);  // the board comes back as it was
     EXPECT_EQ(l.grid->PeekCell({3, 3, 0}).RoomId, roomId);  // the rooms are rebuilt with the load
     EXPECT_FALSE(l.crew->Crew()[0]->HasBed());
 

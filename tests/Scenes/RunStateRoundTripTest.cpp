@@ -3,10 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "Agents/CrewManager.h"
+#include "Agents/PawnAgent.h"
+#include "Agents/PawnWorker.h"
 #include "Core/ResourceBank.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
+#include "Engine/SceneObject.h"
+#include "Jobs/JobManager.h"
 #include "Run/RunStateList.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/SmallGameScene.h"
@@ -34,6 +39,8 @@ struct GameSceneState : ::testing::Test {
         game.zones->SetZone({3, 2, 0}, Zones::ZoneType::Dormitory, true);
         game.zones->SetRestrictedAllowed({3, 2, 0}, 4, true);
     }
+    Agents::PawnAgent& FirstPawn() { return *game.crew->GetPawnFor(game.crew->Crew()[0].get()); }
+    Agents::PawnWorker& FirstWorker() { return *FirstPawn().Object().GetComponent<Agents::PawnWorker>(); }
     Run::IRunStateParticipant& Participant(const std::string& name) {
         Run::IRunStateParticipant* p = game.runState->Find(name);
         EXPECT_NE(p, nullptr) << name;
@@ -67,7 +74,16 @@ TEST_F(GameSceneState, SavedParticipantsRoundTrip) {
         {"zones", [](GameSceneState& t) { t.game.zones->ClearAllZonesAt({3, 2, 0}); }},
         {"hazards", [](GameSceneState& t) { t.game.fire->ExtinguishAtCell({1, 1, 0}); }},
         {"alerts", [](GameSceneState& t) { t.game.alerts->Remove("Fire:1,1,0"); }},
+        {"jobBoard", [](GameSceneState& t) { t.game.jobs->ClearAllTasks(); }},
+        {"crew", [](GameSceneState& t) { t.FirstPawn().TeleportTo({5, 5, 0}); }},
     };
+    // A task on the board, reserved by the first worker.
+    auto task = std::make_shared<Jobs::JobTask>(Jobs::TaskType::BuildWall, Engine::CellCoord{6, 6, 0},
+                                                std::make_shared<Jobs::WorkCellList>(1, Engine::CellCoord{5, 6, 0}),
+                                                2, 3.0f);
+    game.jobs->AddTask(task);
+    Jobs::JobTaskPtr claimed;
+    ASSERT_TRUE(game.jobs->TryClaimBestTask({1, 1, 0}, FirstWorker().PawnId(), claimed));
     Sim::Alerts::AlertData alert;
     alert.Type = Sim::Alerts::AlertType::Fire;
     alert.Message = "Fire detected";
@@ -103,7 +119,8 @@ TEST_F(GameSceneState, ADamagedRecordIsRefusedAndChangesNothing) {
         {{"Alloys", -3}, {"Electronics", 1}, {"Substrate", 1}, {"Fuel", 1}},
         {{"day", "three"}, {"collapse", 0.1}, {"secondsIntoDay", 0}},
         {{"frameCount", 3}, {"time", 1.0}, {"random", "12x"}},
-        Engine::Json::array({{{"type", 99}, {"amount", 5}, {"x", 1}, {"y", 1}}}),
+        {{"slots", Engine::Json::array({{{"type", 99}, {"amount", 5}, {"x", 1}, {"y", 1}, {"reserved", 0}}})},
+         {"free", Engine::Json::array()}},
         Engine::Json::object(),
         Engine::Json::object(),
         Engine::Json::object(),

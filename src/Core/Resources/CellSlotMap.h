@@ -76,6 +76,33 @@ public:
         return entries;
     }
 
+    // The slots as they lie, an empty one for each free slot, and the free slots (the most
+    // recently freed last): with both, Restore lays out a map that walks and reuses slots as
+    // this one does.
+    using SlotList = std::vector<std::optional<std::pair<Engine::CellCoord, T>>>;
+    SlotList Slots() const {
+        SlotList out;
+        out.reserve(_slots.size());
+        for (const auto& slot : _slots)
+            out.push_back(slot.value ? std::optional(std::pair(slot.cell, *slot.value)) : std::nullopt);
+        return out;
+    }
+    const std::vector<int>& FreeSlots() const { return _free; }
+    // The caller hands a layout read from Slots and FreeSlots: no cell twice, and the free
+    // slots are exactly the empty ones.
+    void Restore(SlotList slots, std::vector<int> free) {
+        Clear();
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i]) {
+                _index[slots[i]->first] = static_cast<int>(i);
+                _slots.push_back({slots[i]->first, std::move(slots[i]->second)});
+            } else {
+                _slots.emplace_back();
+            }
+        }
+        _free = std::move(free);
+    }
+
 private:
     struct Slot {
         Engine::CellCoord cell;

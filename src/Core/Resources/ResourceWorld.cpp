@@ -146,13 +146,19 @@ bool ResourceWorld::TrySpawn(const std::shared_ptr<const ResourceDefSO>& def, in
 
 ResourceStack* ResourceWorld::CreateStack(const std::shared_ptr<const ResourceDefSO>& def, int units,
                                           Engine::CellCoord cell) {
+    ResourceStack* stack = MakeStack(def, units, cell);
+    _stackAt.Set(cell, stack);
+    return stack;
+}
+
+ResourceStack* ResourceWorld::MakeStack(const std::shared_ptr<const ResourceDefSO>& def, int units,
+                                        Engine::CellCoord cell) {
     Engine::SceneObject* parent = stackParent ? stackParent : &Object();
     ResourceStack& stack = stackTemplate->Instantiate(GetScene(), parent);
     stack.Object().position = WorldPositionOf(cell);
     stack.Initialise(def, units, cell);
     stack.SetWorld(this);
     _made.push_back(&stack);
-    _stackAt.Set(cell, &stack);
     return &stack;
 }
 

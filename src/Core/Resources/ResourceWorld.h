@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Core/ResourceType.h"
@@ -77,11 +78,17 @@ public:
 
     void NotifyStackDestroyed(ResourceStack& stack);
 
+    // One registry slot of a saved run: its stack and the units reserved on it.
+    struct SavedSlot {
+        SavedResourceStack stack;
+        int reserved = 0;
+    };
+
     void CaptureSaveState(std::vector<SavedResourceStack>& outStacks) const;
     void ApplySaveState(const std::vector<SavedResourceStack>& stacks);
 
-    // Run state: the stacks (kind, units, cell; reservations belong to the tasks that hold
-    // them). The invariants: no stack holds or reserves a negative amount or reserves more
+    // Run state: the registry slot by slot (kind, units, cell and reserved units of each stack)
+    // with its free slots. The invariants: no stack holds or reserves a negative amount or reserves more
     // than it holds.
     std::string RunStateName() const override { return "resourceStacks"; }
     Engine::Json CaptureState() const override;
@@ -99,6 +106,9 @@ private:
     ResourceStack* LiveStackAtOrForget(Engine::CellCoord cell);
     Engine::Vec2 WorldPositionOf(Engine::CellCoord cell) const;
     ResourceStack* CreateStack(const std::shared_ptr<const ResourceDefSO>& def, int units, Engine::CellCoord cell);
+    // A new stack object, not yet in the registry.
+    ResourceStack* MakeStack(const std::shared_ptr<const ResourceDefSO>& def, int units, Engine::CellCoord cell);
+    void RestoreLayout(const std::vector<std::optional<SavedSlot>>& slots, std::vector<int> free);
 
     std::map<ResourceType, std::shared_ptr<const ResourceDefSO>> _defByType;
     CellSlotMap<ResourceStack*> _stackAt;

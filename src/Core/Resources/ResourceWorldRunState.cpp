@@ -1,9 +1,14 @@
 #include "Core/Resources/ResourceWorld.h"
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "Core/Resources/ResourceStack.h"
 #include "Engine/JsonRead.h"
+#include "Engine/Scene.h"
+#include "Engine/SceneObject.h"
 #include "Run/StateHasher.h"
 
 namespace Tolvaran::Core::Resources {
@@ -27,28 +32,122 @@ bool ReadSavedStack(const Engine::Json& record, SavedResourceStack& out, std::st
 
 }  // namespace
 
-Engine::Json ResourceWorld::CaptureState() const {
-    std::vector<SavedResourceStack> stacks;
-    CaptureSaveState(stacks);
-    Engine::Json out = Engine::Json::array();
-    for (const auto& s : stacks)
-        out.push_back({{"type", static_cast<int>(s.type)}, {"amount", s.amount}, {"x", s.cell.x}, {"y", s.cell.y}});
-    return out;
-}
+namespace {
 
-bool ResourceWorld::RestoreState(const Engine::Json& state, std::string& reason) {
-    if (!state.is_array()) {
-        reason = "the stacks are not a list";
+bool ReadSlot(const Engine::Json& record, ResourceWorld::SavedSlot& out, std::string& reason) {
+    if (!ReadSavedStack(record, out.stack, reason) || !Engine::ReadMember(record, "reserved", out.reserved, reason))
+        return false;
+    if (out.stack.amount <= 0 || out.reserved < 0 || out.reserved > out.stack.amount) {
+        reason = "a stack of no units or reserving more than it holds at " + CellText(out.stack.cell);
         return false;
     }
-    std::vector<SavedResourceStack> stacks;
-    for (const auto& record : state) {
-        SavedResourceStack saved;
-        if (!ReadSavedStack(record, saved, reason)) return false;
-        stacks.push_back(saved);
-    }
-    ApplySaveState(stacks);
     return true;
+}
+
+// The free slots must be exactly the empty ones, each once.
+bool FreeSlotsMatch(const std::vector<int>& free, const std::vector<bool>& empty) {
+    std::vector<bool> seen(empty.size(), false);
+    std::size_t emptyCount = 0;
+    for (bool e : empty) emptyCount += e ? 1 : 0;
+    if (free.size() != emptyCount) return false;
+    for (int slot : free) {
+        if (slot < 0 || slot >= static_cast<int>(empty.size())) return false;
+        const auto i = static_cast<std::size_t>(slot);
+        if (!empty[i] || seen[i]) return false;
+        seen[i] = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The registry as it lies: every slot in order (null for a free one) with its stack's kind,
+// units and reserved units, and the free slots in the order they are handed out again. The
+// slot order decides every tie between stacks, so a loaded run walks them as the saved one did.
+Engine::Json ResourceWorld::CaptureState() const {
+    Engine::Json slots = Engine::Json::array();
+    std::vector<int> free = _stackAt.FreeSlots();
+    const auto layout = _stackAt.Slots();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const ResourceStack* stack = layout[i] ? layout[i]->second : nullptr;
+        if (!stack || stack->IsDestroyed() || !stack->Def()) {
+            slots.push_back(nullptr);
+            // A destroyed stack's slot is freed at the end of its frame.
+            if (layout[i]) free.push_back(static_cast<int>(i));
+            continue;
+        }
+        slots.push_back({{"type", static_cast<int>(stack->Def()->resourceType)},
+                         {"amount", stack->Amount()},
+                         {"x", stack->Cell().x},
+                         {"y", stack->Cell().y},
+                         {"reserved", stack->ReservedUnits()}});
+    }
+    return {{"slots", std::move(slots)}, {"free", std::move(free)}};
+}
+
+// Every slot is read and checked before anything changes. The stacks the file's own list
+// already laid are kept (their objects stay) and put in their saved slots.
+bool ResourceWorld::RestoreState(const Engine::Json& state, std::string& reason) {
+    const Engine::Json* list = state.is_object() && state.contains("slots") ? &state.at("slots") : nullptr;
+    std::vector<int> free;
+    if (!list || !list->is_array() || !Engine::ReadMember(state, "free", free, reason)) {
+        if (!list || !list->is_array()) reason = "field \"slots\" is missing or not a list";
+        return false;
+    }
+    std::vector<std::optional<SavedSlot>> slots;
+    std::vector<bool> empty;
+    std::unordered_set<Engine::CellCoord> cells;
+    for (const auto& record : *list) {
+        empty.push_back(record.is_null());
+        if (record.is_null()) {
+            slots.emplace_back();
+            continue;
+        }
+        SavedSlot saved;
+        if (!ReadSlot(record, saved, reason)) return false;
+        const auto def = GetDef(saved.stack.type);
+        if (!def || saved.stack.amount > std::max(1, def->StackLimit()) || !IsStackableGround(saved.stack.cell) ||
+            !cells.insert(saved.stack.cell).second) {
+            reason = "a stack that cannot lie at " + CellText(saved.stack.cell);
+            return false;
+        }
+        slots.emplace_back(saved);
+    }
+    if (!FreeSlotsMatch(free, empty)) {
+        reason = "the free slots are not the empty ones";
+        return false;
+    }
+    RestoreLayout(slots, std::move(free));
+    return true;
+}
+
+void ResourceWorld::RestoreLayout(const std::vector<std::optional<SavedSlot>>& slots, std::vector<int> free) {
+    std::unordered_map<Engine::CellCoord, ResourceStack*> lying;
+    for (ResourceStack* stack : AllStacks()) lying[stack->Cell()] = stack;
+    CellSlotMap<ResourceStack*>::SlotList layout;
+    for (const auto& slot : slots) {
+        if (!slot) {
+            layout.emplace_back();
+            continue;
+        }
+        const SavedResourceStack& saved = slot->stack;
+        const auto def = GetDef(saved.type);
+        ResourceStack* stack = nullptr;
+        auto it = lying.find(saved.cell);
+        if (it != lying.end() && it->second->Def() == def) {
+            stack = it->second;
+            lying.erase(it);
+            stack->SetAmount(saved.amount);
+        } else {
+            stack = MakeStack(def, saved.amount, saved.cell);
+        }
+        stack->Unreserve(stack->ReservedUnits());
+        stack->ReserveUpTo(slot->reserved);
+        layout.emplace_back(std::pair(saved.cell, stack));
+    }
+    for (auto& [cell, stack] : lying)
+        if (!stack->Object().IsDestroyQueued()) GetScene().Destroy(stack->Object());
+    _stackAt.Restore(std::move(layout), std::move(free));
 }
 
 void ResourceWorld::AddToStateHash(Run::StateHasher& hash) const {

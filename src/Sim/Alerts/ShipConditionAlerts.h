@@ -50,6 +50,24 @@ public:
 
     int PushedCount() const { return _pushed; }
 
+    // What the watch remembers between checks: the time since the last one, which alerts it
+    // shows, and how many it pushed. A loaded run goes on with the saved one.
+    struct WatchState {
+        float timer = 0.0f;
+        bool lowOxygenShown = false;
+        bool lowFoodShown = false;
+        bool crewCriticalShown = false;
+        int pushed = 0;
+    };
+    WatchState Watch() const { return {_timer, _lowOxygenShown, _lowFoodShown, _crewCriticalShown, _pushed}; }
+    void SetWatch(const WatchState& w) {
+        _timer = w.timer;
+        _lowOxygenShown = w.lowOxygenShown;
+        _lowFoodShown = w.lowFoodShown;
+        _crewCriticalShown = w.crewCriticalShown;
+        _pushed = w.pushed;
+    }
+
 private:
     void Report(const std::optional<AlertData>& alert, const char* key, bool& shown);
     const Agents::IRoomOxygen* Oxygen() const;

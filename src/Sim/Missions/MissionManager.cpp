@@ -6,6 +6,7 @@
 
 #include "Agents/CrewManager.h"
 #include "Agents/PawnAgent.h"
+#include "Agents/PawnWorker.h"
 #include "Build/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
@@ -238,7 +239,9 @@ bool MissionManager::CreatePersonalLaunchTask(PendingLaunch& plan, CrewMember& c
     auto task = std::make_shared<Jobs::JobTask>(Jobs::TaskType::LaunchMission, workCells->front(), workCells,
                                                 launchTaskPriority, 2.0f);
     task->IsPersonal = true;
-    task->OwnerPawnId = pawn->Object().Id();
+    // The worker's own id: after a load it is the saved one, not the new object's.
+    const auto* worker = pawn->Object().GetComponent<Agents::PawnWorker>();
+    task->OwnerPawnId = worker ? worker->PawnId() : pawn->Object().Id();
     task->MissionDurationDays = plan.DurationDays;
     task->MissionFocus = plan.Focus;
     task->MissionPlanId = plan.PlanId;
@@ -351,14 +354,31 @@ void MissionManager::DropFromPlan(PendingLaunch& plan, std::size_t index) {
     std::erase(plan.ReadyCrew, m);
 }
 
+Jobs::JobTaskPtr MissionManager::FindPostedLaunchTask(const PendingLaunch& plan, CrewMember& crew) const {
+    if (!jobs || !crewManager) return nullptr;
+    Agents::PawnAgent* pawn = crewManager->GetPawnFor(&crew);
+    const auto* worker = pawn ? pawn->Object().GetComponent<Agents::PawnWorker>() : nullptr;
+    if (!worker) return nullptr;
+    for (const Jobs::JobTaskPtr& t : jobs->Tasks())
+        if (t && !t->Cancelled && t->Type == Jobs::TaskType::LaunchMission && t->MissionPlanId == plan.PlanId &&
+            t->OwnerPawnId == worker->PawnId())
+            return t;
+    return nullptr;
+}
+
 // A member still to arrive needs a live launch task on the board: one lost (the board was
 // cleared by a load, say) is made again while the member's pawn is on the ship.
 bool MissionManager::EnsureLaunchTask(PendingLaunch& plan, std::size_t index) {
     if (plan.LaunchTasks.size() < plan.AssignedCrew.size()) plan.LaunchTasks.resize(plan.AssignedCrew.size());
-    const Jobs::JobTaskPtr& task = plan.LaunchTasks[index];
+    Jobs::JobTaskPtr& task = plan.LaunchTasks[index];
     if (task && !task->Cancelled && jobs) {
         const auto& tasks = jobs->Tasks();
         if (std::find(tasks.begin(), tasks.end(), task) != tasks.end()) return true;
+    }
+    // A loaded board brings the member's launch task back: take it instead of posting another.
+    if (Jobs::JobTaskPtr posted = FindPostedLaunchTask(plan, *plan.AssignedCrew[index])) {
+        task = std::move(posted);
+        return true;
     }
     auto workCells = std::make_shared<Jobs::WorkCellList>();
     if (!TryGetAnyCommandWorkCells(*workCells)) return false;

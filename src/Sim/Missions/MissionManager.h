@@ -132,6 +132,7 @@ private:
     void PushAlert(const std::string& text, Alerts::AlertType type);
     int PlaceReward(Core::ResourceType type, int amount, Engine::CellCoord near);
     void DropFromPlan(PendingLaunch& plan, std::size_t index);
+    Jobs::JobTaskPtr FindPostedLaunchTask(const PendingLaunch& plan, Agents::CrewMember& crew) const;
     bool EnsureLaunchTask(PendingLaunch& plan, std::size_t index);
     int CrewIndex(const Agents::CrewMember* crew) const;
     Agents::CrewMember* CrewAt(int index) const;

@@ -1,9 +1,11 @@
 #include "UI/Alerts/AlertsRunState.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Engine/JsonRead.h"
 #include "Run/StateHasher.h"
+#include "Sim/Alerts/ShipConditionAlerts.h"
 #include "UI/Alerts/AlertItemUI.h"
 #include "UI/Alerts/AlertStackUI.h"
 
@@ -73,8 +75,35 @@ Json AlertsRunState::CaptureState() const {
     for (const AlertData& row : _stack.SavedRows()) rows.push_back(RowJson(row));
     Json lastPush = Json::array();
     for (const auto& [key, time] : _stack.LastPushTimes()) lastPush.push_back({{"key", key}, {"time", time}});
-    return {{"pushed", _stack.PushedCount()}, {"rows", rows}, {"lastPush", lastPush}};
+    Json out = {{"pushed", _stack.PushedCount()}, {"rows", rows}, {"lastPush", lastPush}};
+    if (_conditions) {
+        const auto w = _conditions->Watch();
+        out["conditions"] = {{"timer", w.timer},
+                             {"lowOxygenShown", w.lowOxygenShown},
+                             {"lowFoodShown", w.lowFoodShown},
+                             {"crewCriticalShown", w.crewCriticalShown},
+                             {"pushed", w.pushed}};
+    }
+    return out;
 }
+
+namespace {
+
+// The watch's record is optional: a run saved before it was kept starts the watch afresh.
+bool ReadWatch(const Json& state, std::optional<Sim::Alerts::ShipConditionAlerts::WatchState>& out,
+               std::string& reason) {
+    if (!state.contains("conditions")) return true;
+    const Json& c = state.at("conditions");
+    Sim::Alerts::ShipConditionAlerts::WatchState w;
+    if (!ReadMember(c, "timer", w.timer, reason) || !ReadMember(c, "lowOxygenShown", w.lowOxygenShown, reason) ||
+        !ReadMember(c, "lowFoodShown", w.lowFoodShown, reason) ||
+        !ReadMember(c, "crewCriticalShown", w.crewCriticalShown, reason) || !ReadMember(c, "pushed", w.pushed, reason))
+        return false;
+    out = w;
+    return true;
+}
+
+}  // namespace
 
 bool AlertsRunState::RestoreState(const Json& state, std::string& reason) {
     int pushed = 0;
@@ -97,7 +126,10 @@ bool AlertsRunState::RestoreState(const Json& state, std::string& reason) {
         if (!ReadMember(record, "key", key, reason) || !ReadMember(record, "time", time, reason)) return false;
         lastPush[key] = time;
     }
+    std::optional<Sim::Alerts::ShipConditionAlerts::WatchState> watch;
+    if (!ReadWatch(state, watch, reason)) return false;
     _stack.RestoreRows(rows, std::move(lastPush), pushed);
+    if (watch && _conditions) _conditions->SetWatch(*watch);
     return true;
 }
 

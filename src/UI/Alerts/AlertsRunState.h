@@ -1,17 +1,23 @@
 #pragma once
 #include "Run/RunStateParticipant.h"
 
+namespace Tolvaran::Sim::Alerts {
+class ShipConditionAlerts;
+}
+
 namespace Tolvaran::UI::Alerts {
 
 class AlertStackUI;
 
 // The alert stack's part of the run: how many alerts were accepted, the rows shown now with
-// their expiry, and the cool-down clock of every key.
+// their expiry, the cool-down clock of every key, and what the crew-condition watch that feeds
+// it remembers between its checks.
 // The invariants: the stack never shows more rows than it allows, and every row it lists is
 // one it holds.
 class AlertsRunState : public Run::IRunStateParticipant {
 public:
-    explicit AlertsRunState(AlertStackUI& stack) : _stack(stack) {}
+    explicit AlertsRunState(AlertStackUI& stack, Sim::Alerts::ShipConditionAlerts* conditions = nullptr)
+        : _stack(stack), _conditions(conditions) {}
 
     std::string RunStateName() const override { return "alerts"; }
     Engine::Json CaptureState() const override;
@@ -22,6 +28,7 @@ public:
 
 private:
     AlertStackUI& _stack;
+    Sim::Alerts::ShipConditionAlerts* _conditions;
 };
 
 }  // namespace Tolvaran::UI::Alerts
