@@ -59,6 +59,12 @@ public:
     bool QuitRequested() const { return _quitRequested; }
 
     int NextObjectId() { return ++_lastObjectId; }
+    int LastObjectId() const { return _lastObjectId; }
+    // Later objects get ids above `id` (a loaded run goes on numbering as the saved one did);
+    // never lowered, so no two live objects share an id.
+    void RaiseLastObjectIdTo(int id) {
+        if (id > _lastObjectId) _lastObjectId = id;
+    }
 
     // The one live instance of a kind of component (run context, audio manager, ...).
     template <typename T>

@@ -5,6 +5,7 @@
 
 #include "Engine/Files.h"
 #include "Engine/Host.h"
+#include "Engine/JsonRead.h"
 #include "Engine/Scene.h"
 #include "Headless/Monkey.h"
 #include "Headless/Progress.h"
@@ -53,6 +54,20 @@ void ApplyStartSpeed(Engine::Scene& scene, float speed) {
     a.speed = speed;
     std::string reason;
     ScenarioActions(scene).Apply(a, reason);
+}
+
+// A saved run goes on at the frame time and game speed it was saved with, when the file has
+// them, so the continuation is the run that never stopped; otherwise at the defaults.
+void TakeSavedPace(const Save::SaveGameService& service, Scenario& scenario) {
+    const Engine::Json* clock = service.PendingRunState("hostClock");
+    if (!clock) return;
+    float frameTime = 0.0f, timeScale = 0.0f;
+    std::string ignored;
+    if (Engine::ReadMember(*clock, "frameTime", frameTime, ignored) && frameTime >= kMinFrameTime &&
+        frameTime <= kMaxFrameTime)
+        scenario.frameTime = frameTime;
+    // A run saved while paused goes on at normal speed: a headless run has nobody to resume it.
+    if (Engine::ReadMember(*clock, "timeScale", timeScale, ignored) && timeScale > 0.0f) scenario.speed = timeScale;
 }
 
 std::vector<std::string> CatalogueIds(Engine::Scene& scene) {
@@ -187,10 +202,11 @@ int RunSavedGame(Engine::Host& host, const HeadlessRunOptions& options) {
         std::fprintf(stderr, "skyvane: save refused: %s\n", error.c_str());
         return 2;
     }
-    // The saved run goes on for the days asked, at normal speed, with no scripted actions.
+    // The saved run goes on for the days asked, with no scripted actions.
     Scenario scenario;
     scenario.days = savedDay + (options.daysOverride >= 0 ? options.daysOverride : 10);
     scenario.seed = options.seedGiven ? options.seed : 1;
+    TakeSavedPace(service, scenario);
     host.scenes.LoadScene("Main");
     ScenarioLimits limits = LimitsForGameScene(*host.scenes.ActiveScene());
     return RunGameLoop(host, scenario, limits, options);

@@ -11,9 +11,14 @@ namespace Tolvaran::Run {
 
 Engine::Json HostClockState::CaptureState() const {
     // The random state as text: JSON numbers do not carry 64 unsigned bits everywhere.
+    // The frame time and speed are the runner's, not restored here: a headless continuation
+    // reads them to run on as the saved run did.
     return {{"frameCount", _host.time.frameCount},
             {"time", _host.time.time},
-            {"random", std::to_string(_host.random.State())}};
+            {"random", std::to_string(_host.random.State())},
+            {"lastObjectId", _host.LastObjectId()},
+            {"frameTime", _host.time.unscaledDeltaTime},
+            {"timeScale", _host.time.timeScale}};
 }
 
 bool HostClockState::RestoreState(const Engine::Json& state, std::string& reason) {
@@ -33,9 +38,13 @@ bool HostClockState::RestoreState(const Engine::Json& state, std::string& reason
         reason = "the clock is negative";
         return false;
     }
+    int lastObjectId = 0;  // absent from older saves
+    if (state.contains("lastObjectId") && !Engine::ReadMember(state, "lastObjectId", lastObjectId, reason)) return false;
     _host.time.frameCount = frameCount;
     _host.time.time = time;
     _host.random.Seed(randomState);
+    // Pawn ids are object ids: a recruit after the load is numbered as in the run that never stopped.
+    _host.RaiseLastObjectIdTo(lastObjectId);
     return true;
 }
 

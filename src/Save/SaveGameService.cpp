@@ -30,10 +30,11 @@ namespace {
 const char* const kMissingCore = "Missing core scene references (Build/Phase/Resources/Crew).";
 
 // The run-state entries the file's own keys carry whole; every other participant of the run
-// is saved under "runState" by its name. Construction, the stacks, the crew and the job board
-// are there too, with what the file's keys leave out (tasks, work in flight, reservations).
+// is saved under "runState" by its name. Construction, the stacks, the crew, the job board and
+// the utilities are there too, with what the file's keys leave out (tasks, work in flight,
+// reservations, today's budgets, the door record).
 const std::set<std::string>& CarriedByFileKeys() {
-    static const std::set<std::string> names{"dayClock", "zones", "missions", "utilities"};
+    static const std::set<std::string> names{"dayClock", "zones", "missions"};
     return names;
 }
 
@@ -235,6 +236,11 @@ bool SaveGameService::ParseFileText(std::string text, SaveGameData& out, std::st
         }
     }
     return SaveGameFromJson(document.Root(), limits, out, reason);
+}
+
+const Json* SaveGameService::PendingRunState(const std::string& name) const {
+    if (!_pendingLoad || !_pendingLoad->runState.is_object() || !_pendingLoad->runState.contains(name)) return nullptr;
+    return &_pendingLoad->runState.at(name);
 }
 
 bool SaveGameService::QueueLoadFromDisk(std::string& error) {

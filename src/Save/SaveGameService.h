@@ -36,6 +36,8 @@ public:
 
     std::string SavePath() const;
     bool HasPendingLoad() const { return _pendingLoad.has_value(); }
+    // The pending save's entry of one run-state participant, or null when it has none.
+    const Engine::Json* PendingRunState(const std::string& name) const;
     bool HasSaveFile() const;
 
     // Writes the scene's systems to the file. False with the reason; the game and the earlier

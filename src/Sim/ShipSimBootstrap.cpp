@@ -1,6 +1,7 @@
 #include "Sim/ShipSimBootstrap.h"
 
 #include "Engine/Host.h"
+#include "Engine/JsonRead.h"
 #include "Grid/RoomDetector.h"
 
 namespace Tolvaran::Sim {
@@ -62,6 +63,52 @@ void ShipSimBootstrap::RebuildAll() {
         overlayController->Initialise(grid, &_rooms);
         overlayController->Redraw();
     }
+}
+
+Engine::Json ShipSimBootstrap::CaptureState() const {
+    Engine::Json air = Engine::Json::array();
+    for (const auto& [id, room] : _rooms) air.push_back({{"id", id}, {"cells", room.Volume()}, {"oxygen", room.Oxygen}});
+    return {{"pending", _pending}, {"timer", _rebuildTimer}, {"air", std::move(air)}};
+}
+
+bool ShipSimBootstrap::RestoreState(const Engine::Json& state, std::string& reason) {
+    if (!state.is_object() || !state.contains("air")) {
+        OnGridChanged();  // a run saved before the air was kept: the rooms are rebuilt
+        return true;
+    }
+    bool pending = false;
+    float timer = 0.0f;
+    if (!Engine::ReadMember(state, "pending", pending, reason) || !Engine::ReadMember(state, "timer", timer, reason))
+        return false;
+    const Engine::Json& list = state.at("air");
+    if (!list.is_array()) {
+        reason = "field \"air\" is not a list";
+        return false;
+    }
+    struct SavedAir {
+        int id = 0;
+        int cells = 0;
+        float oxygen = 0.0f;
+    };
+    std::vector<SavedAir> saved;
+    for (const Engine::Json& entry : list) {
+        SavedAir air;
+        if (!Engine::ReadMember(entry, "id", air.id, reason) || !Engine::ReadMember(entry, "cells", air.cells, reason) ||
+            !Engine::ReadMember(entry, "oxygen", air.oxygen, reason))
+            return false;
+        if (air.oxygen < 0.0f || air.cells < 0) {
+            reason = "a room of negative air or size";
+            return false;
+        }
+        saved.push_back(air);
+    }
+    for (const SavedAir& air : saved) {
+        auto it = _rooms.find(air.id);
+        if (it != _rooms.end() && it->second.Volume() == air.cells) it->second.Oxygen = air.oxygen;
+    }
+    _pending = pending;
+    _rebuildTimer = timer;
+    return true;
 }
 
 }  // namespace Tolvaran::Sim

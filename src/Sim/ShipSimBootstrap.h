@@ -33,14 +33,13 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    // Run state: none of its own. Rooms follow from the grid, so a restore only asks for a
-    // rebuild; the report counts the rooms of the last rebuild.
+    // Run state: the rooms follow from the grid; saved are the air in each room and a rebuild
+    // still waiting with its countdown. A restore puts the air into the rooms of the same id
+    // and size; a record without them only asks for a rebuild. The report counts the rooms of
+    // the last rebuild.
     std::string RunStateName() const override { return "rooms"; }
-    Engine::Json CaptureState() const override { return Engine::Json::object(); }
-    bool RestoreState(const Engine::Json&, std::string&) override {
-        OnGridChanged();
-        return true;
-    }
+    Engine::Json CaptureState() const override;
+    bool RestoreState(const Engine::Json& state, std::string& reason) override;
     void AddToStateHash(Run::StateHasher&) const override {}
     void AddToRunReport(Engine::Json& report) const override { report["rooms"] = static_cast<int>(_rooms.size()); }
     void CheckInvariants(std::vector<std::string>&) override {}

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "Engine/Json.h"
+
 namespace {
 
 struct Result {
@@ -89,6 +91,62 @@ TEST(Program, ASavedRunContinuesHeadless) {
     std::ifstream report(dir + "/r.json");
     std::string text((std::istreambuf_iterator<char>(report)), {});
     EXPECT_NE(text.find("\"day\": 3"), std::string::npos) << text.substr(0, 400);
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+Tolvaran::Engine::Json ReadJsonFile(const std::string& path) {
+    std::ifstream in(path);
+    Tolvaran::Engine::Json j;
+    std::string reason;
+    EXPECT_TRUE(Tolvaran::Engine::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}), j, reason))
+        << path << ": " << reason;
+    return j;
+}
+
+}  // namespace
+
+// The starter run straight to day 30, and the same run saved after its last action before then
+// and continued headless from the file to day 30: the two reports are the same, state hash and
+// every section (ship, crew, stores, air, power, alerts) alike.
+TEST(Program, ASavedRunGoesOnAsTheRunThatNeverStopped) {
+    using Tolvaran::Engine::Json;
+    constexpr int kDays = 30;
+    constexpr double kSaveAt = 400.0;  // game seconds: day 22, after the starter's actions at 360
+    const std::string dir = "/tmp/skyvane-cli-continue-" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Json starter = ReadJsonFile(std::string(SKYVANE_DEFAULT_ASSET_DIR) + "/Scenarios/starter.json");
+    Json before = Json::array();
+    for (const Json& action : starter["actions"]) {
+        const double at = action["at"].get<double>();
+        // An action between the save and day 30 would be played by one run only.
+        ASSERT_TRUE(at < kSaveAt || at > kDays * 18.0) << "the starter acts at " << at << "; move the save";
+        if (at < kSaveAt) before.push_back(action);
+    }
+    starter["days"] = kDays;
+    std::ofstream(dir + "/straight.json") << starter.dump();
+    before.push_back({{"at", kSaveAt}, {"do", "save"}});
+    starter["actions"] = before;
+    starter["days"] = 23;  // stops soon after the save
+    std::ofstream(dir + "/saving.json") << starter.dump();
+
+    Result straight = RunProgram("--scenario " + dir + "/straight.json --report " + dir + "/straight-report.json " +
+                                 "--data-dir " + dir + "/straight");
+    ASSERT_EQ(straight.status, 0) << straight.output;
+    Result saving = RunProgram("--scenario " + dir + "/saving.json --data-dir " + dir);
+    ASSERT_EQ(saving.status, 0) << saving.output;
+    const int savedDay = ReadJsonFile(dir + "/savegame.json")["day"].get<int>();
+    ASSERT_LT(savedDay, kDays);
+    Result resumed = RunProgram("--load " + dir + "/savegame.json --days " + std::to_string(kDays - savedDay) +
+                                " --report " + dir + "/resumed-report.json --data-dir " + dir + "/resumed");
+    ASSERT_EQ(resumed.status, 0) << resumed.output;
+
+    const Json a = ReadJsonFile(dir + "/straight-report.json"), b = ReadJsonFile(dir + "/resumed-report.json");
+    EXPECT_EQ(a["day"], kDays);
+    EXPECT_EQ(a["stateHash"], b["stateHash"]);
+    EXPECT_TRUE(a == b) << Json::diff(a, b).dump().substr(0, 2000);
     std::filesystem::remove_all(dir);
 }
 

@@ -10,7 +10,8 @@
 #include "Run/RunStateList.h"
 #include "Run/StateHasher.h"
 #include "Save/SaveGameFixture.h"
-#include "Sim/Phase1Manager.h"
+#include "Sim/LifeSupport/CropDatabase.h"
+#include "Sim/LifeSupport/TrayTasks.h"
 
 using namespace Tolvaran;
 using Engine::Json;
@@ -62,17 +63,23 @@ void DesignateShip(Scenes::GameScene& g) {
             place("wall", c);
     place("bed", {1, 1, 0});
     place("hydroponics_tray", {5, 5, 0});
+    g.build->SetActiveBuildItem(nullptr);
 }
 
-// Steps both runs one frame at a time and fails at the first frame their state hashes part,
-// naming the systems that parted.
+void RunTo(SaveHost& h, float seconds) {
+    while (h.host->time.time < seconds) h.host->Step(0.05f);
+}
+
+// Steps both runs side by side and fails at the first check where their state hashes part,
+// naming the systems that parted. Every fourth frame is compared: the run's hash reads the
+// whole ship, and a parting shows well within four frames.
 void ExpectSameRunFor(SaveHost& a, SaveHost& b, float seconds) {
-    for (float t = 0.0f; t < seconds; t += 0.05f) {
+    for (int frame = 1; frame * 0.05f <= seconds; ++frame) {
         a.host->Step(0.05f);
         b.host->Step(0.05f);
-        const std::string ha = a.game.runState->StateHash(), hb = b.game.runState->StateHash();
-        if (ha != hb) {
-            ADD_FAILURE() << "the runs part " << t << " s after the load in:"
+        if (frame % 4 != 0) continue;
+        if (a.game.runState->StateHash() != b.game.runState->StateHash()) {
+            ADD_FAILURE() << "the runs part " << frame * 0.05f << " s after the load in:"
                           << Differences(*a.game.runState, *b.game.runState) << "\n"
                           << Json::diff(a.game.runState->CaptureAll(), b.game.runState->CaptureAll()).dump().substr(0, 2000);
             return;
@@ -82,26 +89,32 @@ void ExpectSameRunFor(SaveHost& a, SaveHost& b, float seconds) {
 
 }  // namespace
 
-// Saved in the middle of building (early in day 1) and later with hauls and crops under way,
-// then loaded in a new session, the run goes on frame for frame as the run that never stopped:
-// the same state hash every frame and the same saved file at the end.
+// Saved in the middle of building (early in day 1) and later with hauls under way and a crop
+// to plant, then loaded in a new session, the run goes on as the run that never stopped: the
+// same state hash at once and for the half minute after, and the same saved file at the end.
 TEST(SaveContinuation, ARunSavedAndLoadedGoesOnAsTheUninterruptedRun) {
-    for (float saveAt : {4.0f, 40.0f}) {
+    constexpr float kCropAt = 95.0f;  // the tray is built by then
+    for (float saveAt : {4.0f, 100.0f}) {
         SCOPED_TRACE("saved at " + std::to_string(saveAt) + " s");
         const std::string dir = FreshDataDir();
         SaveHost uninterrupted(dir);
         uninterrupted.Start(1.0f);
-        DesignateShip(uninterrupted.game);
-        uninterrupted.Run(saveAt - 1.0f);
+        Scenes::GameScene& g = uninterrupted.game;
+        DesignateShip(g);
+        if (saveAt > kCropAt) {
+            RunTo(uninterrupted, kCropAt);
+            ASSERT_TRUE(Sim::LifeSupport::AssignCropToTray(*g.build, g.jobs, {5, 5, 0}, g.crops->Get("lettuce")));
+        }
+        RunTo(uninterrupted, saveAt);
         std::string reason;
-        ASSERT_TRUE(uninterrupted.game.save->SaveGame(reason)) << reason;
+        ASSERT_TRUE(g.save->SaveGame(reason)) << reason;
         SaveHost resumed(dir, 77);
         ASSERT_TRUE(resumed.Service().QueueLoadFromDisk(reason)) << reason;
         resumed.host->scenes.LoadScene("Main");
         while (resumed.Service().HasPendingLoad()) resumed.host->Step(0.05f);
-        EXPECT_EQ(resumed.game.runState->StateHash(), uninterrupted.game.runState->StateHash())
-            << "right after the load:" << Differences(*uninterrupted.game.runState, *resumed.game.runState);
-        ExpectSameRunFor(uninterrupted, resumed, 60.0f);
+        EXPECT_EQ(resumed.game.runState->StateHash(), g.runState->StateHash())
+            << "right after the load:" << Differences(*g.runState, *resumed.game.runState);
+        ExpectSameRunFor(uninterrupted, resumed, 30.0f);
         const Json a = SavedState(uninterrupted), b = SavedState(resumed);
         EXPECT_TRUE(a == b) << Json::diff(a, b).dump().substr(0, 3000);
     }

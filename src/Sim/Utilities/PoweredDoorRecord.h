@@ -30,6 +30,13 @@ public:
     // Days watched, and the days among them on which a powered door had no power.
     int DaysWatched() const { return _daysWatched; }
     int DaysUnpowered() const { return _daysUnpowered; }
+    // The day last looked at; with the two counts, what a loaded run goes on from.
+    int LastDay() const { return _lastDay; }
+    void Restore(int lastDay, int daysWatched, int daysUnpowered) {
+        _lastDay = lastDay;
+        _daysWatched = daysWatched;
+        _daysUnpowered = daysUnpowered;
+    }
 
 private:
     int _lastDay = 0;

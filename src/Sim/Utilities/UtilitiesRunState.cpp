@@ -1,6 +1,7 @@
 #include "Sim/Utilities/UtilitiesRunState.h"
 
 #include "Build/BuildController.h"
+#include "Engine/JsonRead.h"
 #include "Run/StateHasher.h"
 #include "Sim/Utilities/PoweredDoorRecord.h"
 #include "Sim/Utilities/UtilitiesState.h"
@@ -21,10 +22,32 @@ void HashCellMap(Run::StateHasher& hash, const Map& map) {
 
 }  // namespace
 
-Engine::Json UtilitiesRunState::CaptureState() const { return CaptureUtilities(_power, _water, _waste); }
+Engine::Json UtilitiesRunState::CaptureState() const {
+    Engine::Json state = CaptureUtilities(_power, _water, _waste);
+    if (_doorRecord)
+        state["poweredDoorDays"] = {{"lastDay", _doorRecord->LastDay()},
+                                    {"watched", _doorRecord->DaysWatched()},
+                                    {"unpowered", _doorRecord->DaysUnpowered()}};
+    return state;
+}
 
+// The door record's days are optional: a run saved before they were kept counts afresh.
 bool UtilitiesRunState::RestoreState(const Engine::Json& state, std::string& reason) {
-    return RestoreUtilities(state, _power, _water, _waste, reason);
+    int lastDay = 0, watched = 0, unpowered = 0;
+    const bool hasDoorDays = state.is_object() && state.contains("poweredDoorDays");
+    if (hasDoorDays) {
+        const Engine::Json& days = state.at("poweredDoorDays");
+        if (!Engine::ReadMember(days, "lastDay", lastDay, reason) || !Engine::ReadMember(days, "watched", watched, reason) ||
+            !Engine::ReadMember(days, "unpowered", unpowered, reason))
+            return false;
+        if (watched < 0 || unpowered < 0 || unpowered > watched) {
+            reason = "the powered doors' days are out of range";
+            return false;
+        }
+    }
+    if (!RestoreUtilities(state, _power, _water, _waste, reason)) return false;
+    if (hasDoorDays && _doorRecord) _doorRecord->Restore(lastDay, watched, unpowered);
+    return true;
 }
 
 void UtilitiesRunState::AddToStateHash(Run::StateHasher& hash) const {

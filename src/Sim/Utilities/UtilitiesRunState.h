@@ -16,11 +16,11 @@ class PoweredDoorRecord;
 // and today's budgets. The report gets the sections "power", "water" and "waste"; the
 // invariants keep every stored amount and budget finite, non-negative and within its device.
 // With a door record, "power.poweredDoors" also tells on how many days a powered door had no
-// power.
+// power; its days are saved with the networks.
 class UtilitiesRunState : public Run::IRunStateParticipant {
 public:
     UtilitiesRunState(PowerSystem& power, WaterSystem& water, WasteSystem& waste, const Build::BuildController& build,
-                      const PoweredDoorRecord* doorRecord = nullptr)
+                      PoweredDoorRecord* doorRecord = nullptr)
         : _power(power), _water(water), _waste(waste), _build(build), _doorRecord(doorRecord) {}
 
     std::string RunStateName() const override { return "utilities"; }
@@ -35,7 +35,7 @@ private:
     WaterSystem& _water;
     WasteSystem& _waste;
     const Build::BuildController& _build;
-    const PoweredDoorRecord* _doorRecord;
+    PoweredDoorRecord* _doorRecord;
 };
 
 }  // namespace Tolvaran::Sim::Utilities
