@@ -107,13 +107,13 @@ Tolvaran::Engine::Json ReadJsonFile(const std::string& path) {
 
 }  // namespace
 
-// The starter run straight to day 30, and the same run saved after its last action before then
-// and continued headless from the file to day 30: the two reports are the same, state hash and
+// The starter run straight to day 50, and the same run saved after its last action before then
+// and continued headless from the file to day 50: the two reports are the same, state hash and
 // every section (ship, crew, stores, air, power, alerts) alike.
 TEST(Program, ASavedRunGoesOnAsTheRunThatNeverStopped) {
     using Tolvaran::Engine::Json;
-    constexpr int kDays = 30;
-    constexpr double kSaveAt = 400.0;  // game seconds: day 22, after the starter's actions at 360
+    constexpr int kDays = 50;
+    constexpr double kSaveAt = 800.0;  // game seconds: day 44, after the starter's actions up to 760
     const std::string dir = "/tmp/skyvane-cli-continue-" + std::to_string(::getpid());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -121,7 +121,7 @@ TEST(Program, ASavedRunGoesOnAsTheRunThatNeverStopped) {
     Json before = Json::array();
     for (const Json& action : starter["actions"]) {
         const double at = action["at"].get<double>();
-        // An action between the save and day 30 would be played by one run only.
+        // An action between the save and the last day would be played by one run only.
         ASSERT_TRUE(at < kSaveAt || at > kDays * 18.0) << "the starter acts at " << at << "; move the save";
         if (at < kSaveAt) before.push_back(action);
     }
@@ -129,7 +129,7 @@ TEST(Program, ASavedRunGoesOnAsTheRunThatNeverStopped) {
     std::ofstream(dir + "/straight.json") << starter.dump();
     before.push_back({{"at", kSaveAt}, {"do", "save"}});
     starter["actions"] = before;
-    starter["days"] = 23;  // stops soon after the save
+    starter["days"] = 45;  // stops soon after the save
     std::ofstream(dir + "/saving.json") << starter.dump();
 
     Result straight = RunProgram("--scenario " + dir + "/straight.json --report " + dir + "/straight-report.json " +
