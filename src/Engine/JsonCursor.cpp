@@ -14,40 +14,6 @@ bool IsPlainStringChar(char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c 
 
 }  // namespace
 
-void JsonCursor::SkipSpace() {
-    while (_at < _text.size()) {
-        const char c = _text[_at];
-        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
-        ++_at;
-    }
-}
-
-bool JsonCursor::Char(char c) {
-    SkipSpace();
-    if (_at >= _text.size() || _text[_at] != c) return false;
-    ++_at;
-    if (c == '{' || c == '[' || c == ',') ++_values;
-    return true;
-}
-
-bool JsonCursor::Sees(char c) {
-    SkipSpace();
-    return _at < _text.size() && _text[_at] == c;
-}
-
-bool JsonCursor::Key(std::string_view name) {
-    SkipSpace();
-    const std::size_t end = _at + name.size() + 2;
-    if (end > _text.size() || _text[_at] != '"' || _text.compare(_at + 1, name.size(), name) != 0 ||
-        _text[end - 1] != '"')
-        return false;
-    const std::size_t start = _at;
-    _at = end;
-    if (Char(':')) return true;
-    _at = start;
-    return false;
-}
-
 // One or more digits from `i`, without a leading zero before another digit.
 bool JsonCursor::Digits(std::size_t& i) const {
     if (i >= _text.size() || !IsDigit(_text[i])) return false;

@@ -20,12 +20,28 @@ public:
     // the commas between entries (as JsonDocument counts them).
     std::size_t Values() const { return _values; }
 
+    // These few are defined here, inline: a reader calls them for every key and value.
     // The character `c` next (after whitespace): taken, and true.
-    bool Char(char c);
-    // The next thing is `c` (after whitespace), not taken.
-    bool Sees(char c);
+    bool Char(char c) {
+        SkipSpace();
+        if (_at >= _text.size() || _text[_at] != c) return false;
+        ++_at;
+        if (c == '{' || c == '[' || c == ',') ++_values;
+        return true;
+    }
     // `"name"` and its colon.
-    bool Key(std::string_view name);
+    bool Key(std::string_view name) {
+        SkipSpace();
+        const std::size_t end = _at + name.size() + 2;
+        if (end > _text.size() || _text[_at] != '"' || _text.substr(_at + 1, name.size()) != name ||
+            _text[end - 1] != '"')
+            return false;
+        const std::size_t start = _at;
+        _at = end;
+        if (Char(':')) return true;
+        _at = start;
+        return false;
+    }
     bool Int(std::int64_t& out);
     // A number with a fraction or an exponent, as a float is written.
     bool Float(double& out);
@@ -34,7 +50,10 @@ public:
     bool PlainString(std::string_view& out);
 
 private:
-    void SkipSpace();
+    void SkipSpace() {
+        while (_at < _text.size() && IsSpace(_text[_at])) ++_at;
+    }
+    static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
     bool Digits(std::size_t& i) const;
 
     std::string_view _text;
