@@ -314,6 +314,22 @@ JsonDocument::ParseResult JsonDocument::Parse(std::string text, std::size_t maxV
     return result;
 }
 
+bool JsonDocument::HoldsMoreValuesThan(std::string_view text, std::size_t limit) {
+    std::size_t values = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if ((c == ',' || c == '[' || c == '{') && ++values > limit) return true;
+    }
+    return false;
+}
+
 std::uint32_t JsonDocument::AddChars(std::string_view text) {
     const auto offset = static_cast<std::uint32_t>(_chars.size());
     _chars += text;

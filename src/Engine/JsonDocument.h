@@ -85,6 +85,9 @@ public:
     ParseResult Parse(std::string text, std::size_t maxValues);
     // The text given to the last Parse.
     std::string_view Text() const { return std::string_view(_chars).substr(0, _textLength); }
+    // Whether a text holds more than `limit` values, counted as Parse counts them (outside
+    // strings), for a text Parse did not read: one quick pass that stops at the limit.
+    static bool HoldsMoreValuesThan(std::string_view text, std::size_t limit);
     // The document of a tree the JSON library parsed.
     static JsonDocument FromTree(const Json& tree);
 

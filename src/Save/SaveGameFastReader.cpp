@@ -151,9 +151,23 @@ bool SaveGameFromWrittenText(std::string_view text, const SaveLimits& limits, st
     std::string rest;
     rest.reserve(text.size() - (listEnd - listStart) + 2);
     rest.append(text.substr(0, listStart)).append("[]").append(text.substr(listEnd));
+    const std::size_t restValues = maxValues - cellsReader.Values() + 1;
     Engine::JsonDocument document;
-    if (document.Parse(std::move(rest), maxValues - cellsReader.Values() + 1) != Engine::JsonDocument::ParseResult::Read)
-        return false;
+    switch (document.Parse(std::move(rest), restValues)) {
+        case Engine::JsonDocument::ParseResult::Read: break;
+        case Engine::JsonDocument::ParseResult::TooManyValues: return false;
+        case Engine::JsonDocument::ParseResult::NotPlain: {
+            // Text other than plain ASCII (a seed typed with accents): the JSON library reads
+            // the rest, which is small, instead of the whole file going the general way.
+            const std::string unusual(document.Text());
+            Engine::Json tree;
+            std::string why;
+            if (Engine::JsonDocument::HoldsMoreValuesThan(unusual, restValues) || !Engine::ParseJson(unusual, tree, why))
+                return false;
+            document = Engine::JsonDocument::FromTree(tree);
+            break;
+        }
+    }
     SaveGameData data;
     std::string unused;  // a refusal is worded by the general read of the whole file
     if (!SaveGameFromJson(document.Root(), limits, data, unused)) return false;

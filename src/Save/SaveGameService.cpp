@@ -38,24 +38,6 @@ const std::set<std::string>& CarriedByFileKeys() {
     return names;
 }
 
-// Whether the text holds more than `limit` values, counting the openings of lists and objects
-// and the commas between entries outside strings. One pass, stops at the limit.
-bool CountsMoreJsonValuesThan(const std::string& text, std::size_t limit) {
-    std::size_t values = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if ((c == ',' || c == '[' || c == '{') && ++values > limit) return true;
-    }
-    return false;
-}
-
 // The current UTC time as 2026-12-23T22:21:21.1234567Z.
 std::string UtcNowRoundTrip() {
     using namespace std::chrono;
@@ -225,7 +207,7 @@ bool SaveGameService::ParseFileText(std::string text, SaveGameData& out, std::st
             // decides. Counted before: a file of millions of tiny entries fits the size limit
             // but would take minutes and gigabytes to build as a tree.
             const std::string unusual(document.Text());
-            if (CountsMoreJsonValuesThan(unusual, kMaxSaveValues)) {
+            if (Engine::JsonDocument::HoldsMoreValuesThan(unusual, kMaxSaveValues)) {
                 reason = tooMany;
                 return false;
             }

@@ -88,6 +88,14 @@ TEST(SaveGameFastReader, ReadsAWrittenFileToTheRecordTheGeneralReadMakes) {
     EXPECT_EQ(Save::SaveGameToText(fast), GeneralRead(text));
     EXPECT_EQ(Save::SaveGameToText(fast), text);
 
+    // Text other than plain ASCII outside the cells (a seed typed with accents) is read too.
+    SaveGameData accented = SmallRun();
+    accented.config.seedString = "Zo\xc3\xab";
+    const std::string accentedText = Save::SaveGameToText(accented);
+    ASSERT_TRUE(Save::SaveGameFromWrittenText(accentedText, Limits(), kValueCap, fast));
+    EXPECT_EQ(fast.config.seedString, "Zo\xc3\xab");
+    EXPECT_EQ(Save::SaveGameToText(fast), GeneralRead(accentedText));
+
     // No cells at all is a written file too.
     SaveGameData empty = SmallRun();
     empty.cells.clear();
