@@ -433,12 +433,17 @@ Json JsonValue::ToJson() const {
         case Kind::String: return std::string(AsString());
         case Kind::Array: {
             Json out = Json::array();
+            out.get_ref<Json::array_t&>().reserve(size());
             for (JsonValue e : *this) out.push_back(e.ToJson());
             return out;
         }
         case Kind::Object: {
             Json out = Json::object();
-            for (JsonValue m : *this) out[std::string(m.KeyOf())] = m.ToJson();
+            auto& members = out.get_ref<Json::object_t&>();
+            members.reserve(size());
+            // A document's keys are distinct (a parse refuses repeats): each member is appended
+            // instead of first searching the ones before it, which made big objects slow.
+            for (JsonValue m : *this) members.Container::emplace_back(std::string(m.KeyOf()), m.ToJson());
             return out;
         }
     }
