@@ -9,6 +9,7 @@
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnWorker.h"
 #include "Agents/WorkerFlightRecord.h"
+#include "Jobs/JobManager.h"
 #include "Engine/GridLayout.h"
 #include "Engine/SceneObject.h"
 #include "Grid/GridData.h"
@@ -19,6 +20,9 @@ namespace Tolvaran::Agents {
 namespace {
 
 std::string CellText(Engine::CellCoord c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+
+// More crew than any roster holds: a longer list is a damaged record.
+constexpr std::size_t kMaxCrew = 1000;
 
 bool NeedInRange(float v) { return v >= 0.0f && v <= 1.0f && !std::isnan(v); }
 
@@ -61,49 +65,65 @@ Engine::Json CrewRunState::CaptureState() const {
     return {{"workers", std::move(workers)}};
 }
 
+bool CrewRunState::ReadWorkers(const Engine::Json& state, const std::vector<Jobs::JobTaskPtr>& tasks,
+                               std::vector<std::optional<WorkerFlightState>>& out, std::string& reason) {
+    const Engine::Json* list = state.is_object() && state.contains("workers") ? &state.at("workers") : nullptr;
+    if (!list || !list->is_array() || list->size() > kMaxCrew) {
+        reason = "field \"workers\" is missing, not a list or too long";
+        return false;
+    }
+    std::vector<std::optional<WorkerFlightState>> workers;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const Engine::Json& entry = (*list)[i];
+        if (entry.is_null()) {
+            workers.emplace_back();
+            continue;
+        }
+        WorkerFlightState flight;
+        if (!ReadWorkerFlightRecord(entry, tasks, flight, reason)) {
+            reason = "workers[" + std::to_string(i) + "]: " + reason;
+            return false;
+        }
+        for (const auto& earlier : workers)
+            if (earlier && earlier->pawnId == flight.pawnId) {
+                reason = "workers[" + std::to_string(i) + "]: pawn id " + std::to_string(flight.pawnId) + " is repeated";
+                return false;
+            }
+        workers.emplace_back(std::move(flight));
+    }
+    out = std::move(workers);
+    return true;
+}
+
 // All records are read before any worker changes, so a damaged one changes nothing. The
 // roster must be the saved one: a worker's entry for a member without a pawn aboard, or a
 // roster of another size, is refused.
 bool CrewRunState::RestoreState(const Engine::Json& state, std::string& reason) {
-    const Engine::Json* list = state.is_object() && state.contains("workers") ? &state.at("workers") : nullptr;
-    if (!list || !list->is_array()) {
-        reason = "field \"workers\" is missing or not a list";
-        return false;
-    }
+    std::vector<std::optional<WorkerFlightState>> workers;
+    if (!ReadWorkers(state, _jobs.Tasks(), workers, reason)) return false;
     const auto& crew = _crew.Crew();
-    if (list->size() != crew.size()) {
+    if (workers.size() != crew.size()) {
         reason = "the saved workers are not the roster's " + std::to_string(crew.size());
         return false;
     }
-    std::vector<std::pair<PawnWorker*, WorkerFlightState>> read;
+    std::vector<std::pair<PawnWorker*, const WorkerFlightState*>> apply;
     for (std::size_t i = 0; i < crew.size(); ++i) {
-        const Engine::Json& entry = (*list)[i];
+        if (!workers[i]) continue;
         PawnWorker* worker = ActiveWorkerOf(_crew, *crew[i]);
-        if (entry.is_null()) continue;
-        WorkerFlightState flight;
         if (!worker) {
             reason = "workers[" + std::to_string(i) + "]: " + crew[i]->Name + " has no pawn aboard";
             return false;
         }
-        if (!ReadWorkerFlightRecord(entry, _jobs, flight, reason)) {
-            reason = "workers[" + std::to_string(i) + "]: " + reason;
-            return false;
-        }
-        const auto& path = flight.motion.path;
-        const bool pathInside =
-            std::all_of(path.begin(), path.end(), [this](CellCoord c) { return _grid.IsInsideBounds(c); });
-        if (!_grid.IsInsideBounds(flight.motion.cell) || !_grid.IsInsideBounds(flight.motion.targetCell) || !pathInside) {
+        const PawnMotion& motion = workers[i]->motion;
+        const bool pathInside = std::all_of(motion.path.begin(), motion.path.end(),
+                                            [this](CellCoord c) { return _grid.IsInsideBounds(c); });
+        if (!_grid.IsInsideBounds(motion.cell) || !_grid.IsInsideBounds(motion.targetCell) || !pathInside) {
             reason = "workers[" + std::to_string(i) + "]: the pawn stands outside the grid";
             return false;
         }
-        for (const auto& earlier : read)
-            if (earlier.second.pawnId == flight.pawnId) {
-                reason = "workers[" + std::to_string(i) + "]: pawn id " + std::to_string(flight.pawnId) + " is repeated";
-                return false;
-            }
-        read.emplace_back(worker, std::move(flight));
+        apply.emplace_back(worker, &*workers[i]);
     }
-    for (auto& [worker, flight] : read) worker->ApplyFlight(flight);
+    for (auto& [worker, flight] : apply) worker->ApplyFlight(*flight);
     return true;
 }
 

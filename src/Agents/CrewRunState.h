@@ -1,4 +1,8 @@
 #pragma once
+#include <optional>
+#include <vector>
+
+#include "Agents/WorkerFlightState.h"
 #include "Run/RunStateParticipant.h"
 
 namespace Tolvaran::Engine {
@@ -26,6 +30,11 @@ public:
     CrewRunState(const CrewManager& crew, const Jobs::JobManager& jobs, const Grid::GridData& grid,
                  const Engine::GridLayout& layout)
         : _crew(crew), _jobs(jobs), _grid(grid), _layout(layout) {}
+
+    // The workers of a capture, one entry per crew member (empty for those without a pawn
+    // aboard), read against the board's tasks as saved; a repeated pawn id is refused.
+    static bool ReadWorkers(const Engine::Json& state, const std::vector<Jobs::JobTaskPtr>& tasks,
+                            std::vector<std::optional<WorkerFlightState>>& out, std::string& reason);
 
     std::string RunStateName() const override { return "crew"; }
     Engine::Json CaptureState() const override;

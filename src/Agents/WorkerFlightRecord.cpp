@@ -35,7 +35,8 @@ Json TaskReference(const Jobs::JobTaskPtr& task, const Jobs::JobManager& board) 
     return Jobs::TaskRecord(*task);  // dropped by the board while the worker still holds it
 }
 
-bool ReadTaskReference(const Json& r, const Jobs::JobManager& board, Jobs::JobTaskPtr& out, std::string& reason) {
+bool ReadTaskReference(const Json& r, const std::vector<Jobs::JobTaskPtr>& tasks, Jobs::JobTaskPtr& out,
+                       std::string& reason) {
     if (!r.contains("task")) {
         reason = "field \"task\" is missing";
         return false;
@@ -48,8 +49,10 @@ bool ReadTaskReference(const Json& r, const Jobs::JobManager& board, Jobs::JobTa
     if (v.is_object()) return Jobs::ReadTaskRecord(v, out, reason);
     int index = -1;
     if (!ReadMember(r, "task", index, reason)) return false;
-    out = board.TaskAtIndex(index);
-    if (out) return true;
+    if (index >= 0 && index < static_cast<int>(tasks.size())) {
+        out = tasks[static_cast<std::size_t>(index)];
+        return true;
+    }
     reason = "field \"task\" names no task on the board: " + std::to_string(index);
     return false;
 }
@@ -159,13 +162,14 @@ Json WorkerFlightRecord(const WorkerFlightState& s, const Jobs::JobManager& boar
             {"pawn", MotionRecord(s.motion)}};
 }
 
-bool ReadWorkerFlightRecord(const Json& r, const Jobs::JobManager& board, WorkerFlightState& s, std::string& reason) {
+bool ReadWorkerFlightRecord(const Json& r, const std::vector<Jobs::JobTaskPtr>& tasks, WorkerFlightState& s,
+                            std::string& reason) {
     if (!r.is_object()) {
         reason = "a worker is not a record";
         return false;
     }
     int dumpType = 0;
-    if (!ReadMember(r, "pawnId", s.pawnId, reason) || !ReadTaskReference(r, board, s.task, reason) ||
+    if (!ReadMember(r, "pawnId", s.pawnId, reason) || !ReadTaskReference(r, tasks, s.task, reason) ||
         !ReadMember(r, "walkNextRepath", s.walkNextRepathTime, reason) ||
         !ReadMember(r, "walkFails", s.walkFailedAttempts, reason) ||
         !ReadMember(r, "haulPathFails", s.haulPathFails, reason) ||

@@ -100,8 +100,7 @@ Json ConstructionRunState::CaptureState() const {
             {"doorPowerCheckTimer", flight.doorPowerCheckTimer}};
 }
 
-bool ConstructionRunState::RestoreState(const Json& state, std::string& reason) {
-    ConstructionFlightState flight;
+bool ConstructionRunState::ReadFlight(const Json& state, ConstructionFlightState& flight, std::string& reason) {
     const Json* supply = state.is_object() && state.contains("supply") ? &state.at("supply") : nullptr;
     if (!supply || !supply->is_array() || supply->size() > kMaxSupplyRecords) {
         reason = "field \"supply\" is missing, not a list or too long";
@@ -121,6 +120,12 @@ bool ConstructionRunState::RestoreState(const Json& state, std::string& reason) 
         !Engine::ReadMember(state, "crewAboardAtLastCheck", flight.crewAboardAtLastCheck, reason) ||
         !Engine::ReadMember(state, "doorPowerCheckTimer", flight.doorPowerCheckTimer, reason))
         return false;
+    return true;
+}
+
+bool ConstructionRunState::RestoreState(const Json& state, std::string& reason) {
+    ConstructionFlightState flight;
+    if (!ReadFlight(state, flight, reason)) return false;
     _build.ApplyFlight(flight);
     return true;
 }

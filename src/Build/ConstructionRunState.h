@@ -1,4 +1,5 @@
 #pragma once
+#include "Build/ConstructionFlightState.h"
 #include "Run/RunStateParticipant.h"
 
 namespace Tolvaran::Build {
@@ -14,6 +15,9 @@ class BuildController;
 class ConstructionRunState : public Run::IRunStateParticipant {
 public:
     explicit ConstructionRunState(BuildController& build) : _build(build) {}
+
+    // The state of a capture, every record checked; what RestoreState hands construction.
+    static bool ReadFlight(const Engine::Json& state, ConstructionFlightState& out, std::string& reason);
 
     std::string RunStateName() const override { return "construction"; }
     Engine::Json CaptureState() const override;

@@ -55,14 +55,16 @@ public:
     // Claims last this long unless the holder renews them.
     static constexpr float kReservationSeconds = 10.0f;
 
-    // A task's place on the board (-1 when it is not on it), and the task at a place: saved
-    // references to tasks (a worker's held task) are places on the saved board.
+    // A task's place on the board (-1 when it is not on it): saved references to tasks (a
+    // worker's held task) are places on the saved board.
     int IndexOf(const JobTask* task) const;
-    JobTaskPtr TaskAtIndex(int index) const;
 
     // Run state: the posted tasks in board order, every field. The invariants: no cancelled
     // task stays on the board, and a task reserved by a worker that left the board is freed
     // within one frame.
+    // The tasks of a captured board, every record checked; what RestoreState puts on the board.
+    static bool ReadTasks(const Engine::Json& state, TaskList& out, std::string& reason);
+
     std::string RunStateName() const override { return "jobBoard"; }
     Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;

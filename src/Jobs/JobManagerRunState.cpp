@@ -25,7 +25,7 @@ Engine::Json JobManager::CaptureState() const {
     return {{"tasks", std::move(tasks)}};
 }
 
-bool JobManager::RestoreState(const Engine::Json& state, std::string& reason) {
+bool JobManager::ReadTasks(const Engine::Json& state, TaskList& out, std::string& reason) {
     if (!state.is_object() || !state.contains("tasks") || !state.at("tasks").is_array()) {
         reason = "field \"tasks\" is missing or not a list";
         return false;
@@ -45,6 +45,13 @@ bool JobManager::RestoreState(const Engine::Json& state, std::string& reason) {
         }
         tasks.push_back(std::move(task));
     }
+    out = std::move(tasks);
+    return true;
+}
+
+bool JobManager::RestoreState(const Engine::Json& state, std::string& reason) {
+    TaskList tasks;
+    if (!ReadTasks(state, tasks, reason)) return false;
     ClearAllTasks();
     _tasks = std::move(tasks);
     _orphanedAtLastCheck.clear();
@@ -57,10 +64,6 @@ int JobManager::IndexOf(const JobTask* task) const {
     return -1;
 }
 
-JobTaskPtr JobManager::TaskAtIndex(int index) const {
-    if (index < 0 || index >= static_cast<int>(_tasks.size())) return nullptr;
-    return _tasks[static_cast<std::size_t>(index)];
-}
 
 void JobManager::AddToStateHash(Run::StateHasher& hash) const {
     const float now = Now();

@@ -7,7 +7,9 @@
 #include <set>
 
 #include "Agents/CrewManager.h"
+#include "Agents/CrewRunState.h"
 #include "Build/BuildController.h"
+#include "Build/ConstructionRunState.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Host.h"
 #include "Engine/Log.h"
@@ -75,6 +77,33 @@ Sim::Missions::MissionSaveState MissionsOf(const SaveGameData& d) {
     state.completedPersonnelExtractions = d.missionPersonnelExtractions;
     state.currentDay = d.missionCurrentDay;
     return state;
+}
+
+// The work in flight refers across systems (workers to the board's tasks, tasks to the stacks'
+// reservations), so a damaged entry of one of them is refused with the file, before anything
+// changes, instead of being left out on its own on loading.
+bool CheckWorkInFlight(const Json& runState, std::string& reason) {
+    if (!runState.is_object()) return true;
+    auto refuse = [&reason](const char* name) {
+        reason = std::string("runState.") + name + ": " + reason;
+        return false;
+    };
+    Jobs::JobManager::TaskList tasks;
+    if (runState.contains("jobBoard") && !Jobs::JobManager::ReadTasks(runState.at("jobBoard"), tasks, reason))
+        return refuse("jobBoard");
+    std::vector<std::optional<Agents::WorkerFlightState>> workers;
+    if (runState.contains("crew") && !Agents::CrewRunState::ReadWorkers(runState.at("crew"), tasks, workers, reason))
+        return refuse("crew");
+    std::vector<std::optional<Core::Resources::ResourceWorld::SavedSlot>> slots;
+    std::vector<int> free;
+    if (runState.contains("resourceStacks") &&
+        !Core::Resources::ResourceWorld::ReadLayout(runState.at("resourceStacks"), slots, free, reason))
+        return refuse("resourceStacks");
+    Build::ConstructionFlightState construction;
+    if (runState.contains("construction") &&
+        !Build::ConstructionRunState::ReadFlight(runState.at("construction"), construction, reason))
+        return refuse("construction");
+    return true;
 }
 
 Json RunStateOf(const Run::RunStateList* list) {
@@ -194,7 +223,7 @@ SaveLimits SaveGameService::Limits() {
 
 bool SaveGameService::ParseFileText(std::string text, SaveGameData& out, std::string& reason) {
     const SaveLimits limits = Limits();
-    if (SaveGameFromWrittenText(text, limits, kMaxSaveValues, out)) return true;
+    if (SaveGameFromWrittenText(text, limits, kMaxSaveValues, out)) return CheckWorkInFlight(out.runState, reason);
     // Not laid out as the game writes, or not to be taken: the general read decides.
     const std::string tooMany =
         "the file holds more values than any saved run (over " + std::to_string(kMaxSaveValues) + ")";
@@ -217,7 +246,7 @@ bool SaveGameService::ParseFileText(std::string text, SaveGameData& out, std::st
             break;
         }
     }
-    return SaveGameFromJson(document.Root(), limits, out, reason);
+    return SaveGameFromJson(document.Root(), limits, out, reason) && CheckWorkInFlight(out.runState, reason);
 }
 
 const Json* SaveGameService::PendingRunState(const std::string& name) const {

@@ -7,6 +7,7 @@
 
 #include "Agents/CrewManager.h"
 #include "Agents/CrewMember.h"
+#include "Agents/PawnAgent.h"
 #include "Build/BuildController.h"
 #include "Engine/JsonRead.h"
 #include "Grid/GridData.h"
@@ -220,6 +221,40 @@ TEST(SaveGame, LoadingClampsTheDayAndCollapseAndTakesAnyVersion) {
     EXPECT_EQ(reason, "No pending save to apply.");
 }
 
+// A file of the published layout alone, without the work in flight: the board is posted again
+// by construction for the blueprint that waits, nobody holds a task, and the pawns stand on
+// their saved cells.
+TEST(SaveGame, AFileWithoutTheWorkInFlightPostsTheBoardAgain) {
+    const std::string dir = FreshDataDir();
+    {
+        SaveHost first(dir);
+        first.Start();
+        first.game.build->SetActiveBuildItem(first.game.build->FindBuildItemById("wall"));
+        ASSERT_TRUE(first.game.build->TryDesignateAtMouseWithActiveItem({6, 6, 0}));
+        first.Run(1.0f);
+        ASSERT_TRUE(SaveNow(first));
+    }
+    Json j = ReadJson((std::filesystem::path(dir) / "savegame.json").string());
+    ASSERT_TRUE(j["runState"].contains("jobBoard"));
+    j.erase("runState");
+    WriteBytes((std::filesystem::path(dir) / "savegame.json").string(), j.dump(1));
+    SaveHost later(dir);
+    LoadInto(later);
+    const Scenes::GameScene& g = later.game;
+    bool postedForTheWall = false;
+    for (const auto& task : g.jobs->Tasks()) {
+        postedForTheWall = postedForTheWall || task->Cell == Engine::CellCoord{6, 6, 0};
+        EXPECT_EQ(task->ReservedByPawnId, 0);
+    }
+    EXPECT_TRUE(postedForTheWall);
+    for (std::size_t i = 0; i < g.crew->Crew().size(); ++i) {
+        const Agents::PawnAgent* pawn = g.crew->GetPawnFor(g.crew->Crew()[i].get());
+        ASSERT_NE(pawn, nullptr);
+        EXPECT_EQ(pawn->Cell().x, j["crew"][i]["pawnCell"]["x"].get<int>());
+        EXPECT_EQ(pawn->Cell().y, j["crew"][i]["pawnCell"]["y"].get<int>());
+    }
+}
+
 // A damaged or hostile file is refused with one reason naming the place, and neither the
 // running game nor the file changes.
 TEST(SaveGame, ADamagedFileIsRefusedAndChangesNothing) {
@@ -262,6 +297,23 @@ TEST(SaveGame, ADamagedFileIsRefusedAndChangesNothing) {
         {"need out of range", edit([](Json& j) { j["crew"][0]["hunger"] = 1.5; }), "crew[0].hunger"},
         {"map too large", edit([](Json& j) { j["config"]["mapSize"]["x"] = 100000; }), "config.mapSize.x"},
         {"missions of the wrong form", edit([](Json& j) { j["missionsUnderWay"]["active"] = 3; }), "missionsUnderWay"},
+        {"task of no kind", edit([](Json& j) { j["runState"]["jobBoard"]["tasks"] = Json::array({{{"type", 99}}}); }),
+         "runState.jobBoard: tasks[0]"},
+        {"worker holding a task not saved",
+         edit([](Json& j) { j["runState"]["crew"]["workers"][0]["task"] = 5000; }), "runState.crew: workers[0]"},
+        {"worker walking off its path",
+         edit([](Json& j) { j["runState"]["crew"]["workers"][0]["pawn"]["pathIndex"] = -1; }), "pathIndex"},
+        {"stack reserving more than it holds",
+         edit([](Json& j) {
+             for (Json& slot : j["runState"]["resourceStacks"]["slots"])
+                 if (slot.is_object()) slot["reserved"] = slot["amount"].get<int>() + 1;
+         }),
+         "runState.resourceStacks"},
+        {"supply of negative amounts", edit([](Json& j) {
+             j["runState"]["construction"]["supply"] =
+                 Json::array({{{"cell", {1, 1, 0}}, {"need", {1, 0, 0, 0}}, {"got", {-2, 0, 0, 0}}}});
+         }),
+         "runState.construction: supply[0]"},
     };
     const std::string hash = h.game.runState->StateHash();
     for (const Case& c : cases) {

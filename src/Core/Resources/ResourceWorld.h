@@ -84,6 +84,12 @@ public:
         int reserved = 0;
     };
 
+    // The slots and free slots of a capture, each record checked on its own (kinds, amounts,
+    // reservations, no cell twice, the free slots exactly the empty ones); RestoreState also
+    // checks that each stack can lie where it is on this ship.
+    static bool ReadLayout(const Engine::Json& state, std::vector<std::optional<SavedSlot>>& slots,
+                           std::vector<int>& free, std::string& reason);
+
     void CaptureSaveState(std::vector<SavedResourceStack>& outStacks) const;
     void ApplySaveState(const std::vector<SavedResourceStack>& stacks);
 

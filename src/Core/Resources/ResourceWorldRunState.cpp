@@ -34,6 +34,9 @@ bool ReadSavedStack(const Engine::Json& record, SavedResourceStack& out, std::st
 
 namespace {
 
+// More slots than the largest ship has cells: a longer list is a damaged record.
+constexpr std::size_t kMaxSlots = 512 * 512;
+
 bool ReadSlot(const Engine::Json& record, ResourceWorld::SavedSlot& out, std::string& reason) {
     if (!ReadSavedStack(record, out.stack, reason) || !Engine::ReadMember(record, "reserved", out.reserved, reason))
         return false;
@@ -85,16 +88,15 @@ Engine::Json ResourceWorld::CaptureState() const {
     return {{"slots", std::move(slots)}, {"free", std::move(free)}};
 }
 
-// Every slot is read and checked before anything changes. The stacks the file's own list
-// already laid are kept (their objects stay) and put in their saved slots.
-bool ResourceWorld::RestoreState(const Engine::Json& state, std::string& reason) {
+bool ResourceWorld::ReadLayout(const Engine::Json& state, std::vector<std::optional<SavedSlot>>& slots,
+                               std::vector<int>& free, std::string& reason) {
     const Engine::Json* list = state.is_object() && state.contains("slots") ? &state.at("slots") : nullptr;
-    std::vector<int> free;
-    if (!list || !list->is_array() || !Engine::ReadMember(state, "free", free, reason)) {
-        if (!list || !list->is_array()) reason = "field \"slots\" is missing or not a list";
+    if (!list || !list->is_array() || list->size() > kMaxSlots) {
+        reason = "field \"slots\" is missing, not a list or too long";
         return false;
     }
-    std::vector<std::optional<SavedSlot>> slots;
+    if (!Engine::ReadMember(state, "free", free, reason)) return false;
+    slots.clear();
     std::vector<bool> empty;
     std::unordered_set<Engine::CellCoord> cells;
     for (const auto& record : *list) {
@@ -105,10 +107,8 @@ bool ResourceWorld::RestoreState(const Engine::Json& state, std::string& reason)
         }
         SavedSlot saved;
         if (!ReadSlot(record, saved, reason)) return false;
-        const auto def = GetDef(saved.stack.type);
-        if (!def || saved.stack.amount > std::max(1, def->StackLimit()) || !IsStackableGround(saved.stack.cell) ||
-            !cells.insert(saved.stack.cell).second) {
-            reason = "a stack that cannot lie at " + CellText(saved.stack.cell);
+        if (!cells.insert(saved.stack.cell).second) {
+            reason = "two stacks at " + CellText(saved.stack.cell);
             return false;
         }
         slots.emplace_back(saved);
@@ -116,6 +116,23 @@ bool ResourceWorld::RestoreState(const Engine::Json& state, std::string& reason)
     if (!FreeSlotsMatch(free, empty)) {
         reason = "the free slots are not the empty ones";
         return false;
+    }
+    return true;
+}
+
+// Every slot is read and checked before anything changes. The stacks the file's own list
+// already laid are kept (their objects stay) and put in their saved slots.
+bool ResourceWorld::RestoreState(const Engine::Json& state, std::string& reason) {
+    std::vector<std::optional<SavedSlot>> slots;
+    std::vector<int> free;
+    if (!ReadLayout(state, slots, free, reason)) return false;
+    for (const auto& slot : slots) {
+        if (!slot) continue;
+        const auto def = GetDef(slot->stack.type);
+        if (!def || slot->stack.amount > std::max(1, def->StackLimit()) || !IsStackableGround(slot->stack.cell)) {
+            reason = "a stack that cannot lie at " + CellText(slot->stack.cell);
+            return false;
+        }
     }
     RestoreLayout(slots, std::move(free));
     return true;
