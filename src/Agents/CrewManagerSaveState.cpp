@@ -102,8 +102,12 @@ void CrewManager::ApplySaveState(const std::vector<SavedCrewMember>& saved, int 
         _crew.push_back(FromSaved(s));
         CrewMember& member = *_crew.back();
         PawnAgent* pawn = nullptr;
-        if (member.IsAlive && !member.IsOnMission && CanBuildPawns())
+        // Those away keep a switched-off pawn, as in a run that never stopped: it comes back
+        // on with them (without one they would return to a ship they cannot breathe in).
+        if (member.IsAlive && CanBuildPawns()) {
             pawn = CreatePawn(member, ResolveSpawnCell(s.pawnCell));
+            if (member.IsOnMission) pawn->Object().SetActive(false);
+        }
         _runtime.push_back({&member, pawn});
     }
     startingCrew = static_cast<int>(_crew.size());

@@ -9,6 +9,7 @@
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnWorker.h"
 #include "Agents/WorkerFlightRecord.h"
+#include "Engine/JsonRead.h"
 #include "Jobs/JobManager.h"
 #include "Engine/GridLayout.h"
 #include "Engine/SceneObject.h"
@@ -56,13 +57,27 @@ PawnWorker* ActiveWorkerOf(const CrewManager& crew, const CrewMember& member) {
 
 }  // namespace
 
+namespace {
+
+// The worker of a crew member's pawn, switched on or off (away on a mission); null without a pawn.
+PawnWorker* WorkerOf(const CrewManager& crew, const CrewMember& member) {
+    PawnAgent* pawn = crew.GetPawnFor(&member);
+    return pawn ? pawn->Object().GetComponent<PawnWorker>() : nullptr;
+}
+
+}  // namespace
+
 Engine::Json CrewRunState::CaptureState() const {
     Engine::Json workers = Engine::Json::array();
+    Engine::Json pawnIds = Engine::Json::array();
     for (const auto& m : _crew.Crew()) {
         const PawnWorker* worker = ActiveWorkerOf(_crew, *m);
         workers.push_back(worker ? WorkerFlightRecord(worker->CaptureFlight(), _jobs) : Engine::Json(nullptr));
+        // The dead never come back: their switched-off pawn is not rebuilt by a load.
+        const PawnWorker* any = m->IsAlive ? WorkerOf(_crew, *m) : nullptr;
+        pawnIds.push_back(any ? any->PawnId() : 0);
     }
-    return {{"workers", std::move(workers)}};
+    return {{"workers", std::move(workers)}, {"pawnIds", std::move(pawnIds)}};
 }
 
 bool CrewRunState::ReadWorkers(const Engine::Json& state, const std::vector<Jobs::JobTaskPtr>& tasks,
@@ -123,7 +138,14 @@ bool CrewRunState::RestoreState(const Engine::Json& state, std::string& reason) 
         }
         apply.emplace_back(worker, &*workers[i]);
     }
+    // The pawn ids of those away (older saves have none: they keep the new ones).
+    std::vector<int> pawnIds;
+    if (state.contains("pawnIds") && !Engine::ReadMember(state, "pawnIds", pawnIds, reason)) return false;
     for (auto& [worker, flight] : apply) worker->ApplyFlight(*flight);
+    for (std::size_t i = 0; i < crew.size() && i < pawnIds.size(); ++i) {
+        PawnWorker* worker = WorkerOf(_crew, *crew[i]);
+        if (worker && !workers[i] && pawnIds[i] > 0) worker->TakePawnId(pawnIds[i]);
+    }
     return true;
 }
 

@@ -116,6 +116,8 @@ public:
     // saved tasks, walks and timers under their saved pawn ids.
     WorkerFlightState CaptureFlight() const;
     void ApplyFlight(const WorkerFlightState& state);
+    // Takes the saved pawn id (the board knows a worker aboard by it).
+    void TakePawnId(int pawnId);
 
     // Timers a test may want to read.
     float TaskCommitUntil() const { return _taskCommitUntil; }

@@ -36,13 +36,17 @@ WorkerFlightState PawnWorker::CaptureFlight() const {
     return s;
 }
 
+void PawnWorker::TakePawnId(int pawnId) {
+    if (_jobs && _pawnId != pawnId && _jobs->IsPawnActive(_pawnId)) {
+        _jobs->UnregisterPawn(_pawnId);
+        _jobs->RegisterPawn(pawnId);
+    }
+    _pawnId = pawnId;
+}
+
 void PawnWorker::ApplyFlight(const WorkerFlightState& s) {
     // The board knows workers by pawn id: the saved tasks name the saved one.
-    if (_jobs && _pawnId != s.pawnId) {
-        _jobs->UnregisterPawn(_pawnId);
-        _jobs->RegisterPawn(s.pawnId);
-    }
-    _pawnId = s.pawnId;
+    TakePawnId(s.pawnId);
     _task = s.task;
     _walk = {s.walkNextRepathTime, s.walkFailedAttempts};
     _haul = {s.haulPathFails, s.haulNextRepathTime};

@@ -105,32 +105,29 @@ Tolvaran::Engine::Json ReadJsonFile(const std::string& path) {
     return j;
 }
 
-}  // namespace
-
-// The starter run straight to day 50, and the same run saved after its last action before then
-// and continued headless from the file to day 50: the two reports are the same, state hash and
-// every section (ship, crew, stores, air, power, alerts) alike.
-TEST(Program, ASavedRunGoesOnAsTheRunThatNeverStopped) {
+// A scenario run straight to its last day, and the same run saved after its last action before
+// then and continued headless from the file: the two reports are the same, state hash and every
+// section (ship, crew, stores, air, power, missions, alerts) alike.
+void ExpectSavedRunGoesOn(const std::string& scenarioName, int days, double saveAt) {
     using Tolvaran::Engine::Json;
-    constexpr int kDays = 50;
-    constexpr double kSaveAt = 800.0;  // game seconds: day 44, after the starter's actions up to 760
-    const std::string dir = "/tmp/skyvane-cli-continue-" + std::to_string(::getpid());
+    SCOPED_TRACE(scenarioName);
+    const std::string dir = "/tmp/skyvane-cli-continue-" + scenarioName + "-" + std::to_string(::getpid());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    Json starter = ReadJsonFile(std::string(SKYVANE_DEFAULT_ASSET_DIR) + "/Scenarios/starter.json");
+    Json scenario = ReadJsonFile(std::string(SKYVANE_DEFAULT_ASSET_DIR) + "/Scenarios/" + scenarioName + ".json");
     Json before = Json::array();
-    for (const Json& action : starter["actions"]) {
+    for (const Json& action : scenario["actions"]) {
         const double at = action["at"].get<double>();
         // An action between the save and the last day would be played by one run only.
-        ASSERT_TRUE(at < kSaveAt || at > kDays * 18.0) << "the starter acts at " << at << "; move the save";
-        if (at < kSaveAt) before.push_back(action);
+        if (at >= saveAt && at <= days * 18.0) FAIL() << "the scenario acts at " << at << "; move the save";
+        if (at < saveAt) before.push_back(action);
     }
-    starter["days"] = kDays;
-    std::ofstream(dir + "/straight.json") << starter.dump();
-    before.push_back({{"at", kSaveAt}, {"do", "save"}});
-    starter["actions"] = before;
-    starter["days"] = 45;  // stops soon after the save
-    std::ofstream(dir + "/saving.json") << starter.dump();
+    scenario["days"] = days;
+    std::ofstream(dir + "/straight.json") << scenario.dump();
+    before.push_back({{"at", saveAt}, {"do", "save"}});
+    scenario["actions"] = before;
+    scenario["days"] = static_cast<int>(saveAt / 18.0) + 1;  // stops soon after the save
+    std::ofstream(dir + "/saving.json") << scenario.dump();
 
     Result straight = RunProgram("--scenario " + dir + "/straight.json --report " + dir + "/straight-report.json " +
                                  "--data-dir " + dir + "/straight");
@@ -138,16 +135,25 @@ TEST(Program, ASavedRunGoesOnAsTheRunThatNeverStopped) {
     Result saving = RunProgram("--scenario " + dir + "/saving.json --data-dir " + dir);
     ASSERT_EQ(saving.status, 0) << saving.output;
     const int savedDay = ReadJsonFile(dir + "/savegame.json")["day"].get<int>();
-    ASSERT_LT(savedDay, kDays);
-    Result resumed = RunProgram("--load " + dir + "/savegame.json --days " + std::to_string(kDays - savedDay) +
+    ASSERT_LT(savedDay, days);
+    Result resumed = RunProgram("--load " + dir + "/savegame.json --days " + std::to_string(days - savedDay) +
                                 " --report " + dir + "/resumed-report.json --data-dir " + dir + "/resumed");
     ASSERT_EQ(resumed.status, 0) << resumed.output;
 
     const Json a = ReadJsonFile(dir + "/straight-report.json"), b = ReadJsonFile(dir + "/resumed-report.json");
-    EXPECT_EQ(a["day"], kDays);
+    EXPECT_EQ(a["day"], days);
     EXPECT_EQ(a["stateHash"], b["stateHash"]);
     EXPECT_TRUE(a == b) << Json::diff(a, b).dump().substr(0, 2000);
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+// The starter saved on day 44 (after its building and farming are under way), and the missions
+// scenario saved on day 20 with crew away on missions that come home after the load.
+TEST(Program, ASavedRunGoesOnAsTheRunThatNeverStopped) {
+    ExpectSavedRunGoesOn("starter", 50, 800.0);
+    ExpectSavedRunGoesOn("missions", 43, 370.0);
 }
 
 namespace {

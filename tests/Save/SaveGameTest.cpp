@@ -184,7 +184,10 @@ TEST(SaveGame, ARunSavedAndLoadedSavesTheSameFileAgain) {
     EXPECT_EQ(l.crew->GetPawnFor(l.crew->Crew()[0].get()), nullptr);  // the dead get no pawn
     EXPECT_TRUE(l.crew->Crew()[1]->IsOnMission);
     EXPECT_EQ(l.crew->Crew()[1]->Name, "Zo\xc3\xab \"Z\" Ortiz\tII");
-    EXPECT_EQ(l.crew->GetPawnFor(l.crew->Crew()[1].get()), nullptr);
+    // The one away keeps a switched-off pawn that comes back on with them.
+    const Agents::PawnAgent* away = l.crew->GetPawnFor(l.crew->Crew()[1].get());
+    ASSERT_NE(away, nullptr);
+    EXPECT_FALSE(away->Object().ActiveSelf());
     ASSERT_EQ(l.missions->ActiveMissions().size(), 1u);  // so the crew away comes back
     EXPECT_EQ(l.missions->ActiveMissions()[0].AssignedCrew.front(), l.crew->Crew()[1].get());
     EXPECT_EQ(l.dayClock->Day(), 7);
