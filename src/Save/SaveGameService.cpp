@@ -109,6 +109,9 @@ bool CheckWorkInFlight(const Json& runState, std::string& reason) {
 Json RunStateOf(const Run::RunStateList* list) {
     Json out = Json::object();
     if (!list) return out;
+    // Room for every entry first: the members of a JSON object live in a vector whose entries
+    // are copied, not moved, when it grows, and a run's state entries are large trees.
+    out.get_ref<Json::object_t&>().reserve(list->Participants().size());
     for (const auto* p : list->Participants()) {
         const std::string name = p->RunStateName();
         if (CarriedByFileKeys().count(name)) continue;
