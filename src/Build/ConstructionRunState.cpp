@@ -64,27 +64,33 @@ namespace {
 // More blueprints than the largest ship has cells: a longer list is a damaged record.
 constexpr std::size_t kMaxSupplyRecords = 512 * 512;
 
+// One blueprint's supply as [x, y, z, four needs, four received] (alloys, electronics,
+// substrate, fuel): a big ship has thousands, so the record is a flat list of numbers.
 Json SupplyRecord(Engine::CellCoord cell, const BlueprintSupply& s) {
-    return {{"cell", Engine::CellRecord(cell)},
-            {"need", Json::array({s.needAlloys, s.needElec, s.needSub, s.needFuel})},
-            {"got", Json::array({s.gotAlloys, s.gotElec, s.gotSub, s.gotFuel})}};
+    Json record = Json::array();
+    auto& values = record.get_ref<Json::array_t&>();
+    values.reserve(11);
+    for (int v : {cell.x, cell.y, cell.z, s.needAlloys, s.needElec, s.needSub, s.needFuel, s.gotAlloys, s.gotElec,
+                  s.gotSub, s.gotFuel})
+        values.emplace_back(v);
+    return record;
 }
 
 bool ReadSupplyRecord(const Json& r, Engine::CellCoord& cell, BlueprintSupply& s, std::string& reason) {
-    std::vector<int> need, got;
-    if (!Engine::ReadMember(r, "cell", cell, reason) || !Engine::ReadMember(r, "need", need, reason) ||
-        !Engine::ReadMember(r, "got", got, reason))
-        return false;
-    if (need.size() != 4 || got.size() != 4) {
-        reason = "a supply record holds four materials";
+    if (!r.is_array() || r.size() != 11) {
+        reason = "a supply record is a list of a cell and eight amounts";
         return false;
     }
-    for (int v : need)
-        if (v < 0) reason = "a negative amount in a supply record";
-    for (int v : got)
-        if (v < 0) reason = "a negative amount in a supply record";
-    if (!reason.empty()) return false;
-    s = {need[0], need[1], need[2], need[3], got[0], got[1], got[2], got[3]};
+    int v[11];
+    for (std::size_t i = 0; i < 11; ++i) {
+        if (!Engine::ReadInt(r[i], v[i], reason)) return false;
+        if (i >= 3 && v[i] < 0) {
+            reason = "a negative amount in a supply record";
+            return false;
+        }
+    }
+    cell = {v[0], v[1], v[2]};
+    s = {v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]};
     return true;
 }
 
@@ -109,7 +115,6 @@ bool ConstructionRunState::ReadFlight(const Json& state, ConstructionFlightState
     for (std::size_t i = 0; i < supply->size(); ++i) {
         Engine::CellCoord cell;
         BlueprintSupply record;
-        reason.clear();
         if (!ReadSupplyRecord((*supply)[i], cell, record, reason)) {
             reason = "supply[" + std::to_string(i) + "]: " + reason;
             return false;

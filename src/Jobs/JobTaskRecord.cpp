@@ -66,29 +66,34 @@ bool ReadKinds(const Json& r, JobTask& t, std::string& reason) {
 }  // namespace
 
 Json TaskRecord(const JobTask& t) {
-    return {{"type", static_cast<int>(t.Type)},
-            {"cell", CellRecord(t.Cell)},
-            {"priority", t.Priority},
-            {"workLeft", t.WorkLeft},
-            {"workCell", CellRecord(t.WorkCell)},
-            {"reservedBy", t.ReservedByPawnId},
-            {"complete", t.IsComplete},
-            {"unreachableUntil", t.UnreachableUntilTime},
-            {"reservedUntil", t.ReservedUntilTime},
-            {"workCells", WorkCellsRecord(t.WorkCells)},
-            {"assignedWorkCell", CellRecord(t.AssignedWorkCell)},
-            {"missionDays", t.MissionDurationDays},
-            {"missionFocus", static_cast<int>(t.MissionFocus)},
-            {"missionPlanId", t.MissionPlanId},
-            {"owner", t.OwnerPawnId},
-            {"personal", t.IsPersonal},
-            {"haulType", static_cast<int>(t.HaulType)},
-            {"haulRemaining", t.HaulRemaining},
-            {"haulCarrying", t.HaulCarrying},
-            {"pickupCell", CellRecord(t.PickupCell)},
-            {"dropCell", CellRecord(t.DropCell)},
-            {"cancelled", t.Cancelled},
-            {"sleepSpotKind", t.SleepSpotKind}};
+    // Built member by member: the initializer-list form copies every value once more, and a
+    // big ship saves thousands of tasks.
+    Json record = Json::object();
+    auto& r = record.get_ref<Json::object_t&>();
+    r.emplace("type", static_cast<int>(t.Type));
+    r.emplace("cell", CellRecord(t.Cell));
+    r.emplace("priority", t.Priority);
+    r.emplace("workLeft", t.WorkLeft);
+    r.emplace("workCell", CellRecord(t.WorkCell));
+    r.emplace("reservedBy", t.ReservedByPawnId);
+    r.emplace("complete", t.IsComplete);
+    r.emplace("unreachableUntil", t.UnreachableUntilTime);
+    r.emplace("reservedUntil", t.ReservedUntilTime);
+    r.emplace("workCells", WorkCellsRecord(t.WorkCells));
+    r.emplace("assignedWorkCell", CellRecord(t.AssignedWorkCell));
+    r.emplace("missionDays", t.MissionDurationDays);
+    r.emplace("missionFocus", static_cast<int>(t.MissionFocus));
+    r.emplace("missionPlanId", t.MissionPlanId);
+    r.emplace("owner", t.OwnerPawnId);
+    r.emplace("personal", t.IsPersonal);
+    r.emplace("haulType", static_cast<int>(t.HaulType));
+    r.emplace("haulRemaining", t.HaulRemaining);
+    r.emplace("haulCarrying", t.HaulCarrying);
+    r.emplace("pickupCell", CellRecord(t.PickupCell));
+    r.emplace("dropCell", CellRecord(t.DropCell));
+    r.emplace("cancelled", t.Cancelled);
+    r.emplace("sleepSpotKind", t.SleepSpotKind);
+    return record;
 }
 
 bool ReadTaskRecord(const Json& r, JobTaskPtr& out, std::string& reason) {

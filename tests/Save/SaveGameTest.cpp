@@ -313,10 +313,9 @@ TEST(SaveGame, ADamagedFileIsRefusedAndChangesNothing) {
          }),
          "runState.resourceStacks"},
         {"supply of negative amounts", edit([](Json& j) {
-             j["runState"]["construction"]["supply"] =
-                 Json::array({{{"cell", {1, 1, 0}}, {"need", {1, 0, 0, 0}}, {"got", {-2, 0, 0, 0}}}});
+             j["runState"]["construction"]["supply"] = Json::array({Json::array({1, 1, 0, 1, 0, 0, 0, -2, 0, 0, 0})});
          }),
-         "runState.construction: supply[0]"},
+         "runState.construction: supply[0]: a negative amount"},
     };
     const std::string hash = h.game.runState->StateHash();
     for (const Case& c : cases) {
