@@ -18,6 +18,18 @@ using Grid::UtilityType;
 
 const std::string kNoId;
 
+// The four-way join mask of cell c: bit N when the cell above joins c from its south side, and so
+// on round the compass. `joins(neighbour, sideOnNeighbourFacingC)` decides each side.
+template <typename Joins>
+int FourWayMask(CellCoord c, Joins joins) {
+    int mask = DirMask4::None;
+    if (joins(CellCoord{c.x, c.y + 1, c.z}, DirMask4::S)) mask |= DirMask4::N;
+    if (joins(CellCoord{c.x + 1, c.y, c.z}, DirMask4::W)) mask |= DirMask4::E;
+    if (joins(CellCoord{c.x, c.y - 1, c.z}, DirMask4::N)) mask |= DirMask4::S;
+    if (joins(CellCoord{c.x - 1, c.y, c.z}, DirMask4::E)) mask |= DirMask4::W;
+    return mask;
+}
+
 }  // namespace
 
 bool BuildController::HasConduitOfType(const UtilityCell& uc, UtilityType type) {
@@ -84,12 +96,7 @@ bool BuildController::HasConduitOrDevice(CellCoord neighbour, UtilityType type, 
 }
 
 int BuildController::ConduitMask(CellCoord c, UtilityType type) const {
-    int mask = DirMask4::None;
-    if (HasConduitOrDevice({c.x, c.y + 1, c.z}, type, DirMask4::S)) mask |= DirMask4::N;
-    if (HasConduitOrDevice({c.x + 1, c.y, c.z}, type, DirMask4::W)) mask |= DirMask4::E;
-    if (HasConduitOrDevice({c.x, c.y - 1, c.z}, type, DirMask4::N)) mask |= DirMask4::S;
-    if (HasConduitOrDevice({c.x - 1, c.y, c.z}, type, DirMask4::E)) mask |= DirMask4::W;
-    return mask;
+    return FourWayMask(c, [&](CellCoord n, int side) { return HasConduitOrDevice(n, type, side); });
 }
 
 void BuildController::RefreshUtilityAt(CellCoord c) {
@@ -147,12 +154,7 @@ bool BuildController::PlansConduitOrPort(CellCoord neighbour, UtilityType type, 
 }
 
 int BuildController::ConduitGhostMask(CellCoord c, UtilityType type) const {
-    int mask = DirMask4::None;
-    if (PlansConduitOrPort({c.x, c.y + 1, c.z}, type, DirMask4::S)) mask |= DirMask4::N;
-    if (PlansConduitOrPort({c.x + 1, c.y, c.z}, type, DirMask4::W)) mask |= DirMask4::E;
-    if (PlansConduitOrPort({c.x, c.y - 1, c.z}, type, DirMask4::N)) mask |= DirMask4::S;
-    if (PlansConduitOrPort({c.x - 1, c.y, c.z}, type, DirMask4::E)) mask |= DirMask4::W;
-    return mask;
+    return FourWayMask(c, [&](CellCoord n, int side) { return PlansConduitOrPort(n, type, side); });
 }
 
 void BuildController::RefreshConduitGhostAt(CellCoord c) {

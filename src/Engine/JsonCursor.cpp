@@ -12,6 +12,14 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // Printable ASCII but the quote and the backslash.
 bool IsPlainStringChar(char c) { return c >= 0x20 && c <= 0x7e && c != '"' && c != '\\'; }
 
+// Converts the whole of [first, last), already checked against the number grammar; false when
+// the value does not fit or the conversion stops early.
+template <typename T>
+bool ConvertWhole(const char* first, const char* last, T& out) {
+    const auto result = std::from_chars(first, last, out);
+    return result.ec == std::errc() && result.ptr == last;
+}
+
 }  // namespace
 
 // One or more digits from `i`, without a leading zero before another digit.
@@ -31,10 +39,7 @@ bool JsonCursor::Int(std::int64_t& out) {
     if (i < _text.size() && _text[i] == '-') ++i;
     if (!Digits(i)) return false;
     if (i < _text.size() && (_text[i] == '.' || _text[i] == 'e' || _text[i] == 'E')) return false;
-    const char* first = _text.data() + _at;
-    const char* last = _text.data() + i;
-    const auto result = std::from_chars(first, last, out);
-    if (result.ec != std::errc() || result.ptr != last) return false;
+    if (!ConvertWhole(_text.data() + _at, _text.data() + i, out)) return false;
     _at = i;
     return true;
 }
@@ -59,10 +64,7 @@ bool JsonCursor::Float(double& out) {
         hasFractionOrExponent = true;
     }
     if (!hasFractionOrExponent) return false;
-    const char* first = _text.data() + _at;
-    const char* last = _text.data() + i;
-    const auto result = std::from_chars(first, last, out);
-    if (result.ec != std::errc() || result.ptr != last) return false;
+    if (!ConvertWhole(_text.data() + _at, _text.data() + i, out)) return false;
     _at = i;
     return true;
 }
