@@ -10,8 +10,7 @@
 #include "Engine/Scene.h"
 #include "Engine/TileLayer.h"
 #include "Jobs/JobManager.h"
-#include "Run/GameRunContext.h"
-#include "Scenes/Scenes.h"
+#include "Scenes/GameSceneFixtures.h"
 
 using namespace Tolvaran;
 using Engine::CellCoord;
@@ -24,11 +23,7 @@ TEST(BuildControllerInMainScene, StartingShipAndAPlacedWall) {
     Engine::Host host(settings);
     auto log = std::make_shared<Engine::CapturingSink>();
     host.log.AddSink(log);
-    Scenes::RegisterAllScenes(host.scenes);
-    host.scenes.Register("Ctx", [](Engine::Scene& s) { GameRunContext::Ensure(s); });
-    host.scenes.LoadScene("Ctx");
-    host.scenes.LoadScene("Main");
-    Engine::Scene& scene = *host.scenes.ActiveScene();
+    Engine::Scene& scene = *Scenes::Testing::OpenNewRunGameScene(host);
     host.Step(0.1f);
     host.Step(0.1f);
 

@@ -11,8 +11,7 @@
 #include "Engine/Desktop/FrameImage.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Scene.h"
-#include "Run/GameRunContext.h"
-#include "Scenes/Scenes.h"
+#include "Scenes/GameSceneFixtures.h"
 #include "Sim/Alerts/AlertData.h"
 #include "UI/Alerts/AlertStackUI.h"
 #include "UI/BuildDockUI.h"
@@ -48,11 +47,8 @@ protected:
         backend = std::make_unique<DesktopBackend>(settings);
         std::string reason;
         ASSERT_TRUE(backend->Init(*host, reason)) << reason;
-        Scenes::RegisterAllScenes(host->scenes);
-        host->scenes.Register("Ctx", [](Scene& s) { GameRunContext::Ensure(s); });
-        host->scenes.LoadScene("Ctx");
-        ASSERT_TRUE(host->scenes.LoadScene("Main"));
-        scene = host->scenes.ActiveScene();
+        scene = Scenes::Testing::OpenNewRunGameScene(*host);
+        ASSERT_NE(scene, nullptr);
     }
     void TearDown() override {
         if (backend) backend->Shutdown();

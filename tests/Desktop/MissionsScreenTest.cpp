@@ -9,8 +9,7 @@
 #include "Desktop/DesktopTestSupport.h"
 #include "Engine/Scene.h"
 #include "Grid/GridData.h"
-#include "Run/GameRunContext.h"
-#include "Scenes/Scenes.h"
+#include "Scenes/GameSceneFixtures.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Missions/MissionManager.h"
 #include "Sim/Missions/MissionRefusals.h"
@@ -37,11 +36,8 @@ protected:
         backend = std::make_unique<DesktopBackend>(settings);
         std::string reason;
         ASSERT_TRUE(backend->Init(*host, reason)) << reason;
-        Scenes::RegisterAllScenes(host->scenes);
-        host->scenes.Register("Ctx", [](Scene& s) { GameRunContext::Ensure(s); });
-        host->scenes.LoadScene("Ctx");
-        ASSERT_TRUE(host->scenes.LoadScene("Main"));
-        scene = host->scenes.ActiveScene();
+        scene = Scenes::Testing::OpenNewRunGameScene(*host);
+        ASSERT_NE(scene, nullptr);
         RunFrames(3, 0.1f);  // the starting floor is laid and the crew placed
     }
     void TearDown() override {

@@ -6,8 +6,7 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Headless/ScenarioActions.h"
-#include "Run/GameRunContext.h"
-#include "Scenes/Scenes.h"
+#include "Scenes/GameSceneFixtures.h"
 #include "Zones/ZoneManager.h"
 
 using namespace Tolvaran;
@@ -32,11 +31,7 @@ TEST(ScenarioActions, ZoneActionsPaintAndEraseTheRectangle) {
     Engine::HostSettings settings;
     settings.consoleLog = false;
     Engine::Host host(settings);
-    Scenes::RegisterAllScenes(host.scenes);
-    host.scenes.Register("Ctx", [](Engine::Scene& s) { GameRunContext::Ensure(s); });
-    host.scenes.LoadScene("Ctx");
-    host.scenes.LoadScene("Main");
-    Engine::Scene& scene = *host.scenes.ActiveScene();
+    Engine::Scene& scene = *Scenes::Testing::OpenNewRunGameScene(host);
     for (int i = 0; i < 5; ++i) host.Step(0.05f);  // the starting floor is laid
     auto* zones = scene.FindComponent<Zones::ZoneManager>();
     ASSERT_NE(zones, nullptr);
@@ -70,11 +65,7 @@ TEST(ScenarioActions, AssignBedGivesTheBedForGood) {
     Engine::HostSettings settings;
     settings.consoleLog = false;
     Engine::Host host(settings);
-    Scenes::RegisterAllScenes(host.scenes);
-    host.scenes.Register("Ctx", [](Engine::Scene& s) { GameRunContext::Ensure(s); });
-    host.scenes.LoadScene("Ctx");
-    host.scenes.LoadScene("Main");
-    Engine::Scene& scene = *host.scenes.ActiveScene();
+    Engine::Scene& scene = *Scenes::Testing::OpenNewRunGameScene(host);
     for (int i = 0; i < 5; ++i) host.Step(0.05f);  // the starting floor is laid
     auto* build = scene.FindComponent<Build::BuildController>();
     auto* crew = scene.FindComponent<Agents::CrewManager>();

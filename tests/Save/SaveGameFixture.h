@@ -16,7 +16,7 @@
 #include "Save/GameSceneSave.h"
 #include "Save/SaveGameService.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/SmallGameScene.h"
+#include "Scenes/GameSceneFixtures.h"
 
 namespace Tolvaran::Save::Testing {
 

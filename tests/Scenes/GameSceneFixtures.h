@@ -2,7 +2,10 @@
 #include <cstdint>
 
 #include "Engine/Host.h"
+#include "Engine/Scene.h"
+#include "Run/GameRunContext.h"
 #include "Scenes/GameScene.h"
+#include "Scenes/Scenes.h"
 
 namespace Tolvaran::Scenes::Testing {
 
@@ -24,6 +27,15 @@ inline void RegisterSmallGameScene(Engine::Host& host, GameScene& game) {
         settings.defaultCrewSize = 2;
         game = BuildGameScene(scene, settings);
     });
+}
+
+// Opens the real game scene of a new run, as the title screen does: every scene registered, the
+// run context made first, then "Main". Returns the scene, or nullptr when it did not load.
+inline Engine::Scene* OpenNewRunGameScene(Engine::Host& host) {
+    RegisterAllScenes(host.scenes);
+    host.scenes.Register("Ctx", [](Engine::Scene& s) { GameRunContext::Ensure(s); });
+    host.scenes.LoadScene("Ctx");
+    return host.scenes.LoadScene("Main") ? host.scenes.ActiveScene() : nullptr;
 }
 
 }  // namespace Tolvaran::Scenes::Testing

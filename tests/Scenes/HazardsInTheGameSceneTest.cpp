@@ -13,7 +13,7 @@
 #include "Jobs/JobManager.h"
 #include "Run/RunStateList.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/SmallGameScene.h"
+#include "Scenes/GameSceneFixtures.h"
 #include "Sim/Hazards/CollapseEventManager.h"
 #include "Sim/Hazards/FireSystem.h"
 #include "Sim/Hazards/HullBreachEvent.h"

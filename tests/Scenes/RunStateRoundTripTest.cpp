@@ -14,7 +14,7 @@
 #include "Jobs/JobManager.h"
 #include "Run/RunStateList.h"
 #include "Scenes/GameScene.h"
-#include "Scenes/SmallGameScene.h"
+#include "Scenes/GameSceneFixtures.h"
 #include "Sim/Alerts/AlertData.h"
 #include "Sim/Hazards/FireSystem.h"
 #include "UI/Alerts/AlertStackUI.h"

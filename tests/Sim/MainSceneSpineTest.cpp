@@ -4,7 +4,7 @@
 #include "Engine/Scene.h"
 #include "Jobs/JobManager.h"
 #include "Run/GameRunContext.h"
-#include "Scenes/Scenes.h"
+#include "Scenes/GameSceneFixtures.h"
 #include "Sim/GameTimeController.h"
 #include "Sim/Phase1Bootstrapper.h"
 #include "Sim/Phase1Manager.h"
@@ -18,11 +18,7 @@ TEST(MainSceneSpine, ClockBootstrapAndSpeedRunTogether) {
     Engine::HostSettings settings;
     settings.consoleLog = false;
     Engine::Host host(settings);
-    Scenes::RegisterAllScenes(host.scenes);
-    host.scenes.Register("Ctx", [](Engine::Scene& s) { GameRunContext::Ensure(s); });
-    host.scenes.LoadScene("Ctx");
-    host.scenes.LoadScene("Main");
-    Engine::Scene& scene = *host.scenes.ActiveScene();
+    Engine::Scene& scene = *Scenes::Testing::OpenNewRunGameScene(host);
     ASSERT_NE(scene.FindComponent<Jobs::JobManager>(), nullptr);
     ASSERT_NE(scene.FindComponent<Sim::Phase1Bootstrapper>(), nullptr);
     ASSERT_NE(scene.FindComponent<Sim::ShipSimBootstrap>(), nullptr);

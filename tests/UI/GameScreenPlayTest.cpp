@@ -9,8 +9,7 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Engine/TileLayer.h"
-#include "Run/GameRunContext.h"
-#include "Scenes/Scenes.h"
+#include "Scenes/GameSceneFixtures.h"
 #include "Sim/GameTimeController.h"
 #include "Sim/ShipSimBootstrap.h"
 #include "UI/BuildDockUI.h"
@@ -47,11 +46,7 @@ struct PlayedGame {
     }
 
     PlayedGame() {
-        Scenes::RegisterAllScenes(host.scenes);
-        host.scenes.Register("Ctx", [](Engine::Scene& s) { GameRunContext::Ensure(s); });
-        host.scenes.LoadScene("Ctx");
-        host.scenes.LoadScene("Main");
-        scene = host.scenes.ActiveScene();
+        scene = Scenes::Testing::OpenNewRunGameScene(host);
         build = scene->FindComponent<Build::BuildController>();
         tabs = scene->FindComponent<UI::DockTabsUI>();
         dock = scene->FindComponent<UI::BuildDockUI>();
