@@ -2,11 +2,14 @@
 // ship over whole game days with its slowest frame taken apart.
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -36,6 +39,20 @@ Engine::HostSettings QuietHost(std::uint64_t seed) {
     return s;
 }
 
+// The process's resident memory now, and the most it has held so far, in MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PeakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
 // The starter scenario over 300 game days, as `skyvane --scenario starter.json --days 300` runs it.
 void BM_StarterRun300Days(benchmark::State& state) {
     double gameSeconds = 0.0, wallSeconds = 0.0;
@@ -56,15 +73,54 @@ void BM_StarterRun300Days(benchmark::State& state) {
 }
 BENCHMARK(BM_StarterRun300Days)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A 120 x 120 ship of floor with 50 crew and 1,000 wall blueprints, with a corner of utility,
+// The starter scenario over 300 game days with its resident memory taken as each day begins:
+// a run that keeps growing would leak over a long game. The peak is the process's so far (run
+// this benchmark alone for the run's own).
+void BM_StarterSoak300DaysMemory(benchmark::State& state) {
+    std::vector<double> daily;
+    for (auto _ : state) {
+        Engine::Host host(QuietHost(1));
+        Scenes::RegisterAllScenes(host.scenes);
+        Headless::HeadlessRunOptions options;
+        options.scenarioPath = Engine::DefaultAssetDir() + "/Scenarios/starter.json";
+        options.daysOverride = 300;
+        options.out = nullptr;
+        options.onNewDay = [&daily](int) { daily.push_back(ResidentMiB()); };
+        if (Headless::RunScenario(host, options) != 0) state.SkipWithError("the starter scenario did not run");
+    }
+    if (daily.empty()) return;
+    state.counters["days"] = static_cast<double>(daily.size());
+    state.counters["firstDayRssMiB"] = daily.front();
+    state.counters["lastDayRssMiB"] = daily.back();
+    state.counters["growthPercent"] = (daily.back() - daily.front()) / daily.front() * 100.0;
+    state.counters["peakRssMiB"] = PeakResidentMiB();
+}
+BENCHMARK(BM_StarterSoak300DaysMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The big ship's size: its crew, the most walls and blueprints in all (devices, conduits and
+// walls) ordered, and the lattice the walls stand on, from its first cell.
+struct ScaledShip {
+    int crew;
+    int maxWalls;
+    int maxBlueprints;
+    int wallSpacing;
+    int firstWallX;
+    int firstWallY;
+};
+constexpr ScaledShip kShip50Crew{50, 1000, 1 << 30, 3, 16, 10};
+// Walls every other cell on both axes still leave a walkable lane between any two.
+constexpr ScaledShip kShip200Crew{200, 1 << 30, 3000, 2, 14, 8};
+
+// A 120 x 120 ship of floor with the ship's crew and wall blueprints, with a corner of utility,
 // life-support and farming devices ordered too so every daily system has something to settle.
-// Returns the number of blueprints placed.
-int SetUpScaledShip(Engine::Host& host) {
-    host.scenes.Register("Scaled", [](Engine::Scene& scene) {
+// Walls stand on a lattice with walkable lanes between them. Returns the number of blueprints
+// placed.
+int SetUpScaledShip(Engine::Host& host, const ScaledShip& ship = kShip50Crew) {
+    host.scenes.Register("Scaled", [crew = ship.crew](Engine::Scene& scene) {
         Scenes::GameSceneSettings settings;
         settings.gridWidth = 120;
         settings.gridHeight = 120;
-        settings.defaultCrewSize = 50;
+        settings.defaultCrewSize = crew;
         Scenes::BuildGameScene(scene, settings);
     });
     host.scenes.LoadScene("Scaled");
@@ -91,8 +147,9 @@ int SetUpScaledShip(Engine::Host& host) {
     }
     int walls = 0;
     build->SetActiveBuildItem(build->Catalogue().FindBuildItemById("wall"));
-    for (int y = 10; y < 120 && walls < 1000; y += 3)
-        for (int x = 16; x < 120 && walls < 1000; x += 3)
+    const auto more = [&] { return walls < ship.maxWalls && placed + walls < ship.maxBlueprints; };
+    for (int y = ship.firstWallY; y < 120 && more(); y += ship.wallSpacing)
+        for (int x = ship.firstWallX; x < 120 && more(); x += ship.wallSpacing)
             if (build->TryDesignateAtMouseWithActiveItem(at(x, y))) ++walls;
     build->NotifyGridChanged();
     for (int i = 0; i < 120; ++i) host.Step(1.0f / 60.0f);  // the first claims and hauls
@@ -152,60 +209,75 @@ private:
 // The scaled ship over three day turnovers at 1x speed (or `frameCount` frames when it is not
 // negative). Returns each frame's wall time. With `breakdown`, frame `brokenDown` is also taken
 // apart by component (timing every component update costs time itself, so only that frame is).
-std::vector<double> RunScaledShipDays(int& placed, int& firstDay, int& lastDay, int frameCount = -1,
-                                      FrameBreakdown* breakdown = nullptr, int brokenDown = -1) {
+struct ShipDaysRun {
+    std::vector<double> seconds;
+    int placed = 0;
+    int crew = 0;
+    int firstDay = 0;
+    int lastDay = 0;
+};
+
+ShipDaysRun RunScaledShipDays(const ScaledShip& ship, int frameCount = -1, FrameBreakdown* breakdown = nullptr,
+                              int brokenDown = -1) {
+    ShipDaysRun run;
     Engine::Host host(QuietHost(7));
-    placed = SetUpScaledShip(host);
+    run.placed = SetUpScaledShip(host, ship);
     Engine::Scene& scene = *host.scenes.ActiveScene();
     auto* dayClock = scene.FindComponent<Sim::Phase1Manager>();
-    firstDay = dayClock ? dayClock->Day() : 0;
-    std::vector<double> seconds;
-    for (int frame = 0; frameCount < 0 ? frame < 4000 && (!dayClock || dayClock->Day() < firstDay + 3) : frame < frameCount;
+    run.firstDay = dayClock ? dayClock->Day() : 0;
+    for (int frame = 0;
+         frameCount < 0 ? frame < 4000 && (!dayClock || dayClock->Day() < run.firstDay + 3) : frame < frameCount;
          ++frame) {
         if (breakdown && frame == brokenDown) scene.SetUpdateTimer(breakdown);
         const auto start = std::chrono::steady_clock::now();
         host.Step(1.0f / 60.0f);
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        run.seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         scene.SetUpdateTimer(nullptr);
     }
-    lastDay = dayClock ? dayClock->Day() : 0;
-    return seconds;
+    run.lastDay = dayClock ? dayClock->Day() : 0;
+    if (auto* crew = scene.FindComponent<Agents::CrewManager>()) run.crew = crew->AliveCount();
+    return run;
 }
 
 // The scaled ship over three day turnovers: the mean, the worst frame (day turnovers included)
 // and what that frame spent its time on, printed after the run. The run is deterministic, so
 // a second run up to the worst frame times that frame's parts.
-void BM_ScaledShipDays(benchmark::State& state) {
+void MeasureScaledShipDays(benchmark::State& state, const ScaledShip& ship) {
     for (auto _ : state) {
-        int placed = 0, firstDay = 0, lastDay = 0;
-        const std::vector<double> seconds = RunScaledShipDays(placed, firstDay, lastDay);
-        if (seconds.empty()) {
+        const ShipDaysRun run = RunScaledShipDays(ship);
+        if (run.seconds.empty()) {
             state.SkipWithError("no frame ran");
             return;
         }
-        const auto worst = std::max_element(seconds.begin(), seconds.end());
-        const int worstFrame = static_cast<int>(worst - seconds.begin());
+        const auto worst = std::max_element(run.seconds.begin(), run.seconds.end());
+        const int worstFrame = static_cast<int>(worst - run.seconds.begin());
         double total = 0.0;
-        for (double s : seconds) total += s;
-        const double mean = total / static_cast<double>(seconds.size());
+        for (double s : run.seconds) total += s;
+        const double mean = total / static_cast<double>(run.seconds.size());
 
         state.PauseTiming();
         FrameBreakdown breakdown;
-        int ignored = 0;
-        const std::vector<double> replay =
-            RunScaledShipDays(ignored, ignored, ignored, worstFrame + 1, &breakdown, worstFrame);
+        const ShipDaysRun replay = RunScaledShipDays(ship, worstFrame + 1, &breakdown, worstFrame);
         state.ResumeTiming();
 
-        state.counters["frames"] = static_cast<double>(seconds.size());
-        state.counters["blueprints"] = placed;
+        state.counters["frames"] = static_cast<double>(run.seconds.size());
+        state.counters["crew"] = run.crew;
+        state.counters["blueprints"] = run.placed;
         state.counters["meanFrameUs"] = mean * 1e6;
         state.counters["worstFrameUs"] = *worst * 1e6;
-        std::printf("Scaled ship, %zu frames over days %d to %d: mean %.0f us, worst %.0f us (frame %d); "
+        state.counters["peakRssMiB"] = PeakResidentMiB();  // the process's so far
+        std::printf("Scaled ship (%d crew), %zu frames over days %d to %d: mean %.0f us, worst %.0f us (frame %d); "
                     "that frame again with its parts timed, %.0f us:\n%s",
-                    seconds.size(), firstDay, lastDay, mean * 1e6, *worst * 1e6, worstFrame, replay.back() * 1e6,
-                    breakdown.Top(8).c_str());
+                    ship.crew, run.seconds.size(), run.firstDay, run.lastDay, mean * 1e6, *worst * 1e6, worstFrame,
+                    replay.seconds.back() * 1e6, breakdown.Top(8).c_str());
     }
 }
+
+void BM_ScaledShipDays(benchmark::State& state) { MeasureScaledShipDays(state, kShip50Crew); }
 BENCHMARK(BM_ScaledShipDays)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Four times the crew and three times the blueprints, on walls every other cell.
+void BM_ScaledShip200CrewDays(benchmark::State& state) { MeasureScaledShipDays(state, kShip200Crew); }
+BENCHMARK(BM_ScaledShip200CrewDays)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -134,6 +134,7 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
         // The day's summary line is built only when a new day begins (it reads the whole ship).
         bool newDay = day != lastDay;
         lastDay = day;
+        if (newDay && options.onNewDay) options.onNewDay(day);
         bool wantLine = newDay && !options.terminal && options.out;
         progress.Update(day, wantLine ? DaySummaryLine(BuildRunFigures(*runState)) : std::string());
         if (launch && launch->Launched()) break;  // the run ends with the launch

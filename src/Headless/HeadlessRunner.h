@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace Tolvaran::Engine {
@@ -19,6 +20,7 @@ struct HeadlessRunOptions {
     bool monkey = false;            // random legal actions plus invariant checks every frame
     FILE* out = stdout;             // progress and the final summary; nullptr for none
     bool terminal = false;          // draw a progress bar instead of one line per day
+    std::function<void(int day)> onNewDay;  // called as each game day begins (benchmarks sample there)
 };
 
 // Runs a scenario in the game scene with the host's (headless) back end as fast as the machine
