@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Agents/BreathableAirMap.h"
 #include "Agents/CrewManagerPawnTemplate.h"
 #include "Agents/OxygenSeams.h"
 #include "Agents/CrewMember.h"
@@ -63,8 +64,11 @@ public:
     Core::Resources::ResourceWorld* resourceWorld = nullptr;
     float hungerDecayPerDay = 0.04f;
     float sleepDecayPerDay = 0.02f;
+    // Suits drain outside breathable air and refill inside it by the second of game time (not
+    // only at the day's settlement), so a crew member can go back to air and come out again.
     float suitDrainPerDay = 0.25f;
-    float suitRechargePerDay = 0.35f;
+    float suitRechargePerDay = 4.0f;  // an empty suit is full again after a quarter of a day
+    float secondsPerDay = 18.0f;      // the day clock's day
     float breathLossWhenSuitEmpty = 0.35f;
     float breathableThreshold = 0.6f;
     // Absent: a save is never pending and the pawns are always placed.
@@ -74,6 +78,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
 
     const CrewList& Crew() const { return _crew; }
     const RuntimeList& CrewRuntime() const { return _runtime; }
@@ -87,6 +92,18 @@ public:
 
     // The daily needs step; the day clock calls it once per day.
     void TickDay();
+    // Drains or refills every suit aboard for `gameSeconds` of game time (each frame's share).
+    void TickSuits(float gameSeconds);
+
+    // Suits and air (CrewManagerSuits.cpp). A member away, dead or without a pawn is never
+    // outside air; one outside has SuitSecondsLeft of game time before the suit is empty
+    // (+infinity in breathable air, 0 once empty).
+    bool IsOutsideBreathableAir(const CrewMember& m) const;
+    float SuitSecondsLeft(const CrewMember& m) const;
+    float SuitDrainPerSecond() const;
+    float SuitRefillPerSecond() const;
+    // How far each cell lies from breathable air; shared by the workers.
+    BreathableAirMap& AirMap();
     bool KillCrewMember(CrewMember* m, const std::string& reason);
 
     CrewMember* GetFirstAvailableCrew() const;
@@ -109,6 +126,7 @@ private:
     void CreateDefaultCrew(int count);
     void TickNeeds(Agents::CrewRuntime& entry);
     bool InBreathableAir(const Agents::CrewRuntime& entry) const;
+    const Agents::CrewRuntime* FindRuntime(const CrewMember* crew) const;
     bool CanBuildPawns() const;
     const Grid::GridData* ShipGrid() const;
     PawnAgent* CreatePawn(CrewMember& member, Engine::CellCoord cell);
@@ -117,6 +135,7 @@ private:
     RuntimeList _runtime;
     int _totalDeaths = 0;
     float _baseHungerDecayPerDay = 0.04f;
+    BreathableAirMap _airMap;
 };
 
 }  // namespace Tolvaran::Agents

@@ -38,14 +38,10 @@ void CrewManager::TickNeeds(Agents::CrewRuntime& entry) {
     m.Hunger -= hungerDecayPerDay;
     m.Sleep -= sleepDecayPerDay;
 
-    if (InBreathableAir(entry)) {
-        m.SuitOxygen = Clamp01(m.SuitOxygen + suitRechargePerDay);
-        m.Breath = Clamp01(m.Breath + kBreathRegainPerDay);
-    } else {
-        // Without a suit the suit oxygen stays at 0 and breath falls the same way.
-        m.SuitOxygen = Clamp01(m.SuitOxygen - suitDrainPerDay);
-        if (m.SuitOxygen <= 0.0f) m.Breath = Clamp01(m.Breath - breathLossWhenSuitEmpty);
-    }
+    // The suit itself drains and refills by the second (TickSuits); the day settles breath.
+    // Without a suit the suit oxygen stays at 0 and breath falls the same way.
+    if (InBreathableAir(entry)) m.Breath = Clamp01(m.Breath + kBreathRegainPerDay);
+    else if (m.SuitOxygen <= 0.0f) m.Breath = Clamp01(m.Breath - breathLossWhenSuitEmpty);
     m.Hunger = Clamp01(m.Hunger);
     m.Sleep = Clamp01(m.Sleep);
 

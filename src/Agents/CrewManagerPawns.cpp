@@ -93,6 +93,8 @@ PawnAgent* CrewManager::CreatePawn(CrewMember& member, Engine::CellCoord cell) {
     context.mission = missionManager;
     context.resourceWorld = resourceWorld;
     context.oxygenSim = oxygenSim;
+    context.airMap = &AirMap();
+    context.suitDrainPerSecond = SuitDrainPerSecond();
     worker.Initialise(context);
     return &pawn;
 }

@@ -32,6 +32,8 @@ void PawnWorker::Initialise(const WorkerContext& context) {
     _mission = context.mission;
     _resourceWorld = context.resourceWorld;
     _oxygenSim = context.oxygenSim;
+    _airMap = context.airMap;
+    _suitDrainPerSecond = context.suitDrainPerSecond;
 
     if (_pawn) {
         _pawnId = _pawn->Object().Id();

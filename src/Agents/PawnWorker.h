@@ -28,6 +28,7 @@ class GridData;
 
 namespace Tolvaran::Agents {
 
+class BreathableAirMap;
 struct CrewMember;
 class PawnAgent;
 class PawnInventory;
@@ -109,6 +110,12 @@ public:
     bool IsBreathableCell(Engine::CellCoord c) const;
     void RefreshSuitVisual();
 
+    // Breathable air (PawnWorkerBackToAir.cpp): heading back before the suit runs out.
+    bool IsHeadingBackToAir() const { return _air.returning; }
+    bool IsCutOffFromAir() const { return _air.cutOff; }
+    // Whether the suit covers the task there and back (always, for a task in breathable air).
+    bool SuitCovers(const Jobs::JobTask& t);
+
     // Writes one diagnostic line about this worker, at most once per second.
     void DebugState(const std::string& label);
 
@@ -141,6 +148,15 @@ private:
     bool IsOwnNeedsTask(const Jobs::JobTask& t) const;
     static bool IsHaul(const Jobs::JobTask& t);
     Grid::GridData* ShipGrid() const;
+
+    // Back to air (PawnWorkerBackToAir.cpp). True when the frame ends here.
+    bool TracksAir();
+    bool KeepBreathing(float now);
+    bool MustHeadBackToAir();
+    void StartBackToAir();
+    void WalkBackToAir(float now);
+    float SuitSecondsLeft() const;
+    float SecondsToWalk(int steps) const;
 
     // Task execution (PawnWorkerExecute.cpp).
     void ExecuteTask(float now);
@@ -218,6 +234,14 @@ private:
         float suppressXpLabelUntil = 0.0f;
     };
 
+    // Going back to breathable air, and staying there until the suit is full.
+    struct AirState {
+        bool returning = false;
+        bool refilling = false;
+        bool cutOff = false;
+        float nextPlanAt = 0.0f;
+    };
+
     PawnAgent* _pawn = nullptr;
     Jobs::JobManager* _jobs = nullptr;
     Build::BuildController* _build = nullptr;
@@ -238,6 +262,9 @@ private:
     NeedTimers _needs;
     PawnFloatLabel* _floatLabel = nullptr;
     float _debugNext = 0.0f;
+    BreathableAirMap* _airMap = nullptr;
+    float _suitDrainPerSecond = 0.0f;
+    AirState _air;
 };
 
 }  // namespace Tolvaran::Agents

@@ -40,6 +40,7 @@ void PawnWorker::Update() {
     float now = Now();
     RefreshSuitVisual();
     UpdateBreakState(now);
+    if (KeepBreathing(now)) return;
     if (now < _crew->BreakUntil && HandleBreak(now)) return;
     HandleHunger(now);
     if (_task) ExecuteTask(now);
@@ -104,7 +105,12 @@ void PawnWorker::RunIdle(float now) {
     if (TryEnqueuePersonalNeedsTask()) return;
     if (ClaimPersonal(TaskType::Eat, now) || ClaimPersonal(TaskType::Sleep, now)) return;
     bool onBreak = now < _crew->BreakUntil;
-    if (!onBreak && TryClaimPublicTask(now)) return;
+    if (!onBreak && TryClaimPublicTask(now) && _task) return;
+    // Nothing to do out there: nobody idles away a suit outside breathable air.
+    if (TracksAir() && !IsBreathableCell(_pawn->Cell())) {
+        StartBackToAir();
+        return;
+    }
     _pawn->AllowWander = true;
 }
 
@@ -112,7 +118,8 @@ void PawnWorker::RunIdle(float now) {
 bool PawnWorker::TryClaimPublicTask(float now) {
     for (int attempt = 0; attempt < kClaimAttempts; ++attempt) {
         JobTaskPtr claimed;
-        if (!_jobs->TryClaimBestTask(_pawn->Cell(), _pawnId, claimed)) {
+        auto suitCovers = [this](const Jobs::JobTask& t) { return SuitCovers(t); };
+        if (!_jobs->TryClaimBestTask(_pawn->Cell(), _pawnId, claimed, suitCovers)) {
             _pawn->AllowWander = true;
             return true;
         }

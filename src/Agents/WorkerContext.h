@@ -12,6 +12,7 @@ class JobManager;
 
 namespace Tolvaran::Agents {
 
+class BreathableAirMap;
 struct CrewMember;
 class IRoomOxygen;
 class PawnAgent;
@@ -33,6 +34,10 @@ struct WorkerContext {
     WorkerMissionLauncher* mission = nullptr;
     Core::Resources::ResourceWorld* resourceWorld = nullptr;
     const IRoomOxygen* oxygenSim = nullptr;
+    // With both set, the worker heads back to breathable air before its suit runs out and
+    // leaves tasks outside alone that its suit cannot cover there and back.
+    BreathableAirMap* airMap = nullptr;
+    float suitDrainPerSecond = 0.0f;
 };
 
 }  // namespace Tolvaran::Agents

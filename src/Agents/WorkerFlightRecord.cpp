@@ -139,6 +139,23 @@ bool ReadBanned(const Json& r, std::vector<std::pair<Engine::CellCoord, float>>&
     return true;
 }
 
+Json AirRecord(const WorkerFlightState& s) {
+    return {{"returning", s.airReturning}, {"refilling", s.airRefilling}, {"cutOff", s.airCutOff},
+            {"nextPlanAt", s.airNextPlanAt}};
+}
+
+// Saves from before crew went back to air have no record: nobody was heading back then.
+bool ReadAir(const Json& r, WorkerFlightState& s, std::string& reason) {
+    if (!r.contains("air")) return true;
+    const Json& air = r.at("air");
+    if (!air.is_object()) {
+        reason = "field \"air\" is not a record";
+        return false;
+    }
+    return ReadMember(air, "returning", s.airReturning, reason) && ReadMember(air, "refilling", s.airRefilling, reason) &&
+           ReadMember(air, "cutOff", s.airCutOff, reason) && ReadMember(air, "nextPlanAt", s.airNextPlanAt, reason);
+}
+
 }  // namespace
 
 Json WorkerFlightRecord(const WorkerFlightState& s, const Jobs::JobManager& board) {
@@ -158,6 +175,7 @@ Json WorkerFlightRecord(const WorkerFlightState& s, const Jobs::JobManager& boar
             {"suppressXpLabelUntil", s.needsSuppressXpLabelUntil},
             {"commitUntil", s.taskCommitUntil},
             {"wasOnBreak", s.wasOnBreak},
+            {"air", AirRecord(s)},
             {"carried", CarriedRecord(s.carried)},
             {"pawn", MotionRecord(s.motion)}};
 }
@@ -181,7 +199,7 @@ bool ReadWorkerFlightRecord(const Json& r, const std::vector<Jobs::JobTaskPtr>& 
         !ReadMember(r, "nextStarvingLabelAt", s.needsNextStarvingLabelAt, reason) ||
         !ReadMember(r, "suppressXpLabelUntil", s.needsSuppressXpLabelUntil, reason) ||
         !ReadMember(r, "commitUntil", s.taskCommitUntil, reason) || !ReadMember(r, "wasOnBreak", s.wasOnBreak, reason) ||
-        !ReadCarried(r, s.carried, reason))
+        !ReadAir(r, s, reason) || !ReadCarried(r, s.carried, reason))
         return false;
     if (!r.contains("pawn") || !ReadMotion(r.at("pawn"), s.motion, reason)) {
         if (!r.contains("pawn")) reason = "field \"pawn\" is missing";

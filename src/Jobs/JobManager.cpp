@@ -145,7 +145,7 @@ CellCoord JobManager::NearestWorkCell(const JobTask& task, CellCoord pawnCell) {
     return best;
 }
 
-bool JobManager::TryClaimBestTask(CellCoord pawnCell, int pawnId, JobTaskPtr& claimed) {
+bool JobManager::TryClaimBestTask(CellCoord pawnCell, int pawnId, JobTaskPtr& claimed, const TaskFilter& accept) {
     claimed.reset();
     CleanupStalePersonalTasks();
     const float now = Now();
@@ -164,7 +164,7 @@ bool JobManager::TryClaimBestTask(CellCoord pawnCell, int pawnId, JobTaskPtr& cl
         }
         if (now < t.UnreachableUntilTime) continue;
         float score = Score(t, pawnCell, pawnId);
-        if (score > bestScore) {
+        if (score > bestScore && (!accept || accept(t))) {
             bestScore = score;
             best = &entry;
         }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,8 +27,12 @@ public:
     void AddTask(JobTaskPtr task);
     void RemoveTask(const JobTaskPtr& task);
 
-    // Reserves and hands out the best task for a worker standing on `pawnCell`.
-    bool TryClaimBestTask(CellCoord pawnCell, int pawnId, JobTaskPtr& claimed);
+    // A worker's own test of a task it would be handed (its suit, say); empty takes any.
+    using TaskFilter = std::function<bool(const JobTask&)>;
+
+    // Reserves and hands out the best task for a worker standing on `pawnCell`, among those
+    // `accept` takes (asked only of tasks that would beat the best so far).
+    bool TryClaimBestTask(CellCoord pawnCell, int pawnId, JobTaskPtr& claimed, const TaskFilter& accept = {});
     // Reserves the worker's own first task of a kind.
     bool TryClaimPersonalTask(int pawnId, TaskType type, JobTaskPtr& claimed);
 

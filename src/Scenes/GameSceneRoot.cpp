@@ -193,6 +193,7 @@ void AddDayClock(Engine::Scene& scene, GameScene& game) {
     game.dayClock->waterSystem = game.waterSystem;
     game.dayClock->wasteSystem = game.wasteSystem;
     game.dayClock->crewManager = game.crew;
+    game.crew->secondsPerDay = game.dayClock->secondsPerDay;  // suits drain by the clock's day
 
     // After the clock, so that on a new day it reads the budgets the morning settled.
     auto& doors = game.dayClock->Object().AddComponent<Sim::Utilities::PoweredDoorRecord>();

@@ -134,8 +134,12 @@ struct CrewManagerFixture : ::testing::Test {
     CrewMember& Member(int index) { return *crew->Crew().at(index); }
     PawnAgent& PawnOf(int index) { return *crew->GetPawnFor(&Member(index)); }
 
+    // Whole days: a day of suit drain or refill, then the day's settlement.
     void Days(int n) {
-        for (int i = 0; i < n; ++i) crew->TickDay();
+        for (int i = 0; i < n; ++i) {
+            crew->TickSuits(crew->secondsPerDay);
+            crew->TickDay();
+        }
     }
 };
 

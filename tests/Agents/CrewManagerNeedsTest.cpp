@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "CrewManagerFixture.h"
@@ -57,13 +59,31 @@ TEST_F(CrewManagerNeeds, OutsideBreathableAirTheSuitEmptiesThenBreathFallsUntilD
     }
 }
 
-TEST_F(CrewManagerNeeds, BreathableAirRefillsTheSuitAndBreath) {
-    Member(0).SuitOxygen = 0.5f;
-    Member(0).Breath = 0.95f;
+// Suits change by the second, not only at the day's settlement: a quarter of a full suit a day
+// outside, four full suits a day inside; the day itself settles breath.
+TEST_F(CrewManagerNeeds, SuitsDrainOutsideAndRefillInsideByTheSecond) {
+    const float day = crew->secondsPerDay;
+    oxygen.perTile = 0.59f;
+    crew->TickSuits(day / 2);
+    EXPECT_NEAR(Member(0).SuitOxygen, 0.875f, 1e-5f);
+    EXPECT_TRUE(crew->IsOutsideBreathableAir(Member(0)));
+    EXPECT_NEAR(crew->SuitSecondsLeft(Member(0)), 0.875f * 4 * day, 1e-3f);
+
     oxygen.perTile = 0.6f;  // the threshold itself is breathable
-    Days(1);
-    EXPECT_NEAR(Member(0).SuitOxygen, 0.85f, 1e-5f);
+    Member(0).Breath = 0.95f;
+    crew->TickSuits(day / 16);
+    EXPECT_NEAR(Member(0).SuitOxygen, 1.0f, 1e-5f) << "an eighth of a suit back in a sixteenth of a day";
+    EXPECT_FALSE(crew->IsOutsideBreathableAir(Member(0)));
+    EXPECT_TRUE(std::isinf(crew->SuitSecondsLeft(Member(0))));
+    crew->TickDay();
     EXPECT_FLOAT_EQ(Member(0).Breath, 1.0f);
+
+    // A member away on a mission keeps the suit as it was.
+    oxygen.perTile = 0.0f;
+    crew->SetCrewOnMission(&Member(1), true);
+    crew->TickSuits(day);
+    EXPECT_FLOAT_EQ(Member(1).SuitOxygen, 1.0f);
+    EXPECT_FALSE(crew->IsOutsideBreathableAir(Member(1)));
 }
 
 TEST_F(CrewManagerNeeds, OutsideAnyRoomIsNotBreathableEvenWithoutAnOxygenModel) {

@@ -1,0 +1,117 @@
+#include <algorithm>
+#include <limits>
+
+#include "Agents/BreathableAirMap.h"
+#include "Agents/CrewMember.h"
+#include "Agents/PawnAgent.h"
+#include "Agents/PawnWorker.h"
+#include "Agents/PawnWorkerText.h"
+#include "Jobs/JobManager.h"
+
+// Back to air: a crew member outside breathable air whose suit would not last the walk back
+// (with room to spare) drops what it is doing and walks to the nearest breathable cell, and
+// then stays in air until the suit is full again. Tasks outside air are taken only when the
+// suit covers the way there, the work and the way back.
+
+namespace Tolvaran::Agents {
+
+namespace {
+
+// The walk back is counted half again (a detour, a door in the way) and a few seconds more
+// are kept in hand, about a twentieth of a full suit at the standard drain.
+constexpr float kWayBackSafety = 1.5f;
+constexpr float kSuitMarginSeconds = 4.0f;
+// How often a crew member without a way back looks for one again.
+constexpr float kReplanSeconds = 1.0f;
+
+}  // namespace
+
+// Without an oxygen model every cell is breathable and suits never matter; on a ship without
+// breathable air anywhere (a new ship, one vented whole) there is no going back, so the crew
+// work on as their suits allow.
+bool PawnWorker::TracksAir() {
+    return _airMap && _oxygenSim && _suitDrainPerSecond > 0.0f && _airMap->HasAnyAir();
+}
+
+float PawnWorker::SuitSecondsLeft() const {
+    if (_suitDrainPerSecond <= 0.0f) return std::numeric_limits<float>::infinity();
+    return std::max(_crew->SuitOxygen, 0.0f) / _suitDrainPerSecond;
+}
+
+float PawnWorker::SecondsToWalk(int steps) const {
+    return static_cast<float>(steps) / std::max(_pawn->moveSpeed, 0.01f);
+}
+
+bool PawnWorker::MustHeadBackToAir() {
+    const int steps = _airMap->StepsToAir(_pawn->Cell());
+    // Without a way back the suit still decides when to stop working and wait nearest to air.
+    const float wayBack = steps == BreathableAirMap::kNoAir ? 0.0f : SecondsToWalk(steps);
+    return SuitSecondsLeft() < wayBack * kWayBackSafety + kSuitMarginSeconds;
+}
+
+bool PawnWorker::KeepBreathing(float now) {
+    if (!TracksAir()) return false;
+    if (IsBreathableCell(_pawn->Cell())) {
+        if (_air.returning) {
+            _air.returning = false;
+            _air.refilling = true;
+            _pawn->ClearPath();
+        }
+        _air.cutOff = false;
+        if (_air.refilling && _crew->SuitOxygen >= 1.0f) _air.refilling = false;
+        return false;
+    }
+    if (!_air.returning) {
+        if (!MustHeadBackToAir()) return false;
+        StartBackToAir();
+    }
+    WalkBackToAir(now);
+    return true;
+}
+
+void PawnWorker::StartBackToAir() {
+    if (_task) ReleaseAndDropHeld();
+    _pawn->ClearPath();
+    _pawn->AllowWander = false;
+    _air.returning = true;
+    _air.nextPlanAt = 0.0f;
+    Say("Back to air", WorkerText::BreakColor);
+}
+
+// Walks the way back; a crew member whose way is shut (a closed door, a wall finished behind
+// it) waits at the cell of its own area nearest to air and looks again every second.
+void PawnWorker::WalkBackToAir(float now) {
+    _pawn->AllowWander = false;
+    if (_pawn->IsMoving()) return;
+    if (!_pawn->HasPath() && now >= _air.nextPlanAt) {
+        _air.nextPlanAt = now + kReplanSeconds;
+        const Engine::CellCoord from = _pawn->Cell();
+        Engine::CellCoord target;
+        bool found = _airMap->NearestAirCell(from, target) && _pawn->SetPathTo(target);
+        // Zones may bar the nearest way; any breathable cell the crew member may walk to will do.
+        if (!found && _airMap->StepsToAir(from) != BreathableAirMap::kNoAir)
+            found = TryFindNearestReachableBreathableTile(from, 30, target) && _pawn->SetPathTo(target);
+        _air.cutOff = !found;
+        if (!found) {
+            Engine::CellCoord wait;
+            if (_airMap->WaitingCellNearestAir(from, wait) && wait != from) _pawn->SetPathTo(wait);
+        }
+    }
+    if (_pawn->HasPath() && !_pawn->IsMoving()) _pawn->StepAlongPath();
+}
+
+bool PawnWorker::SuitCovers(const Jobs::JobTask& t) {
+    if (!TracksAir() || !_pawn || !_crew) return true;
+    int outThere = _airMap->StepsToAir(t.Cell);
+    if (t.Type == Jobs::TaskType::HaulResource || t.Type == Jobs::TaskType::HaulToCargoZone)
+        outThere = std::max(outThere, _airMap->StepsToAir(t.PickupCell));
+    if (outThere == 0) return true;
+    if (outThere == BreathableAirMap::kNoAir || _air.refilling) return false;
+    const int fromHere = IsBreathableCell(_pawn->Cell()) ? 0 : _airMap->StepsToAir(_pawn->Cell());
+    if (fromHere == BreathableAirMap::kNoAir) return false;
+    const float work = t.WorkLeft > 0.0f ? t.WorkLeft / std::max(workSpeed, 0.1f) : 0.0f;
+    const float outside = SecondsToWalk(fromHere + 2 * outThere) * kWayBackSafety + work;
+    return SuitSecondsLeft() >= outside + 2.0f * kSuitMarginSeconds;
+}
+
+}  // namespace Tolvaran::Agents
