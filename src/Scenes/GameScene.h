@@ -61,6 +61,9 @@ class HullBreachEvent;
 namespace Tolvaran::Sim::Alerts {
 class ShipConditionAlerts;
 }
+namespace Tolvaran::Sim::History {
+class DailyHistory;
+}
 namespace Tolvaran::UI::Alerts {
 class AlertDebugHotkeys;
 class AlertStackUI;
@@ -133,6 +136,7 @@ struct GameScene {
     UI::Alerts::AlertStackUI* alerts = nullptr;
     UI::Alerts::AlertDebugHotkeys* alertDebugKeys = nullptr;
     Sim::Alerts::ShipConditionAlerts* shipConditionAlerts = nullptr;
+    Sim::History::DailyHistory* history = nullptr;
     Run::RunStateList* runState = nullptr;
     Save::GameSceneSave* save = nullptr;
     UI::MainMenu* menu = nullptr;

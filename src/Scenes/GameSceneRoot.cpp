@@ -31,6 +31,8 @@
 #include "Sim/Hazards/FireSystem.h"
 #include "Sim/Hazards/HazardsRunState.h"
 #include "Sim/Hazards/HullBreachEvent.h"
+#include "Sim/History/DailyHistory.h"
+#include "Sim/History/HistoryRunState.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Launch/LaunchRunState.h"
 #include "Sim/LifeSupport/LifeSupportRunState.h"
@@ -325,6 +327,24 @@ void AddAlerts(Engine::Scene& scene, GameScene& game) {
     game.shipConditionAlerts = made.shipConditions;
 }
 
+// The run's history, read from the systems as each day ends, with the alerts the stack
+// accepted. It sits on the day clock's object (one more object would shift every later id).
+void AddHistory(GameScene& game) {
+    auto& history = game.dayClock->Object().AddComponent<Sim::History::DailyHistory>();
+    history.dayClock = game.dayClock;
+    history.oxygen = game.oxygen;
+    history.food = game.food;
+    history.power = game.powerSystem;
+    history.water = game.waterSystem;
+    history.waste = game.wasteSystem;
+    history.crew = game.crew;
+    history.resourceWorld = game.resourceWorld;
+    history.conditions = game.shipConditionAlerts;
+    game.dayClock->dayRecorder = &history;
+    game.alerts->log = &history;
+    game.history = &history;
+}
+
 // The systems made before the alert stack push their alerts into it.
 void ConnectAlertSinks(GameScene& game) {
     game.collapseEvents->alerts = game.alerts;
@@ -372,6 +392,7 @@ void AddRunState(Engine::Scene& scene, GameScene& game) {
     list.Add(std::make_unique<UI::Alerts::AlertsRunState>(*game.alerts, game.shipConditionAlerts));
     list.Add(std::make_unique<Sim::LifeSupport::OxygenRunState>(*game.oxygen, *game.airlocks, *game.lifeSupportRecord));
     list.Add(std::make_unique<Sim::LifeSupport::FoodRunState>(*game.food));
+    list.Add(std::make_unique<Sim::History::HistoryRunState>(*game.history));
     game.runState = &list;
 }
 
@@ -428,6 +449,7 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     AddCargoPlanner(scene, game);
     AddGameScreen(scene, game);
     AddAlerts(scene, game);
+    AddHistory(game);
 
     ConnectLateCollaborators(game);
     ConnectAlertSinks(game);

@@ -33,6 +33,15 @@ public:
     virtual void OnNewDay(int day) = 0;
 };
 
+// The run's daily record: reads the ship as a day ends, before the next day's systems settle
+// it, and again once they have.
+class IDayRecorder {
+public:
+    virtual ~IDayRecorder() = default;
+    virtual void OnDayEnding(int day) = 0;
+    virtual void OnDayBegun(int day) = 0;
+};
+
 // Personnel extractions make the collapse escalate: the day clock scales each day's collapse
 // gain by 1 + this modifier.
 class ICollapseEscalation {

@@ -33,6 +33,8 @@ public:
     IDailyTick* powerSystem = nullptr;
     IDailyTick* waterSystem = nullptr;
     IDailyTick* wasteSystem = nullptr;
+    // Absent: no day is recorded.
+    IDayRecorder* dayRecorder = nullptr;
     // Absent: the collapse rates are never escalated beyond the difficulty's.
     const ICollapseEscalation* collapseEscalation = nullptr;
 

@@ -128,6 +128,9 @@ TEST(HeadlessRun, TheForcedLaunchDayEndsTheRunWithItsSummary) {
                             "band", "crew", "deaths", "hydroTiles", "largestO2Surplus"})
         EXPECT_TRUE(report["launch"].contains(key)) << key;
     EXPECT_EQ(report["missions"]["completed"], 0);
+    // The forced launch comes as day 300 begins: days 0 to 299 ended and are recorded.
+    ASSERT_EQ(report["history"].size(), 300u);
+    EXPECT_EQ(report["history"].back()["day"], 299);
 }
 
 // Without a Command Core neither the mission nor the launch goes ahead; the run says why and
@@ -188,6 +191,12 @@ TEST(ShippedScenarios, TheStarterLaunchesByHandBeforeDayTwoHundredFifty) {
     EXPECT_GE(report["launch"]["hydroTiles"].get<int>(), 1);
     EXPECT_NE(run.output.find("[Launch Summary] MANUAL"), std::string::npos);
     ExpectTheHazardsWereDealtWith(report);
+    // One record per day, the launch day last as far as it went.
+    const Tolvaran::Engine::Json& history = report["history"];
+    ASSERT_EQ(history.size(), report["launch"]["days"].get<std::size_t>() + 1);
+    for (std::size_t i = 0; i < history.size(); ++i) ASSERT_EQ(history[i]["day"].get<std::size_t>(), i);
+    EXPECT_EQ(history.back()["crewAlive"], report["crew"]["alive"]);
+    EXPECT_GT(history.back()["powerProduced"].get<float>(), 0.0f);
 }
 
 // The missions scenario is the competent player: it sends crew on every kind of mission, gets

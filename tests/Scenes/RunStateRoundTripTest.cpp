@@ -61,7 +61,7 @@ TEST_F(GameSceneState, EveryRunStateParticipantIsInTheListInHashOrder) {
     EXPECT_EQ(names, (std::vector<std::string>{"hostClock", "dayClock", "construction", "resourceStacks", "crew",
                                                "jobBoard", "resourceBank", "rooms", "zones", "missions", "launch", "utilities",
                                                "cargoHauls", "hazards", "alerts",
-                                               "oxygen", "food"}));
+                                               "oxygen", "food", "history"}));
 }
 
 // Capture, change, restore: the state and the run's hash are as they were.

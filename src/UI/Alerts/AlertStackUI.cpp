@@ -5,6 +5,7 @@
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
+#include "Sim/Alerts/AlertKey.h"
 #include "UI/Alerts/AlertItemUI.h"
 #include "UI/ScreenDocks.h"
 
@@ -43,11 +44,9 @@ void AlertStackUI::OnDestroy() { GetScene().RemovePanel(&panel); }
 float AlertStackUI::Now() const { return static_cast<float>(GetHost().time.time); }
 
 std::string AlertStackUI::MakeKey(const AlertData& alert) {
-    const std::string type(AlertTypeName(alert.Type));
-    if (alert.HasCell) return Engine::Format("{0}:{1},{2},{3}", {type, alert.Cell.x, alert.Cell.y, alert.Cell.z});
-    if (alert.HasWorldPos)
-        return Engine::Format("{0}:{1:0.00},{2:0.00}", {type, alert.WorldPos.x, alert.WorldPos.y});
-    return Engine::Format("{0}:{1}", {type, alert.Message});
+    AlertData unnamed = alert;
+    unnamed.Key.clear();
+    return Sim::Alerts::AlertKey(unnamed);
 }
 
 void AlertStackUI::Push(const AlertData& given) {
@@ -58,6 +57,7 @@ void AlertStackUI::Push(const AlertData& given) {
     if (last != _lastPushTimeByKey.end() && now - last->second < dedupeCooldownSeconds) return;
     _lastPushTimeByKey[alert.Key] = now;
     ++_pushed;
+    if (log) log->Push(alert);
     const float expiresAt = alert.ExpiresAt > 0.0f ? alert.ExpiresAt : now + defaultLifetimeSeconds;
 
     auto existing = _itemsByKey.find(alert.Key);

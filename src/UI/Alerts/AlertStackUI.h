@@ -38,6 +38,8 @@ public:
     SelectionManager* selection = nullptr;
     CameraController2D* cameraController = nullptr;
     const Engine::GridLayout* gridLayout = nullptr;
+    // Also handed every alert the stack accepts (the run's history); absent: none.
+    Sim::Alerts::IAlertSink* log = nullptr;
 
     AlertStackUI();
     ~AlertStackUI() override;
