@@ -102,13 +102,15 @@ bool PawnAgent::RoomOf(CellCoord cell, int& roomId) const {
     return true;
 }
 
-int PawnAgent::CurrentRoomId() const {
+int PawnAgent::CurrentRoomId() const { return RoomAt(_cell); }
+
+int PawnAgent::RoomAt(CellCoord cell) const {
     if (!_gridData) return -1;
     int roomId = -1;
-    if (RoomOf(_cell, roomId)) return roomId;
-    if (_gridData->PeekCell(_cell).Object != Grid::ObjectType::Door) return -1;
+    if (RoomOf(cell, roomId)) return roomId;
+    if (_gridData->PeekCell(cell).Object != Grid::ObjectType::Door) return -1;
     for (CellCoord offset : Pathfinder::Neighbours) {
-        const CellCoord beside = _cell + offset;
+        const CellCoord beside = cell + offset;
         if (_gridData->IsInsideBounds(beside) && RoomOf(beside, roomId)) return roomId;
     }
     return -1;
@@ -164,10 +166,18 @@ void PawnAgent::AdvanceStep() {
     }
 }
 
+// An idle crew member in a room strolls about in that room: a step out of it would take it
+// into another room's air or out of the air altogether, for no reason.
+bool PawnAgent::WanderKeepsRoom(CellCoord candidate) const {
+    const int room = CurrentRoomId();
+    return room < 0 || RoomAt(candidate) == room;
+}
+
 void PawnAgent::WanderStep() {
     for (int attempt = 0; attempt < kWanderAttempts; ++attempt) {
         const CellCoord candidate = _cell + Pathfinder::Neighbours[GetHost().random.Range(0, 4)];
-        if (_gridData->IsInsideBounds(candidate) && PathfinderCellIsWalkable(candidate) && ZoneAllows(candidate)) {
+        if (_gridData->IsInsideBounds(candidate) && PathfinderCellIsWalkable(candidate) && ZoneAllows(candidate) &&
+            WanderKeepsRoom(candidate)) {
             BeginMoveToCell(candidate);
             return;
         }

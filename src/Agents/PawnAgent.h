@@ -50,6 +50,8 @@ public:
     // The room of the pawn's cell; in a doorway, the first room beside it (east, west, north,
     // south). Void cells count as no room, although a cell without an entry reads RoomId 0.
     int CurrentRoomId() const;
+    // The room of any cell by the same rule.
+    int RoomAt(CellCoord cell) const;
     bool PathfinderCellIsWalkable(CellCoord cell) const;
     void SetSuitVisual(bool usingSuit);
 
@@ -70,6 +72,7 @@ private:
     Engine::Vec2 CellWorld(CellCoord cell) const;
     void AdvanceStep();
     void WanderStep();
+    bool WanderKeepsRoom(CellCoord candidate) const;
     bool RoomOf(CellCoord cell, int& roomId) const;
     void FindSpriteRenderer();
 

@@ -234,10 +234,9 @@ private:
         float suppressXpLabelUntil = 0.0f;
     };
 
-    // Going back to breathable air, and staying there until the suit is full.
+    // Going back to breathable air.
     struct AirState {
         bool returning = false;
-        bool refilling = false;
         bool cutOff = false;
         float nextPlanAt = 0.0f;
     };

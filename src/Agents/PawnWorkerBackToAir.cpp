@@ -10,8 +10,8 @@
 
 // Back to air: a crew member outside breathable air whose suit would not last the walk back
 // (with room to spare) drops what it is doing and walks to the nearest breathable cell, and
-// then stays in air until the suit is full again. Tasks outside air are taken only when the
-// suit covers the way there, the work and the way back.
+// goes out again only with a full suit. Tasks outside air are taken only when the
+// suit covers the way there and back and a few seconds of work (long work takes several trips).
 
 namespace Tolvaran::Agents {
 
@@ -23,6 +23,9 @@ constexpr float kWayBackSafety = 1.5f;
 constexpr float kSuitMarginSeconds = 4.0f;
 // How often a crew member without a way back looks for one again.
 constexpr float kReplanSeconds = 1.0f;
+// A task outside is worth the walk when the suit leaves this much work time out there; longer
+// work is done over several trips (the work done stays done).
+constexpr float kWorthwhileWorkSeconds = 5.0f;
 
 }  // namespace
 
@@ -52,13 +55,9 @@ bool PawnWorker::MustHeadBackToAir() {
 bool PawnWorker::KeepBreathing(float now) {
     if (!TracksAir()) return false;
     if (IsBreathableCell(_pawn->Cell())) {
-        if (_air.returning) {
-            _air.returning = false;
-            _air.refilling = true;
-            _pawn->ClearPath();
-        }
+        if (_air.returning) _pawn->ClearPath();
+        _air.returning = false;
         _air.cutOff = false;
-        if (_air.refilling && _crew->SuitOxygen >= 1.0f) _air.refilling = false;
         return false;
     }
     if (!_air.returning) {
@@ -106,10 +105,13 @@ bool PawnWorker::SuitCovers(const Jobs::JobTask& t) {
     if (t.Type == Jobs::TaskType::HaulResource || t.Type == Jobs::TaskType::HaulToCargoZone)
         outThere = std::max(outThere, _airMap->StepsToAir(t.PickupCell));
     if (outThere == 0) return true;
-    if (outThere == BreathableAirMap::kNoAir || _air.refilling) return false;
-    const int fromHere = IsBreathableCell(_pawn->Cell()) ? 0 : _airMap->StepsToAir(_pawn->Cell());
+    if (outThere == BreathableAirMap::kNoAir) return false;
+    // From air, crew go out only with a full suit (it fills in a few seconds).
+    const bool inAir = IsBreathableCell(_pawn->Cell());
+    if (inAir && _crew->SuitOxygen < 1.0f) return false;
+    const int fromHere = inAir ? 0 : _airMap->StepsToAir(_pawn->Cell());
     if (fromHere == BreathableAirMap::kNoAir) return false;
-    const float work = t.WorkLeft > 0.0f ? t.WorkLeft / std::max(workSpeed, 0.1f) : 0.0f;
+    const float work = std::min(std::max(t.WorkLeft, 0.0f) / std::max(workSpeed, 0.1f), kWorthwhileWorkSeconds);
     const float outside = SecondsToWalk(fromHere + 2 * outThere) * kWayBackSafety + work;
     return SuitSecondsLeft() >= outside + 2.0f * kSuitMarginSeconds;
 }

@@ -32,7 +32,6 @@ WorkerFlightState PawnWorker::CaptureFlight() const {
     s.taskCommitUntil = _taskCommitUntil;
     s.wasOnBreak = _wasOnBreak;
     s.airReturning = _air.returning;
-    s.airRefilling = _air.refilling;
     s.airCutOff = _air.cutOff;
     s.airNextPlanAt = _air.nextPlanAt;
     if (_inv) s.carried = _inv->Carried();
@@ -63,7 +62,7 @@ void PawnWorker::ApplyFlight(const WorkerFlightState& s) {
     _needs = {s.needsNextCheck, s.needsNextStarvingLabelAt, s.needsSuppressXpLabelUntil};
     _taskCommitUntil = s.taskCommitUntil;
     _wasOnBreak = s.wasOnBreak;
-    _air = {s.airReturning, s.airRefilling, s.airCutOff, s.airNextPlanAt};
+    _air = {s.airReturning, s.airCutOff, s.airNextPlanAt};
     if (_inv) _inv->SetCarried(s.carried);
     if (_pawn) _pawn->SetMotion(s.motion);
 }

@@ -140,7 +140,7 @@ bool ReadBanned(const Json& r, std::vector<std::pair<Engine::CellCoord, float>>&
 }
 
 Json AirRecord(const WorkerFlightState& s) {
-    return {{"returning", s.airReturning}, {"refilling", s.airRefilling}, {"cutOff", s.airCutOff},
+    return {{"returning", s.airReturning}, {"cutOff", s.airCutOff},
             {"nextPlanAt", s.airNextPlanAt}};
 }
 
@@ -152,7 +152,7 @@ bool ReadAir(const Json& r, WorkerFlightState& s, std::string& reason) {
         reason = "field \"air\" is not a record";
         return false;
     }
-    return ReadMember(air, "returning", s.airReturning, reason) && ReadMember(air, "refilling", s.airRefilling, reason) &&
+    return ReadMember(air, "returning", s.airReturning, reason) &&
            ReadMember(air, "cutOff", s.airCutOff, reason) && ReadMember(air, "nextPlanAt", s.airNextPlanAt, reason);
 }
 

@@ -42,7 +42,6 @@ struct WorkerFlightState {
     float taskCommitUntil = 0.0f;
     bool wasOnBreak = false;
     bool airReturning = false;  // heading back to breathable air
-    bool airRefilling = false;  // back in air, staying in until the suit is full
     bool airCutOff = false;     // no walk leads to air: waiting at the cell nearest to it
     float airNextPlanAt = 0.0f;
     std::vector<std::pair<Core::ResourceType, int>> carried;
