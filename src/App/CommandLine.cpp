@@ -222,8 +222,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
         } else if (a == "--dt") {
             if (!needValue(v)) return false;
             double dt = 0;
-            // Checked as a double before it becomes a float: 1e-40 would round to a zero frame time.
-            if (!ParseDouble(v, dt) || dt < Headless::kMinFrameTime || dt > Headless::kMaxFrameTime) {
+            // Compared as the float the loop runs with (0.001 read as a double lies just below
+            // 0.001f), so both ends of the stated range are taken.
+            if (!ParseDouble(v, dt) || !(static_cast<float>(dt) >= Headless::kMinFrameTime &&
+                                         static_cast<float>(dt) <= Headless::kMaxFrameTime)) {
                 error = "--dt needs a frame time in seconds from 0.001 to 1, not '" + v + "'";
                 return false;
             }

@@ -7,8 +7,29 @@
 #include "Engine/AssetStore.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
+#include "Save/SaveFileStore.h"
+#include "Save/SaveGameService.h"
 
 namespace Tolvaran::App {
+
+namespace {
+
+// The save slot of the data folder the options name: the save, its backups and what a save
+// writes on the way.
+Save::SaveFileStore SaveSlotOf(const Options& options) {
+    const std::string dir = options.dataDir.empty() ? Engine::Files::DefaultDataDir() : options.dataDir;
+    return Save::SaveFileStore(dir, Save::SaveGameService::SaveFileName, Save::SaveGameService::kKeptBackups);
+}
+
+bool IsSaveSlotFile(const Options& options, const std::string& path) {
+    const Save::SaveFileStore slot = SaveSlotOf(options);
+    if (Engine::SameFile(path, slot.Path()) || Engine::SameFile(path, slot.TemporaryPath())) return true;
+    for (int i = 1; i <= Save::SaveGameService::kKeptBackups; ++i)
+        if (Engine::SameFile(path, slot.BackupPath(i))) return true;
+    return false;
+}
+
+}  // namespace
 
 bool CheckOutputPaths(const Options& options, std::string& error) {
     std::string reason;
@@ -25,6 +46,10 @@ bool CheckOutputPaths(const Options& options, std::string& error) {
             error = "--report " + options.report + " would overwrite the save file it continues";
             return false;
         }
+        if (IsSaveSlotFile(options, options.report)) {
+            error = "--report " + options.report + " would overwrite the game's save file";
+            return false;
+        }
     }
     if (!options.screenshot.empty() && !Engine::CheckWritablePath(options.screenshot, reason)) {
         error = "--screenshot: " + reason;
@@ -36,6 +61,8 @@ bool CheckOutputPaths(const Options& options, std::string& error) {
     }
     return true;
 }
+
+void RemoveInterruptedSaveFiles(const Options& options) { SaveSlotOf(options).RemoveLeftovers(); }
 
 bool CheckGameData(const Engine::AssetStore& assets, std::string& error) {
     // Loaded without a log: each broken file is reported by the scene that loads it for real.

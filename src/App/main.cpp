@@ -15,6 +15,7 @@
 #include "Run/GameRunContext.h"
 #include "Engine/Scene.h"
 #include "Scenes/Scenes.h"
+#include "Sim/Launch/LaunchController.h"
 #include "UI/OverlayController.h"
 
 #ifdef SKYVANE_HAS_DESKTOP
@@ -62,6 +63,7 @@ int RunScenarioProgram(const App::Options& options) {
         std::fprintf(stderr, "skyvane: %s\n", dataError.c_str());
         return 1;
     }
+    App::RemoveInterruptedSaveFiles(options);
     Scenes::RegisterAllScenes(host.scenes);
     Engine::HeadlessBackend backend;
     std::string error;
@@ -114,6 +116,12 @@ int PlayScenarioBeforeTheWindow(Engine::Host& host, const App::Options& options)
     return Headless::RunScenario(host, run);
 }
 
+bool RunHasEnded(Engine::Host& host) {
+    Engine::Scene* scene = host.scenes.ActiveScene();
+    const auto* launch = scene ? scene->FindComponent<Sim::Launch::LaunchController>() : nullptr;
+    return launch && launch->Launched();
+}
+
 void ShowChosenOverlay(Engine::Host& host, const App::Options& options) {
     if (options.overlay < 0 || !host.scenes.ActiveScene()) return;
     if (auto* overlays = host.scenes.ActiveScene()->FindComponent<UI::OverlayController>())
@@ -150,6 +158,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "skyvane: %s\n", error.c_str());
         return 1;
     }
+    App::RemoveInterruptedSaveFiles(options);
     Scenes::RegisterAllScenes(host.scenes);
 
     std::string startScene = options.scene.empty() ? Scenes::kBootScene : options.scene;
@@ -191,6 +200,9 @@ int main(int argc, char** argv) {
     loop.frameTime = options.dt;
     loop.maxFrames = options.frames;
     loop.maxGameSeconds = options.seconds;
+    // Without a window nobody closes the launch summary: the run is over once the ship has
+    // launched, whatever game time was asked for (the launch stops the clock).
+    if (options.headless) loop.stopWhen = RunHasEnded;
     Engine::RunFrameLoop(host, *backend, loop);
 
     int status = 0;

@@ -35,6 +35,10 @@ public:
     std::string RunStateName() const override { return "resourceBank"; }
     Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    // The saved counters, read and checked without a bank (a save is checked before it is loaded).
+    static bool ReadCounters(const Engine::Json& state, std::map<ResourceType, int>& out, std::string& reason);
+    // Far more than a ship holds, far less than the counters' sums could overflow.
+    static constexpr int kMaxSavedCounter = 10000000;
     void AddToStateHash(Run::StateHasher& hash) const override;
     void AddToRunReport(Engine::Json& report) const override;
     void CheckInvariants(std::vector<std::string>& broken) override;

@@ -19,17 +19,23 @@ Engine::Json ResourceBank::CaptureState() const {
     return out;
 }
 
-bool ResourceBank::RestoreState(const Engine::Json& state, std::string& reason) {
-    std::map<ResourceType, int> counters;
+bool ResourceBank::ReadCounters(const Engine::Json& state, std::map<ResourceType, int>& out, std::string& reason) {
     for (ResourceType type : kBankKinds) {
         int amount = 0;
         if (!Engine::ReadMember(state, ResourceTypeName(type), amount, reason)) return false;
-        if (amount < 0) {
-            reason = std::string("negative counter ") + ResourceTypeName(type);
+        if (amount < 0 || amount > kMaxSavedCounter) {
+            reason = std::string("counter ") + ResourceTypeName(type) + " must be from 0 to " +
+                     std::to_string(kMaxSavedCounter) + ", not " + std::to_string(amount);
             return false;
         }
-        counters[type] = amount;
+        out[type] = amount;
     }
+    return true;
+}
+
+bool ResourceBank::RestoreState(const Engine::Json& state, std::string& reason) {
+    std::map<ResourceType, int> counters;
+    if (!ReadCounters(state, counters, reason)) return false;
     _res = std::move(counters);
     return true;
 }

@@ -127,7 +127,31 @@ private:
 
 }  // namespace
 
+namespace {
+
+// "line L, column C" of a byte of the text, counted from 1.
+std::string LineAndColumn(const std::string& text, std::size_t at) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
 bool ParseJson(const std::string& text, Json& out, std::string& reason) {
+    // A NUL byte has no place in JSON text, not even inside a string; the parser would take it
+    // for the end of the input and accept what came before.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        reason = "not valid JSON: a NUL byte at " + LineAndColumn(text, nul);
+        return false;
+    }
     if (JsonNestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
         reason = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return false;

@@ -70,6 +70,16 @@ void TakeSavedPace(const Save::SaveGameService& service, Scenario& scenario) {
     if (Engine::ReadMember(*clock, "timeScale", timeScale, ignored) && timeScale > 0.0f) scenario.speed = timeScale;
 }
 
+// A save whose entry a system refused while it was put into the scene: the run is not the one
+// that was saved, so it does not go on.
+bool LoadFailed(Engine::Host& host) {
+    auto* service = Save::SaveGameService::Instance(host);
+    std::string reason;
+    if (!service || !service->TakeApplyFailure(reason)) return false;
+    std::fprintf(stderr, "skyvane: save refused: %s\n", reason.c_str());
+    return true;
+}
+
 std::vector<std::string> CatalogueIds(Engine::Scene& scene) {
     std::vector<std::string> ids;
     if (auto* build = scene.FindComponent<Build::BuildController>())
@@ -120,6 +130,7 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
         if (monkey && monkey->NextAction(host.time.unscaledTime, random)) actions.Apply(random, ignored);
         host.Step(scenario.frameTime);
         if (&scene != host.scenes.ActiveScene()) break;  // something loaded another scene
+        if (LoadFailed(host)) return 2;
         if (monkey) {
             auto broken = runState->CheckInvariants();
             if (!broken.empty()) {

@@ -21,30 +21,51 @@ Engine::Json HostClockState::CaptureState() const {
             {"timeScale", _host.time.timeScale}};
 }
 
-bool HostClockState::RestoreState(const Engine::Json& state, std::string& reason) {
-    std::int64_t frameCount = 0;
-    double time = 0.0;
+bool HostClockState::ReadState(const Engine::Json& state, SavedClock& out, std::string& reason) {
     std::string random;
-    if (!Engine::ReadMember(state, "frameCount", frameCount, reason) || !Engine::ReadMember(state, "time", time, reason) ||
-        !Engine::ReadMember(state, "random", random, reason))
+    if (!Engine::ReadMember(state, "frameCount", out.frameCount, reason) ||
+        !Engine::ReadMember(state, "time", out.time, reason) || !Engine::ReadMember(state, "random", random, reason))
         return false;
-    std::uint64_t randomState = 0;
-    auto [end, error] = std::from_chars(random.data(), random.data() + random.size(), randomState);
+    auto [end, error] = std::from_chars(random.data(), random.data() + random.size(), out.random);
     if (error != std::errc() || end != random.data() + random.size() || random.empty()) {
         reason = "field \"random\" is not a number";
         return false;
     }
-    if (frameCount < 0 || time < 0.0) {
+    if (out.frameCount < 0 || !(out.time >= 0.0)) {
         reason = "the clock is negative";
         return false;
     }
-    int lastObjectId = 0;  // absent from older saves
-    if (state.contains("lastObjectId") && !Engine::ReadMember(state, "lastObjectId", lastObjectId, reason)) return false;
-    _host.time.frameCount = frameCount;
-    _host.time.time = time;
-    _host.random.Seed(randomState);
+    // Absent from older saves.
+    if (state.contains("lastObjectId") && !Engine::ReadMember(state, "lastObjectId", out.lastObjectId, reason))
+        return false;
+    if (out.lastObjectId < 0) {
+        reason = "field \"lastObjectId\" is negative";
+        return false;
+    }
+    // A frame takes some time; a run saved while paused has a speed of 0.
+    float frameTime = 1.0f, timeScale = 1.0f;
+    if (state.contains("frameTime") && !Engine::ReadMember(state, "frameTime", frameTime, reason)) return false;
+    if (state.contains("timeScale") && !Engine::ReadMember(state, "timeScale", timeScale, reason)) return false;
+    if (!(frameTime > 0.0f && frameTime <= kMaxSavedFrameTime)) {
+        reason = "field \"frameTime\" must be above 0 and at most " + std::to_string(static_cast<int>(kMaxSavedFrameTime)) +
+                 " seconds";
+        return false;
+    }
+    if (!(timeScale >= 0.0f && timeScale <= kMaxSavedTimeScale)) {
+        reason = "field \"timeScale\" must be from 0 (paused) to " + std::to_string(static_cast<int>(kMaxSavedTimeScale));
+        return false;
+    }
+    return true;
+}
+
+bool HostClockState::RestoreState(const Engine::Json& state, std::string& reason) {
+    SavedClock saved;
+    if (!ReadState(state, saved, reason)) return false;
+    _host.time.frameCount = saved.frameCount;
+    _host.time.time = saved.time;
+    _host.random.Seed(saved.random);
     // Pawn ids are object ids: a recruit after the load is numbered as in the run that never stopped.
-    _host.RaiseLastObjectIdTo(lastObjectId);
+    _host.RaiseLastObjectIdTo(saved.lastObjectId);
     return true;
 }
 

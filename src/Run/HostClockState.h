@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "Run/RunStateParticipant.h"
 
 namespace Tolvaran::Engine {
@@ -12,6 +14,17 @@ namespace Tolvaran::Run {
 class HostClockState : public IRunStateParticipant {
 public:
     explicit HostClockState(Engine::Host& host) : _host(host) {}
+
+    // The saved clock, read and checked without a host (a save is checked before it is loaded).
+    struct SavedClock {
+        std::int64_t frameCount = 0;
+        double time = 0.0;
+        std::uint64_t random = 0;
+        int lastObjectId = 0;
+    };
+    static constexpr float kMaxSavedFrameTime = 60.0f;
+    static constexpr float kMaxSavedTimeScale = 100.0f;
+    static bool ReadState(const Engine::Json& state, SavedClock& out, std::string& reason);
 
     std::string RunStateName() const override { return "hostClock"; }
     Engine::Json CaptureState() const override;

@@ -58,7 +58,7 @@ private:
                _in.Bool(d.DoorSealed) && Then("DoorAirTight") && _in.Bool(d.DoorAirTight) && Then("BlueprintType") &&
                Enum(d.BlueprintType, Jobs::kTaskTypeCount - 1) && Then("HasBlueprint") && _in.Bool(d.HasBlueprint) &&
                Then("BlueprintItemId") && ItemId(d.BlueprintItemId) && Then("BlueprintPriority") &&
-               Int(d.BlueprintPriority) && Then("BlueprintRot") && Int(d.BlueprintRot) && Then("HydroCropId") &&
+               Int(d.BlueprintPriority, kMinSavedPriority, kMaxSavedPriority) && Then("BlueprintRot") && Int(d.BlueprintRot) && Then("HydroCropId") &&
                Text(d.HydroCropId) && Then("HydroPlanted") && _in.Bool(d.HydroPlanted) && Then("HydroStage") &&
                Enum(d.HydroStage, kMaxGrowthStage) && Then("HydroStageT") && Float(d.HydroStageT) &&
                Then("HydroMaintenanceT") && Float(d.HydroMaintenanceT) && Then("HydroNeedsPlanting") &&

@@ -6,6 +6,7 @@
 
 #include "Engine/JsonDocument.h"
 #include "Save/SaveGameData.h"
+#include "Sim/Phase1Manager.h"
 
 namespace Tolvaran::Save {
 
@@ -19,10 +20,14 @@ std::string SaveGameToText(const SaveGameData& data);
 // hostile and is refused before anything is built from it.
 struct SaveLimits {
     int maxGridSide = 512;          // config.mapSize and every coordinate's range
+    int maxDay = Sim::kForcedLaunchDay;  // the run's last day
     std::size_t maxCrew = 1000;
     std::size_t maxRunStateBytes = 8u * 1024u * 1024u;
     // Whether a build item id names a catalogue item; empty: every id is taken.
     std::function<bool(const std::string&)> isKnownItem;
+    // The charge a build item can hold when it stores charge, else a negative number; empty:
+    // charges are checked only against the float range.
+    std::function<float(const std::string&)> chargeCapacityOf;
 };
 
 // Reads the file's JSON (a parsed document) into a record, checking every value's type and range while reading.

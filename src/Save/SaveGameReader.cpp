@@ -2,10 +2,13 @@
 // range while it is read, and every list against what a real ship can hold, so a damaged or
 // hostile file is refused with one reason before anything of the running game is touched.
 #include <set>
+#include <unordered_map>
 
+#include "Engine/Format.h"
 #include "Engine/JsonDocument.h"
 #include "Engine/JsonRead.h"
 #include "Jobs/TaskType.h"
+#include "Core/Resources/ResourceDefSO.h"
 #include "Save/SaveGameJson.h"
 #include "Save/SaveValueRanges.h"
 #include "Sim/Missions/MissionSaveJson.h"
@@ -263,7 +266,7 @@ bool ReadCellData(Reader& r, const JsonValue& o, const Place& at, Grid::CellData
            r.Bool(o, "DoorAirTight", at, d.DoorAirTight) &&
            r.Enum(o, "BlueprintType", at, d.BlueprintType, Jobs::kTaskTypeCount - 1) &&
            r.Bool(o, "HasBlueprint", at, d.HasBlueprint) && r.ItemId(o, "BlueprintItemId", at, d.BlueprintItemId) &&
-           r.Int(o, "BlueprintPriority", at, d.BlueprintPriority) && r.Int(o, "BlueprintRot", at, d.BlueprintRot) &&
+           r.Int(o, "BlueprintPriority", at, d.BlueprintPriority, kMinSavedPriority, kMaxSavedPriority) && r.Int(o, "BlueprintRot", at, d.BlueprintRot) &&
            r.Text(o, "HydroCropId", at, d.HydroCropId) && r.Bool(o, "HydroPlanted", at, d.HydroPlanted) &&
            r.Enum(o, "HydroStage", at, d.HydroStage, kMaxGrowthStage) && r.Float(o, "HydroStageT", at, d.HydroStageT) &&
            r.Float(o, "HydroMaintenanceT", at, d.HydroMaintenanceT) &&
@@ -303,12 +306,12 @@ bool ReadCrewMember(Reader& r, const JsonValue& o, const Place& at, Agents::Save
            r.Float(o, "morale", at, m.morale, 0.0f, 1.0f) && r.Float(o, "breakUntil", at, m.breakUntil) &&
            r.Float(o, "breakCooldownUntil", at, m.breakCooldownUntil) && r.Bool(o, "hasSuit", at, m.hasSuit) &&
            r.Float(o, "suitOxygen", at, m.suitOxygen, 0.0f, 1.0f) &&
-           r.Int(o, "construction", at, m.construction, 0, skill) && r.Int(o, "constructionXP", at, m.constructionXP, 0) &&
+           r.Int(o, "construction", at, m.construction, 0, skill) && r.Int(o, "constructionXP", at, m.constructionXP, 0, kMaxSavedCount) &&
            r.Int(o, "engineering", at, m.engineering, 0, skill) && r.Int(o, "agriculture", at, m.agriculture, 0, skill) &&
-           r.Int(o, "agricultureXP", at, m.agricultureXP, 0) && r.Int(o, "medical", at, m.medical, 0, skill) &&
+           r.Int(o, "agricultureXP", at, m.agricultureXP, 0, kMaxSavedCount) && r.Int(o, "medical", at, m.medical, 0, skill) &&
            r.Int(o, "social", at, m.social, 0, skill) && r.Bool(o, "isAlive", at, m.isAlive) &&
            r.Bool(o, "isOnMission", at, m.isOnMission) &&
-           r.Int(o, "injuryDaysRemaining", at, m.injuryDaysRemaining, 0) &&
+           r.Int(o, "injuryDaysRemaining", at, m.injuryDaysRemaining, 0, kMaxSavedCount) &&
            r.Float(o, "workSpeedMultiplier", at, m.workSpeedMultiplier, 0.0f, 100.0f) &&
            r.GridCell(o, "assignedBedCell", at, m.assignedBedCell, true) && r.AnyCell(o, "pawnCell", at, m.pawnCell);
 }
@@ -328,10 +331,10 @@ bool ReadCrew(Reader& r, const JsonValue& root, std::vector<Agents::SavedCrewMem
 }
 
 bool ReadScalarCells(Reader& r, const JsonValue& root, std::string_view key,
-                     std::vector<Sim::Utilities::SavedScalarCell>& out) {
+                     std::vector<Sim::Utilities::SavedScalarCell>& out, float min = kMinSavedFloat) {
     const Place top;
     return r.List(root, key, top, out, r.MapCells(), [&](const JsonValue& o, const Place& at, auto& e) {
-        return r.GridCell(o, "cell", at, e.cell) && r.Float(o, "value", at, e.value);
+        return r.GridCell(o, "cell", at, e.cell) && r.Float(o, "value", at, e.value, min);
     });
 }
 
@@ -366,8 +369,9 @@ bool ReadZones(Reader& r, const JsonValue& root, std::vector<Zones::SavedZoneCel
 bool ReadTableKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
     const std::size_t cells = r.MapCells();
     const Place top;
-    return r.Int(root, "version", top, d.version) && r.Text(root, "savedAtUtc", top, d.savedAtUtc) &&
-           r.Int(root, "day", top, d.day) && r.Float(root, "collapse", top, d.collapse) &&
+    const int lastDay = r.Limits().maxDay;
+    return r.Text(root, "savedAtUtc", top, d.savedAtUtc) && r.Int(root, "day", top, d.day, 0, lastDay) &&
+           r.Float(root, "collapse", top, d.collapse, 0.0f, 1.0f) &&
            r.List(root, "cells", top, d.cells, cells,
                   [&](const JsonValue& o, const Place& at, Build::SavedCell& c) {
                       return r.GridCell(o, "cell", at, c.cell) && Nested(r, o, "data", at, c.data, ReadCellData);
@@ -379,16 +383,17 @@ bool ReadTableKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
            r.List(root, "resources", top, d.resources, cells,
                   [&](const JsonValue& o, const Place& at, Core::Resources::SavedResourceStack& s) {
                       return r.Enum(o, "type", at, s.type, Core::kResourceTypeCount - 1) &&
-                             r.Int(o, "amount", at, s.amount, 0, 1000000) && r.GridCell(o, "cell", at, s.cell);
+                             r.Int(o, "amount", at, s.amount, 0, Core::Resources::kMaxStackLimit) && r.GridCell(o, "cell", at, s.cell);
                   }) &&
-           ReadCrew(r, root, d.crew) && ReadZones(r, root, d.zones) && r.Int(root, "totalDeaths", top, d.totalDeaths) &&
-           r.Float(root, "missionCollapsePressure", top, d.missionCollapsePressure) &&
-           r.Float(root, "missionCollapseEscalationModifier", top, d.missionCollapseEscalationModifier) &&
-           r.Int(root, "missionCompleted", top, d.missionCompleted) &&
-           r.Int(root, "missionFuelRaids", top, d.missionFuelRaids) &&
-           r.Int(root, "missionPersonnelExtractions", top, d.missionPersonnelExtractions) &&
-           r.Int(root, "missionCurrentDay", top, d.missionCurrentDay) &&
-           ReadScalarCells(r, root, "powerBatteryCharge", d.power.powerBatteryCharge) &&
+           ReadCrew(r, root, d.crew) && ReadZones(r, root, d.zones) &&
+           r.Int(root, "totalDeaths", top, d.totalDeaths, 0, kMaxSavedCount) &&
+           r.Float(root, "missionCollapsePressure", top, d.missionCollapsePressure, 0.0f) &&
+           r.Float(root, "missionCollapseEscalationModifier", top, d.missionCollapseEscalationModifier, 0.0f) &&
+           r.Int(root, "missionCompleted", top, d.missionCompleted, 0, kMaxSavedCount) &&
+           r.Int(root, "missionFuelRaids", top, d.missionFuelRaids, 0, kMaxSavedCount) &&
+           r.Int(root, "missionPersonnelExtractions", top, d.missionPersonnelExtractions, 0, kMaxSavedCount) &&
+           r.Int(root, "missionCurrentDay", top, d.missionCurrentDay, 0, lastDay) &&
+           ReadScalarCells(r, root, "powerBatteryCharge", d.power.powerBatteryCharge, 0.0f) &&
            ReadScalarCells(r, root, "powerDeviceFuel", d.power.powerDeviceFuel) &&
            ReadScalarCells(r, root, "powerProducedPool", d.power.powerProducedPool) &&
            ReadScalarCells(r, root, "powerProducedInitial", d.power.powerProducedInitial) &&
@@ -399,6 +404,53 @@ bool ReadTableKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
            ReadScalarCells(r, root, "waterDeliveredSoFar", d.water.waterDeliveredSoFar) &&
            ReadBoolCells(r, root, "waterHasPump", d.water.waterHasPump) &&
            ReadScalarCells(r, root, "wasteTank", d.waste.wasteTank);
+}
+
+// The keys every saved run holds, the game's own files since the first; the keys added later
+// (missions under way, the time into the day, the run's state, ...) may be missing.
+constexpr std::string_view kLayoutKeys[] = {
+    "version", "savedAtUtc", "config", "day", "collapse", "cells", "utilityCells", "resources", "crew", "zones",
+    "totalDeaths", "missionCollapsePressure", "missionCollapseEscalationModifier", "missionCompleted",
+    "missionFuelRaids", "missionPersonnelExtractions", "missionCurrentDay", "powerBatteryCharge", "powerDeviceFuel",
+    "powerProducedPool", "powerProducedInitial", "powerDischargeBudget", "powerDischargeInitial", "waterTank",
+    "waterDeliveredBudget", "waterDeliveredSoFar", "waterHasPump", "wasteTank"};
+
+bool CheckLayoutKeys(Reader& r, const JsonValue& root) {
+    for (std::string_view key : kLayoutKeys)
+        if (JsonValue v; !root.Find(key, v))
+            return r.Fail(std::string(key), "is missing: the file does not hold a whole saved run");
+    return true;
+}
+
+// The layout's version: a later one may hold what this game cannot read.
+bool ReadVersion(Reader& r, const JsonValue& root, int& version) {
+    const Place top;
+    if (!r.Int(root, "version", top, version, 1)) return false;
+    if (version > kSaveVersion)
+        return r.Fail("the file", "was saved by a newer version of the game (save version " + std::to_string(version) +
+                                      "; this one reads up to " + std::to_string(kSaveVersion) + ")");
+    return true;
+}
+
+// A battery's charge fits the battery. A charge left on a cell whose device was taken down is
+// kept as the game wrote it (the day's settlement drops it).
+bool CheckBatteryCharges(Reader& r, const SaveGameData& d) {
+    if (!r.Limits().chargeCapacityOf) return true;
+    std::unordered_map<CellCoord, const std::string*> devices;
+    for (const Build::SavedUtilityCell& u : d.utilityCells)
+        if (u.data.hasDevice && !u.data.deviceItemId.empty()) devices[u.cell] = &u.data.deviceItemId;
+    const Place at = Place().Member("powerBatteryCharge");
+    for (std::size_t i = 0; i < d.power.powerBatteryCharge.size(); ++i) {
+        const auto& entry = d.power.powerBatteryCharge[i];
+        auto device = devices.find(entry.cell);
+        if (device == devices.end()) continue;
+        const float capacity = r.Limits().chargeCapacityOf(*device->second);
+        if (capacity >= 0.0f && entry.value > capacity)
+            return r.Fail(at.Element(i).Member("value"),
+                          Engine::Format("holds {0:0.##}, more than the {1:0.##} its battery \"{2}\" holds",
+                                         {entry.value, capacity, *device->second}));
+    }
+    return true;
 }
 
 bool ReadAddedKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
@@ -434,9 +486,9 @@ bool SaveGameFromJson(const JsonValue& json, const SaveLimits& limits, SaveGameD
     }
     SaveGameData d;
     Reader r(limits, reason);
-    if (!ReadConfig(r, json, d.config)) return false;
+    if (!CheckLayoutKeys(r, json) || !ReadVersion(r, json, d.version) || !ReadConfig(r, json, d.config)) return false;
     r.SetMap(d.config.mapSize.x, d.config.mapSize.y);
-    if (!ReadTableKeys(r, json, d) || !ReadAddedKeys(r, json, d)) return false;
+    if (!ReadTableKeys(r, json, d) || !CheckBatteryCharges(r, d) || !ReadAddedKeys(r, json, d)) return false;
     out = std::move(d);
     return true;
 }

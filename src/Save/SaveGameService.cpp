@@ -10,12 +10,14 @@
 #include "Agents/CrewRunState.h"
 #include "Build/BuildController.h"
 #include "Build/ConstructionRunState.h"
+#include "Core/ResourceBank.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Host.h"
 #include "Engine/Log.h"
 #include "Engine/Scene.h"
 #include "Jobs/JobManager.h"
 #include "Run/GameRunContext.h"
+#include "Run/HostClockState.h"
 #include "Run/RunStateList.h"
 #include "Save/SaveFileStore.h"
 #include "Sim/Missions/MissionManager.h"
@@ -79,15 +81,22 @@ Sim::Missions::MissionSaveState MissionsOf(const SaveGameData& d) {
     return state;
 }
 
-// The work in flight refers across systems (workers to the board's tasks, tasks to the stacks'
-// reservations), so a damaged entry of one of them is refused with the file, before anything
-// changes, instead of being left out on its own on loading.
-bool CheckWorkInFlight(const Json& runState, std::string& reason) {
+// A damaged entry of the run's state refuses the file before anything changes. The entries
+// that can be read on their own (the clock, the bank) and the work in flight, which refers
+// across systems (workers to the board's tasks, tasks to the stacks' reservations), are checked
+// here, while the file is queued; every other entry is checked as its system takes it.
+bool CheckRunState(const Json& runState, std::string& reason) {
     if (!runState.is_object()) return true;
     auto refuse = [&reason](const char* name) {
         reason = std::string("runState.") + name + ": " + reason;
         return false;
     };
+    Run::HostClockState::SavedClock clock;
+    if (runState.contains("hostClock") && !Run::HostClockState::ReadState(runState.at("hostClock"), clock, reason))
+        return refuse("hostClock");
+    std::map<Core::ResourceType, int> bank;
+    if (runState.contains("resourceBank") && !Core::ResourceBank::ReadCounters(runState.at("resourceBank"), bank, reason))
+        return refuse("resourceBank");
     Jobs::JobManager::TaskList tasks;
     if (runState.contains("jobBoard") && !Jobs::JobManager::ReadTasks(runState.at("jobBoard"), tasks, reason))
         return refuse("jobBoard");
@@ -121,29 +130,32 @@ Json RunStateOf(const Run::RunStateList* list) {
     return out;
 }
 
-void RestoreOne(Run::IRunStateParticipant& p, const Json& saved, Engine::Log& log) {
+bool RestoreOne(Run::IRunStateParticipant& p, const Json& saved, std::string& reason) {
     const std::string name = p.RunStateName();
-    if (CarriedByFileKeys().count(name) || !saved.contains(name)) return;
+    if (CarriedByFileKeys().count(name) || !saved.contains(name)) return true;
     std::string why;
-    if (!p.RestoreState(saved.at(name), why))
-        log.Warning("SaveGameService: the saved state of " + name + " was not taken: " + why);
+    if (p.RestoreState(saved.at(name), why)) return true;
+    reason = "runState." + name + ": " + why;
+    return false;
 }
 
 // The other systems take their saved state after the file's own keys are in. A system that
-// refuses its entry keeps its fresh state: the ship, crew and stores are already loaded, and
-// losing them for one system's figures would be worse. The job board goes first, since the
-// workers refer to its tasks by their place on it; the host clock goes last, so the run goes
-// on from the saved random state and object count whatever the restores before it drew.
-void RestoreRunState(Run::RunStateList* list, const Json& saved, Engine::Log& log) {
-    if (!list || !saved.is_object()) return;
+// refuses its entry fails the load with its reason: a run going on with one system started
+// afresh (the clock's random state, the bank) is not the run that was saved. The job board goes
+// first, since the workers refer to its tasks by their place on it; the host clock goes last,
+// so the run goes on from the saved random state and object count whatever the restores
+// before it drew.
+bool RestoreRunState(Run::RunStateList* list, const Json& saved, std::string& reason) {
+    if (!list || !saved.is_object()) return true;
     const auto isFirst = [](const std::string& name) { return name == "jobBoard"; };
     const auto isLast = [](const std::string& name) { return name == "hostClock"; };
     for (auto* p : list->Participants())
-        if (isFirst(p->RunStateName())) RestoreOne(*p, saved, log);
+        if (isFirst(p->RunStateName()) && !RestoreOne(*p, saved, reason)) return false;
     for (auto* p : list->Participants())
-        if (!isFirst(p->RunStateName()) && !isLast(p->RunStateName())) RestoreOne(*p, saved, log);
+        if (!isFirst(p->RunStateName()) && !isLast(p->RunStateName()) && !RestoreOne(*p, saved, reason)) return false;
     for (auto* p : list->Participants())
-        if (isLast(p->RunStateName())) RestoreOne(*p, saved, log);
+        if (isLast(p->RunStateName()) && !RestoreOne(*p, saved, reason)) return false;
+    return true;
 }
 
 }  // namespace
@@ -207,26 +219,29 @@ bool SaveGameService::SaveFromScene(const SaveSceneSystems& systems, std::string
 
 SaveLimits SaveGameService::Limits() {
     SaveLimits limits;
-    if (isKnownItem) {
-        limits.isKnownItem = isKnownItem;
-        return limits;
-    }
     if (!_catalogue) {
         _catalogue = std::make_shared<Build::BuildCatalogue>();
         Engine::Log quiet;  // the game scene reports catalogue problems; this copy only checks ids
         _catalogue->LoadFromAssets(GetHost().assets, quiet);
     }
     // Without any catalogue (no assets) every id is taken: the scene draws nothing for unknown ones.
-    if (!_catalogue->Items().empty()) {
-        auto catalogue = _catalogue;
+    auto catalogue = _catalogue;
+    if (isKnownItem)
+        limits.isKnownItem = isKnownItem;
+    else if (!catalogue->Items().empty())
         limits.isKnownItem = [catalogue](const std::string& id) { return catalogue->FindBuildItemById(id) != nullptr; };
-    }
+    // What a charge store (a device with a capacity and power ports) holds at most.
+    if (!catalogue->Items().empty())
+        limits.chargeCapacityOf = [catalogue](const std::string& id) {
+            const Build::BuildItemSO* item = catalogue->FindBuildItemById(id);
+            return item && item->capacity > 0 && item->powerPorts != 0 ? static_cast<float>(item->capacity) : -1.0f;
+        };
     return limits;
 }
 
 bool SaveGameService::ParseFileText(std::string text, SaveGameData& out, std::string& reason) {
     const SaveLimits limits = Limits();
-    if (SaveGameFromWrittenText(text, limits, kMaxSaveValues, out)) return CheckWorkInFlight(out.runState, reason);
+    if (SaveGameFromWrittenText(text, limits, kMaxSaveValues, out)) return CheckRunState(out.runState, reason);
     // Not laid out as the game writes, or not to be taken: the general read decides.
     const std::string tooMany =
         "the file holds more values than any saved run (over " + std::to_string(kMaxSaveValues) + ")";
@@ -249,7 +264,7 @@ bool SaveGameService::ParseFileText(std::string text, SaveGameData& out, std::st
             break;
         }
     }
-    return SaveGameFromJson(document.Root(), limits, out, reason) && CheckWorkInFlight(out.runState, reason);
+    return SaveGameFromJson(document.Root(), limits, out, reason) && CheckRunState(out.runState, reason);
 }
 
 const Json* SaveGameService::PendingRunState(const std::string& name) const {
@@ -325,8 +340,9 @@ bool SaveGameService::ApplyPendingToScene(const SaveSceneSystems& s, std::string
     // Last, what was in flight when the run was saved: it replaces what the steps above set up
     // afresh (the tasks construction posted again, the rooms' new air), so the run goes on as it
     // was. A file without it keeps that fresh state.
-    RestoreRunState(s.runState, d.runState, GetHost().log);
-    return true;
+    if (RestoreRunState(s.runState, d.runState, error)) return true;
+    _applyFailure = error;
+    return false;
 }
 
 }  // namespace Tolvaran::Save

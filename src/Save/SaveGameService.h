@@ -53,6 +53,14 @@ public:
     // Puts the pending record into the scene's systems and clears it.
     bool ApplyPendingToScene(const SaveSceneSystems& systems, std::string& error);
     void ClearPendingLoad() { _pendingLoad.reset(); }
+    // Why the last apply failed part way, once (a run without a player stops on it); false when
+    // no apply has failed since the last call.
+    bool TakeApplyFailure(std::string& reason) {
+        if (_applyFailure.empty()) return false;
+        reason = std::move(_applyFailure);
+        _applyFailure.clear();
+        return true;
+    }
 
     // The record a save of the scene would write, and its file text.
     static SaveGameData Capture(const SaveSceneSystems& systems, const Engine::Host& host);
@@ -73,6 +81,7 @@ private:
     std::optional<SaveGameData> _pendingLoad;
     std::shared_ptr<Build::BuildCatalogue> _catalogue;  // loaded for the item check when no scene hands one
     bool _isInstance = false;
+    std::string _applyFailure;
 };
 
 }  // namespace Tolvaran::Save

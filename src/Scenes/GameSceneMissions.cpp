@@ -26,7 +26,6 @@ GameSceneMissions AddMissionsAndLaunch(Engine::Scene& scene, Build::BuildControl
     // alerts: the alert stack, handed over once the screen has it
     crew.missionManager = &missions;  // workers finish their launch tasks through it
     phase1.missionManager = &missions;
-    phase1.collapseEscalation = &missions;
     out.missions = &missions;
 
     auto& launch = scene.CreateObject("Launch").AddComponent<Sim::Launch::LaunchController>();

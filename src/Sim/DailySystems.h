@@ -42,12 +42,4 @@ public:
     virtual void OnDayBegun(int day) = 0;
 };
 
-// Personnel extractions make the collapse escalate: the day clock scales each day's collapse
-// gain by 1 + this modifier.
-class ICollapseEscalation {
-public:
-    virtual ~ICollapseEscalation() = default;
-    virtual float CollapseEscalationModifier() const = 0;
-};
-
 }  // namespace Tolvaran::Sim

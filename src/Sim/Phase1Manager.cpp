@@ -33,7 +33,6 @@ void Phase1Manager::AdvanceDay() {
     if (dayRecorder) dayRecorder->OnDayEnding(_day);
     ++_day;
     float rate = _day < escalationDay ? baseCollapsePerDay : escalatedCollapsePerDay;
-    if (collapseEscalation) rate *= 1.0f + std::max(0.0f, collapseEscalation->CollapseEscalationModifier());
     _collapse = std::clamp(_collapse + rate, 0.0f, 1.0f);
     CallDailySystems();
     if (dayRecorder) dayRecorder->OnDayBegun(_day);

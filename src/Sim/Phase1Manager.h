@@ -11,12 +11,15 @@ class CrewManager;
 
 namespace Tolvaran::Sim {
 
+// The day the run ends with the forced launch; no run goes past it.
+inline constexpr int kForcedLaunchDay = 300;
+
 // The day clock: turns game time into days, raises the collapse level every day and calls the
 // daily systems in one fixed order; from the forced-launch day on it announces the launch daily.
 class Phase1Manager : public Engine::Component, public Run::IRunStateParticipant {
 public:
     bool applyDifficultyFromRunContext = true;
-    int forcedLaunchDay = 300;
+    int forcedLaunchDay = kForcedLaunchDay;
     int escalationDay = 200;  // first day that gains the escalated rate
     float secondsPerDay = 18.0f;
     float baseCollapsePerDay = 0.002f;
@@ -35,8 +38,6 @@ public:
     IDailyTick* wasteSystem = nullptr;
     // Absent: no day is recorded.
     IDayRecorder* dayRecorder = nullptr;
-    // Absent: the collapse rates are never escalated beyond the difficulty's.
-    const ICollapseEscalation* collapseEscalation = nullptr;
 
     // Raised at the end of every day from the forced-launch day on.
     Engine::Event<> OnForcedLaunch;
@@ -72,7 +73,7 @@ private:
     float _timer = 0.0f;
     int _day = 0;
     float _collapse = 0.0f;
-    int _baseForcedLaunchDay = 300;
+    int _baseForcedLaunchDay = kForcedLaunchDay;
     int _baseEscalationDay = 200;
     float _baseCollapsePerDay = 0.002f;
     float _baseEscalatedCollapsePerDay = 0.01f;

@@ -36,7 +36,7 @@ SaveGameData SmallRun() {
         c.data.DoorSealed = i == 2;
         c.data.HasBlueprint = i == 4;
         c.data.BlueprintItemId = i == 4 ? "wall" : "";
-        c.data.BlueprintPriority = -i;
+        c.data.BlueprintPriority = i - 1;
         c.data.HydroCropId = i == 3 ? "kelp" : "";
         c.data.HydroStageT = 0.1f * static_cast<float>(i);
         c.data.HydroMaintenanceT = -2.5e-7f;

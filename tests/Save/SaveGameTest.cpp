@@ -202,7 +202,9 @@ TEST(SaveGame, ARunSavedAndLoadedSavesTheSameFileAgain) {
     EXPECT_TRUE(again == Comparable(saved)) << Json::diff(Comparable(saved), again).dump();
 }
 
-TEST(SaveGame, LoadingClampsTheDayAndCollapseAndTakesAnyVersion) {
+// A file of the layout's keys alone, as an older game wrote it (no missions under way, no time
+// into the day, no run state), loads with the day and collapse it holds.
+TEST(SaveGame, AFileOfTheLayoutAloneLoads) {
     const std::string dir = FreshDataDir();
     {
         SaveHost first(dir);
@@ -210,15 +212,14 @@ TEST(SaveGame, LoadingClampsTheDayAndCollapseAndTakesAnyVersion) {
         ASSERT_TRUE(SaveNow(first));
     }
     Json j = ReadJson((std::filesystem::path(dir) / "savegame.json").string());
-    j["day"] = -4;
-    j["collapse"] = 1.7;
-    j["version"] = 42;
-    j.erase("missionsUnderWay");  // a file from the published layout alone
+    j["day"] = 17;
+    j["collapse"] = 0.25;
+    for (const char* added : {"missionsUnderWay", "secondsIntoDay", "runState"}) j.erase(added);
     WriteBytes((std::filesystem::path(dir) / "savegame.json").string(), j.dump(2));
     SaveHost later(dir);
     LoadInto(later);
-    EXPECT_EQ(later.game.dayClock->Day(), 0);
-    EXPECT_FLOAT_EQ(later.game.dayClock->CollapseLevel(), 1.0f);
+    EXPECT_EQ(later.game.dayClock->Day(), 17);
+    EXPECT_FLOAT_EQ(later.game.dayClock->CollapseLevel(), 0.25f);
     std::string reason;
     EXPECT_FALSE(later.Service().ApplyPendingToScene(later.game.save->systems, reason));
     EXPECT_EQ(reason, "No pending save to apply.");

@@ -83,7 +83,7 @@ std::string Mutate(const std::string& good, const Json& parsed, Engine::Random& 
 
 // Corrupted copies of the save of a real run, each queued and, when it passes the checks,
 // applied to the running scene and run for a few frames: no crash, no hang, no sanitizer
-// report, and every refusal comes with a reason while the scene stays as it was. CI runs a
+// report, and every refusal comes with a reason; a refusal while queuing leaves the scene as it was. CI runs a
 // short round; scripts/fuzz-save runs long ones (SKYVANE_SAVE_MUTATIONS, SKYVANE_SAVE_MUTATION_SEED).
 TEST(SaveMutation, CorruptedSavesAreRefusedOrLoadSafely) {
     SaveHost h(FreshDataDir());
@@ -117,7 +117,9 @@ TEST(SaveMutation, CorruptedSavesAreRefusedOrLoadSafely) {
             continue;
         }
         ++accepted;
-        ASSERT_TRUE(h.Service().ApplyPendingToScene(h.game.save->systems, reason)) << reason;
+        // Only a run-state entry, which its own system checks as it takes it, may still refuse.
+        if (!h.Service().ApplyPendingToScene(h.game.save->systems, reason))
+            ASSERT_EQ(reason.rfind("runState.", 0), 0u) << reason;
         h.Run(0.05f);
     }
     EXPECT_GT(accepted, 0);  // some changes leave a loadable save: the apply path is exercised too

@@ -8,6 +8,8 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Run/GameRunContext.h"
+#include "Scenes/GameSceneFixtures.h"
+#include "Sim/Missions/MissionManager.h"
 #include "Sim/Phase1Manager.h"
 
 using namespace Tolvaran;
@@ -229,23 +231,24 @@ TEST_F(DayClockWithCrew, CrewSettlesAfterFoodAndBeforeCollapseEvents) {
     EXPECT_FLOAT_EQ(seen[1], before - crew->hungerDecayPerDay);
 }
 
-namespace {
-
-class FixedEscalation : public Sim::ICollapseEscalation {
-public:
-    float modifier = 0.0f;
-    float CollapseEscalationModifier() const override { return modifier; }
-};
-
-TEST(DayClockEscalation, PersonnelExtractionsSpeedUpTheCollapse) {
-    DayClockScene scene(nullptr, false);
-    FixedEscalation escalation;
-    scene.clock->collapseEscalation = &escalation;
-    scene.clock->AdvanceDay();
-    EXPECT_FLOAT_EQ(scene.clock->CollapseLevel(), 0.002f);
-    escalation.modifier = 0.5f;
-    scene.clock->AdvanceDay();
-    EXPECT_FLOAT_EQ(scene.clock->CollapseLevel(), 0.002f + 0.003f);
+// The missions' escalation counter is kept and saved, but the day's collapse gain follows the
+// day clock's own rate however many personnel extractions raised it.
+TEST(DayClockEscalation, TheMissionsEscalationCounterDoesNotChangeTheCollapseGain) {
+    Engine::HostSettings settings;
+    settings.consoleLog = false;
+    Engine::Host host(settings);
+    Engine::Scene& scene = *Scenes::Testing::OpenNewRunGameScene(host);
+    host.Step(0.05f);
+    auto* clock = scene.FindComponent<Sim::Phase1Manager>();
+    auto* missions = scene.FindComponent<Sim::Missions::MissionManager>();
+    ASSERT_NE(clock, nullptr);
+    ASSERT_NE(missions, nullptr);
+    Sim::Missions::MissionSaveState state;
+    missions->CaptureSaveState(state);
+    state.collapseEscalationModifier = 2.5f;
+    missions->ApplySaveState(state);
+    ASSERT_FLOAT_EQ(missions->CollapseEscalationModifier(), 2.5f);
+    const float before = clock->CollapseLevel();
+    clock->AdvanceDay();
+    EXPECT_FLOAT_EQ(clock->CollapseLevel() - before, clock->baseCollapsePerDay);
 }
-
-}  // namespace

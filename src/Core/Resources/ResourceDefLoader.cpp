@@ -11,7 +11,6 @@ namespace {
 using Engine::FieldReader;
 
 // A stack holds at least one unit; more than this in one cell is not a stack anyone can haul.
-constexpr int kMaxStackLimit = 10000;
 
 const std::vector<Engine::EnumName>& ResourceTypeNames() {
     static const std::vector<Engine::EnumName> kNames = [] {

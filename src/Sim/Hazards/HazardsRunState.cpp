@@ -1,5 +1,7 @@
 #include "Sim/Hazards/HazardsRunState.h"
 
+#include <algorithm>
+
 #include "Build/BuildController.h"
 #include "Core/ResourceType.h"
 #include "Engine/Format.h"
@@ -69,6 +71,13 @@ bool ReadCollapseStats(const Json& c, CollapseEventManager::Stats& out, std::str
         return false;
     if (lost.size() != out.lost.size()) {
         reason = "\"lost\" must hold three counts";
+        return false;
+    }
+    // Units lost and events are counts: a negative one would be reported as a loss of less than nothing.
+    const bool negative = out.events < 0 || out.lastLossUnits < 0 ||
+                          std::any_of(lost.begin(), lost.end(), [](int units) { return units < 0; });
+    if (negative) {
+        reason = "the collapse's counts of events and units lost must not be negative";
         return false;
     }
     for (std::size_t i = 0; i < lost.size(); ++i) out.lost[i] = lost[i];

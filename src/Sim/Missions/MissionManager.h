@@ -40,7 +40,6 @@ namespace Tolvaran::Sim::Missions {
 // there (their pawns leave the ship), and resolves on the day its countdown runs out.
 class MissionManager : public Engine::Component,
                        public IMissionDayListener,
-                       public ICollapseEscalation,
                        public Agents::WorkerMissionLauncher {
 public:
     Agents::CrewManager* crewManager = nullptr;
@@ -66,7 +65,7 @@ public:
     int CurrentDay() const { return _currentDay; }
     void SetCurrentDay(int day) { _currentDay = day; }
     float CollapsePressure() const { return _collapsePressure; }
-    float CollapseEscalationModifier() const override { return _collapseEscalationModifier; }
+    float CollapseEscalationModifier() const { return _collapseEscalationModifier; }
     int CompletedMissionCount() const { return _completedMissions; }
     int CompletedFuelRaidCount() const { return _completedFuelRaids; }
     int CompletedPersonnelExtractionCount() const { return _completedPersonnelExtractions; }

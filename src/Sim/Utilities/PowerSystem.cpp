@@ -52,6 +52,7 @@ void PowerSystem::TickDay() {
     if (!_layer) return;
     _networks.Refresh(_layer, _catalogue);
     EnsureFuelBuffers();
+    DropChargeOfRemovedStores();
     _budgets.assign(_networks.Count(), NetworkBudget{});
     for (int n = 0; n < _networks.Count(); ++n) SettleNetwork(n);
     QueueRefuelHaulsForLowFuel();
@@ -101,6 +102,15 @@ void PowerSystem::ChargeStores(int network, float& generation) {
         }
         if (generation <= 0.0f) return;
     }
+}
+
+// A charge goes with its store: a battery taken down takes its charge with it, and one built
+// later on the same cell starts as a new one.
+void PowerSystem::DropChargeOfRemovedStores() {
+    std::erase_if(_batteryCharge, [this](const auto& entry) {
+        const BuildItemSO* item = DeviceItemAt(entry.first);
+        return !item || !IsChargeStore(*item);
+    });
 }
 
 // Every fuelled generator on a network gets a fuel entry (full when new); generators no
@@ -281,10 +291,13 @@ GlobalPowerSummary PowerSystem::GetGlobalSummary() const {
         summary.dischargeRemaining += budget.dischargeBudget;
         summary.dischargeInitial += budget.dischargeInitial;
     }
+    // Only stores still on the layer count: the charge of one taken down today is dropped at the
+    // next settlement and is not the ship's any more.
     for (const auto& [cell, charge] : _batteryCharge) {
-        if (charge > 0.0f) summary.stored += charge;
         const BuildItemSO* item = DeviceItemAt(cell);
-        if (item && item->capacity > 0) summary.storedCapacity += static_cast<float>(item->capacity);
+        if (!item || !IsChargeStore(*item)) continue;
+        if (charge > 0.0f) summary.stored += charge;
+        summary.storedCapacity += static_cast<float>(item->capacity);
     }
     return summary;
 }

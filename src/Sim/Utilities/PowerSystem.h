@@ -73,6 +73,9 @@ public:
 
     bool TryGetPowerStatsNear(Grid::CellCoord cell, int radius, PowerStats& stats) const;
     GlobalPowerSummary GetGlobalSummary() const;
+    // The charge held by one network's stores (by network index), and what they hold at most.
+    float NetworkCharge(int network) const;
+    float NetworkChargeCapacity(int network) const;
     FuelSummary GetFuelSummary() const;
 
     void CaptureSaveState(PowerSaveState& data) const;
@@ -98,8 +101,7 @@ private:
     void QueueRefuelHaulsForLowFuel();
     // Takes up to `want` from the network's charge stores in cell order; returns what it took.
     float DischargeBatteries(int network, float want);
-    float NetworkCharge(int network) const;
-    float NetworkChargeCapacity(int network) const;
+    void DropChargeOfRemovedStores();
     const Build::BuildItemSO* DeviceItemAt(Grid::CellCoord cell) const;
 
     const Grid::UtilityGridData* _layer = nullptr;

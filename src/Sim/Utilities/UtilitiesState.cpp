@@ -217,6 +217,13 @@ void CheckUtilityInvariants(const PowerSystem& power, const WaterSystem& water, 
                      [](const Build::BuildItemSO& item) { return item.capacity > 0 ? float(item.capacity) : -1.0f; }, broken);
 
     const GlobalPowerSummary p = power.GetGlobalSummary();
+    for (int n = 0; n < power.Networks().Count(); ++n)
+        if (power.NetworkCharge(n) > power.NetworkChargeCapacity(n) + 0.001f)
+            broken.push_back(Engine::Format("utilities: power network {0} stores {1} against a capacity of {2}",
+                                            {n, power.NetworkCharge(n), power.NetworkChargeCapacity(n)}));
+    if (p.stored > p.storedCapacity + 0.001f)
+        broken.push_back(Engine::Format("utilities: the ship stores {0} charge against a capacity of {1}",
+                                        {p.stored, p.storedCapacity}));
     for (float v : {p.producedRemaining, p.producedInitial, p.dischargeRemaining, p.dischargeInitial})
         if (Bad(v)) broken.push_back(Engine::Format("utilities: a power budget is {0}", {v}));
     if (p.producedRemaining > p.producedInitial + 0.001f || p.dischargeRemaining > p.dischargeInitial + 0.001f)

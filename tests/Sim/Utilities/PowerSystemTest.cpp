@@ -115,13 +115,17 @@ TEST_F(PowerSystemTest, DevicesBuiltDuringTheDayJoinAtTheNextSettlement) {
     EXPECT_EQ(Stats().componentCells, 9);
     EXPECT_TRUE(power.TryConsumePowerNear({6, 0, 0}, 1.0f, 0));
 
-    // A battery taken down and rebuilt on the same cell keeps its charge, clamped to the item.
+    // A battery taken down takes its charge with it: the ship stores nothing more until one is
+    // built again, and that one starts full as every new battery does.
     EXPECT_TRUE(power.TryConsumePowerNear(kConsumer, 20.0f, 1));  // 9 from the pool, 11 from the battery
     layer.ClearCell(kBattery);
+    EXPECT_FLOAT_EQ(power.GetGlobalSummary().stored, 0.0f);  // gone at once from the ship's figures
+    EXPECT_FLOAT_EQ(power.GetGlobalSummary().storedCapacity, 0.0f);
     power.TickDay();
+    EXPECT_TRUE(power.BatteryCharge().empty());  // and from the saved state at the settlement
     Device(kBattery.x, kBattery.y, "battery");
     power.TickDay();
-    EXPECT_FLOAT_EQ(Charge(kBattery), 99.0f);  // 89 kept + 10 generated
+    EXPECT_FLOAT_EQ(Charge(kBattery), 100.0f);
 }
 
 TEST_F(PowerSystemTest, FuelledGeneratorBurnsADayOfFuelOrStandsIdle) {

@@ -93,8 +93,11 @@ TEST_F(UtilitiesStateTest, ReportSectionsAndInvariants) {
     bad.powerDeviceFuel = {{{0, 1, 0}, -1.0f}};   // loading clamps fuel into the tank
     power.ApplySaveState(bad);
     CheckUtilityInvariants(power, water, waste, &items, &layer, broken);
-    ASSERT_EQ(broken.size(), 1u);
+    // The cell, its network and the ship each hold more than they can.
+    ASSERT_EQ(broken.size(), 3u);
     EXPECT_NE(broken[0].find("charge at (1, 1)"), std::string::npos) << broken[0];
+    EXPECT_NE(broken[1].find("power network 0 stores 130 against a capacity of 100"), std::string::npos) << broken[1];
+    EXPECT_NE(broken[2].find("the ship stores 130 charge"), std::string::npos) << broken[2];
 }
 
 }  // namespace
