@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Headless/Scenario.h"
+#include "UI/DockTab.h"
 
 namespace Tolvaran::App {
 
@@ -54,6 +55,18 @@ bool ParseOverlay(const std::string& text, int& out) {
     for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (int i = 0; i < static_cast<int>(std::size(kOverlayNames)); ++i)
         if (lower == kOverlayNames[i]) {
+            out = i;
+            return true;
+        }
+    return false;
+}
+
+bool ParsePanel(const std::string& text, int& out) {
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "crew") lower = "manage";  // the crew panel is the Manage tab's
+    for (int i = 0; i < UI::kDockTabCount; ++i)
+        if (lower == UI::kDockTabNames[i]) {
             out = i;
             return true;
         }
@@ -172,6 +185,8 @@ std::string HelpText() {
            "  --map-size WxH      with --scene Main: 80x80, 100x100 or 120x120\n"
            "  --overlay NAME      with --scene Main: start with an overlay on (none, rooms, oxygen,\n"
            "                      waste, water or power)\n"
+           "  --panel NAME        with --scene Main: start with a dock tab open (build, history,\n"
+           "                      zones, missions, overlays, or manage, also called crew)\n"
            "  --verbose           print info log lines\n"
            "  --help              show this text\n"
            "  --version           show the version\n";
@@ -268,6 +283,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
                 error = "--overlay needs none, rooms, oxygen, waste, water or power, not '" + v + "'";
                 return false;
             }
+        } else if (a == "--panel") {
+            if (!needValue(v)) return false;
+            if (!ParsePanel(v, out.panel)) {
+                error = "--panel needs build, history, zones, missions, overlays or manage (crew), not '" + v + "'";
+                return false;
+            }
         } else if (a == "--map-size") {
             if (!needValue(v)) return false;
             if (!ParseMapSize(v, out.mapWidth, out.mapHeight)) {
@@ -285,6 +306,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
     }
     if (out.overlay >= 0 && out.scene != "Main") {
         error = "--overlay goes with --scene Main (the game screen)";
+        return false;
+    }
+    if (out.panel >= 0 && out.scene != "Main") {
+        error = "--panel goes with --scene Main (the game screen)";
         return false;
     }
     return CheckOptionsTogether(args, out, error);

@@ -35,6 +35,7 @@ struct Options {
     // first --days N days, played at full speed before the first frame.
     bool scenarioInWindow = false;
     int overlay = -1;              // with --scene Main: the overlay shown at the start (OverlayMode); -1 none chosen
+    int panel = -1;                // with --scene Main: the dock tab open at the start (DockTab); -1 none
 };
 
 // The overlay names --overlay takes, in OverlayMode order.

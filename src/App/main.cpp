@@ -16,6 +16,7 @@
 #include "Engine/Scene.h"
 #include "Scenes/Scenes.h"
 #include "Sim/Launch/LaunchController.h"
+#include "UI/DockTabsUI.h"
 #include "UI/OverlayController.h"
 
 #ifdef SKYVANE_HAS_DESKTOP
@@ -128,6 +129,12 @@ void ShowChosenOverlay(Engine::Host& host, const App::Options& options) {
         overlays->SetMode(static_cast<UI::OverlayMode>(options.overlay));
 }
 
+void OpenChosenPanel(Engine::Host& host, const App::Options& options) {
+    if (options.panel < 0 || !host.scenes.ActiveScene()) return;
+    if (auto* tabs = host.scenes.ActiveScene()->FindComponent<UI::DockTabsUI>())
+        if (tabs->Current() != options.panel) tabs->SetTab(options.panel);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,6 +203,7 @@ int main(int argc, char** argv) {
         host.scenes.LoadScene(startScene);
     }
     ShowChosenOverlay(host, options);
+    OpenChosenPanel(host, options);
     Engine::FrameLoopOptions loop;
     loop.frameTime = options.dt;
     loop.maxFrames = options.frames;

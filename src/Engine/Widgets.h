@@ -13,7 +13,7 @@ namespace Tolvaran::Engine {
 // texts, colours, visibility and interactability, and subscribe to their events; the desktop
 // back end draws them and routes clicks back; tests read and click them directly.
 
-enum class WidgetKind { Label, Button, Toggle, Dropdown, Slider, TextField, Image, List, Separator, ProgressBar };
+enum class WidgetKind { Label, Button, Toggle, Dropdown, Slider, TextField, Image, List, Separator, ProgressBar, Chart };
 
 struct Widget {
     explicit Widget(WidgetKind k) : kind(k) {}
@@ -139,6 +139,26 @@ struct ProgressBar : Widget {
     float fraction = 0.0f;
     std::string overlay;
     float height = 0.0f;  // pixels at UI scale 1; 0 = one line of text
+};
+
+// A line chart of evenly spaced values (a figure day by day) between a low and a high value,
+// with its title and value texts inside the frame and marks along the bottom (the days of
+// alerts). The back end sets `pointerIndex` to the point under the pointer; the owner may draw
+// a guide at `cursorIndex` (the same day on every chart).
+struct LineChart : Widget {
+    LineChart() : Widget(WidgetKind::Chart) {}
+    std::string title;
+    std::string valueText;      // top right: the value read out
+    std::vector<float> values;  // a value that is not finite is a gap in the line
+    float low = 0.0f;
+    float high = 1.0f;
+    std::string lowText, highText;    // the range's ends, at the left edge
+    std::string firstText, lastText;  // the time axis' ends, under the chart
+    std::vector<int> marks;           // points marked on the time axis
+    Color markColor{1.0f, 0.55f, 0.2f, 1.0f};
+    float height = 80.0f;             // pixels at UI scale 1; the width is `width`
+    int cursorIndex = -1;             // -1: no guide
+    int pointerIndex = -1;            // set by the back end: -1 when the pointer is not over it
 };
 
 // A group of widgets laid out top to bottom (with sameLine joining a widget to the previous).

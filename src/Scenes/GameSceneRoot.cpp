@@ -50,6 +50,8 @@
 #include "UI/Alerts/AlertStackUI.h"
 #include "UI/Alerts/AlertsRunState.h"
 #include "UI/ContextMenuUI.h"
+#include "UI/Crew/CrewPanelUI.h"
+#include "UI/History/HistoryPanelUI.h"
 #include "UI/GameScreen.h"
 #include "UI/MainMenu.h"
 #include "UI/Launch/LaunchSummaryUI.h"
@@ -343,6 +345,7 @@ void AddHistory(GameScene& game) {
     game.dayClock->dayRecorder = &history;
     game.alerts->log = &history;
     game.history = &history;
+    if (game.screen.historyPanel) game.screen.historyPanel->history = &history;
 }
 
 // The systems made before the alert stack push their alerts into it.
@@ -358,6 +361,7 @@ void ConnectAlertSinks(GameScene& game) {
 // readings of the ship's air, power and water.
 void ConnectLateCollaborators(GameScene& game) {
     game.launch->summaryRoot = game.screen.launchSummary;
+    if (game.screen.crewPanel) game.screen.crewPanel->lifeSupportRecord = game.lifeSupportRecord;
     game.launch->fadeOverlay = game.screen.launchSummary;
     game.crew->zoneManager = game.zones;
     game.build->contextMenu = game.screen.contextMenu;

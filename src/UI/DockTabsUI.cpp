@@ -19,11 +19,11 @@ struct TabLook {
 
 constexpr TabLook kTabs[kDockTabCount] = {
     {"tabBuild", "Build", "ui/build", "Build structure, machines and conduits"},
-    {"tabOrders", "Orders", "ui/demolish", "Orders for cells: cancel, deconstruct, doors, priority"},
+    {"tabHistory", "History", "ui/history", "The run day by day: charts of the ship's figures and every alert"},
     {"tabZones", "Zones", "ui/zone", "Paint cargo, dormitory and restricted zones"},
     {"tabMissions", "Missions", "ui/mission", "Send crew on missions"},
     {"tabOverlays", "Overlays", "ui/oxygen", "Show rooms, oxygen and the utility networks"},
-    {"tabManage", "Manage", "ui/settings", "Crew, controls and the game menu"},
+    {"tabManage", "Manage", "ui/settings", "The crew (where each one is, what they do, their needs), orders and controls"},
 };
 
 }  // namespace
@@ -54,15 +54,18 @@ void DockTabsUI::Awake() {
 }
 
 void DockTabsUI::Start() {
+    // A tab chosen before the first frame (from the command line) stays open.
+    const int chosen = _current;
     HideAll();
     _current = -1;
-    MarkSelectedTab();
+    if (chosen >= 0) SetTab(chosen);
+    else MarkSelectedTab();
 }
 
 void DockTabsUI::OnDestroy() { GetScene().RemovePanel(&panel); }
 
 std::array<Panel*, kDockTabCount> DockTabsUI::Panels() const {
-    return {panelBuild, panelOrders, panelZones, panelMissions, panelOverlays, panelManage};
+    return {panelBuild, panelHistory, panelZones, panelMissions, panelOverlays, panelManage};
 }
 
 void DockTabsUI::HideAll() {

@@ -16,7 +16,7 @@ public:
     TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     // The panels the tabs open; a missing one (nullptr) only records the tab.
     Engine::Panel* panelBuild = nullptr;
-    Engine::Panel* panelOrders = nullptr;
+    Engine::Panel* panelHistory = nullptr;
     Engine::Panel* panelZones = nullptr;
     Engine::Panel* panelMissions = nullptr;
     Engine::Panel* panelOverlays = nullptr;

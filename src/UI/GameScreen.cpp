@@ -14,8 +14,9 @@
 #include "UI/BuildDockUI.h"
 #include "UI/CameraController2D.h"
 #include "UI/ContextMenuUI.h"
-#include "UI/DockHintPanelUI.h"
+#include "UI/Crew/CrewPanelUI.h"
 #include "UI/DockTabsUI.h"
+#include "UI/History/HistoryPanelUI.h"
 #include "UI/InspectorPanel.h"
 #include "UI/Launch/LaunchControlUI.h"
 #include "UI/Launch/LaunchSummaryUI.h"
@@ -117,12 +118,6 @@ OverlayController* AddOverlays(Scene& scene, const GameScreenSystems& systems) {
     return &overlays;
 }
 
-DockHintPanelUI* AddHint(Scene& scene, const char* name, const std::string& heading, const std::string& body) {
-    auto& hint = scene.CreateObject(name).AddComponent<DockHintPanelUI>();
-    hint.SetText(heading, body);
-    return &hint;
-}
-
 void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen) {
     auto& tabs = scene.CreateObject("DockTabs").AddComponent<DockTabsUI>();
     tabs.tooltip = screen.tooltip;
@@ -139,10 +134,6 @@ void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen)
     overlayPanel.overlays = screen.overlays;
 
     tabs.panelBuild = &buildDock.panel;
-    tabs.panelOrders = &AddHint(scene, "OrdersPanel", "Orders",
-                                "Right-click a cell (or hold a finger on it) for its orders: inspect it, cancel a "
-                                "blueprint, deconstruct what stands there, open or close a door, or change a "
-                                "blueprint's priority.")->panel;
     tabs.panelZones = &zonePanel.panel;
     auto& missionsPanel = scene.CreateObject("MissionsPanel").AddComponent<Missions::MissionsPanelUI>();
     missionsPanel.missionManager = systems.missionManager;
@@ -153,13 +144,28 @@ void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen)
     tabs.panelMissions = &missionsPanel.panel;
     screen.missionsPanel = &missionsPanel;
     tabs.panelOverlays = &overlayPanel.panel;
-    tabs.panelManage = &AddHint(scene, "ManagePanel", "Controls",
-                                "View: WASD or the arrow keys pan, the wheel zooms at the pointer, the middle "
-                                "button drags, Home goes back to the ship.\n"
-                                "Time: Space pauses, + and - change the speed.\n"
-                                "Building: 1 to 6 open the build categories; drag to place, Q and E turn, C or a "
-                                "right click puts the item down.\n"
-                                "Overlays: F1 none, F2 rooms, F3 oxygen.   F11: full screen.")->panel;
+    // The crew and history panels sit on the tab bar's object: a scene object of their own
+    // would shift the ids of every object made after them.
+    auto& crewPanel = tabs.Object().AddComponent<Crew::CrewPanelUI>();
+    crewPanel.crewManager = systems.crewManager;
+    crewPanel.dayClock = systems.phase1;
+    crewPanel.missions = systems.missionManager;
+    crewPanel.gridLayout = systems.gridLayout;
+    crewPanel.cameraController = screen.cameraController;
+    crewPanel.SetControlsText("Orders: right-click a cell (or hold a finger on it) for its orders: inspect it, "
+                              "cancel a blueprint, deconstruct what stands there, open or close a door, or change "
+                              "a blueprint's priority.\n"
+                              "View: WASD or the arrow keys pan, the wheel zooms at the pointer, the middle "
+                              "button drags, Home goes back to the ship.\n"
+                              "Time: Space pauses, + and - change the speed.\n"
+                              "Building: 1 to 6 open the build categories; drag to place, Q and E turn, C or a "
+                              "right click puts the item down.\n"
+                              "Overlays: F1 none, F2 rooms, F3 oxygen.   F11: full screen.");
+    tabs.panelManage = &crewPanel.panel;
+    screen.crewPanel = &crewPanel;
+    auto& historyPanel = tabs.Object().AddComponent<History::HistoryPanelUI>();
+    tabs.panelHistory = &historyPanel.panel;
+    screen.historyPanel = &historyPanel;
     screen.dockTabs = &tabs;
     screen.buildDock = &buildDock;
     if (screen.zoneTool) screen.zoneTool->dockTabs = &tabs;
@@ -249,6 +255,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.selection->inspector = screen.inspector;
     screen.selection->tooltip = screen.tooltip;
     screen.selection->pawnLayerMask = 1u << (systems.crewManager ? systems.crewManager->pawnTemplate.hitLayer : 8);
+    screen.crewPanel->selection = screen.selection;
     if (systems.build) {
         screen.selection->build = systems.build;
         screen.selection->floorTileLayer = systems.build->floorLayer;

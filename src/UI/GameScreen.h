@@ -45,6 +45,12 @@ class LaunchController;
 namespace Tolvaran::UI::Missions {
 class MissionsPanelUI;
 }
+namespace Tolvaran::UI::Crew {
+class CrewPanelUI;
+}
+namespace Tolvaran::UI::History {
+class HistoryPanelUI;
+}
 namespace Tolvaran::UI::Launch {
 class LaunchControlUI;
 class LaunchSummaryUI;
@@ -111,6 +117,8 @@ struct GameScreen {
     OverlayController* overlays = nullptr;
     InspectorPanel* inspector = nullptr;
     Missions::MissionsPanelUI* missionsPanel = nullptr;
+    Crew::CrewPanelUI* crewPanel = nullptr;        // its life-support record is handed in by the scene
+    History::HistoryPanelUI* historyPanel = nullptr;  // its history is handed in by the scene
     Launch::LaunchControlUI* launchControl = nullptr;
     Launch::LaunchSummaryUI* launchSummary = nullptr;
 };

@@ -26,18 +26,20 @@ std::string PawnName(const Agents::PawnAgent& pawn) {
     return crew ? crew->Name : "";
 }
 
+std::string PawnDoing(const Agents::PawnAgent& pawn) {
+    const auto* worker = pawn.Object().GetComponent<Agents::PawnWorker>();
+    const Jobs::JobTaskPtr* task = worker ? &worker->CurrentTask() : nullptr;
+    if (!task || !*task) return "nothing (looking for work)";
+    std::string doing = TaskInPlainWords(**task, "", "");
+    return doing.substr(0, doing.find('\n'));
+}
+
 std::string PawnSummary(const Agents::PawnAgent& pawn) {
     const auto* worker = pawn.Object().GetComponent<Agents::PawnWorker>();
     const Agents::CrewMember* crew = worker ? worker->CrewData() : nullptr;
     if (!crew) return "A crew member";
     std::string text = crew->Name;
-    const Jobs::JobTaskPtr& task = worker->CurrentTask();
-    if (task) {
-        std::string doing = TaskInPlainWords(*task, "", "");
-        text += "\nDoing: " + doing.substr(0, doing.find('\n'));
-    } else {
-        text += "\nDoing: nothing (looking for work)";
-    }
+    text += "\nDoing: " + PawnDoing(pawn);
     text += Format("\nFood {0}%  Sleep {1}%  Air {2}%  Morale {3}%",
                    {RoundedPercent(crew->Hunger), RoundedPercent(crew->Sleep), RoundedPercent(crew->Breath),
                     RoundedPercent(crew->Morale)});

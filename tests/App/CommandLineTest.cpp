@@ -49,6 +49,8 @@ TEST(Program, CommandLineErrorsExitWithStatus2) {
         {"--difficulty easy", "go with --scene Main"},
         {"--scene Main --overlay heat", "--overlay needs none, rooms, oxygen, waste, water or power, not 'heat'"},
         {"--overlay power", "--overlay goes with --scene Main"},
+        {"--scene Main --panel charts", "--panel needs build, history, zones, missions, overlays or manage (crew)"},
+        {"--panel history", "--panel goes with --scene Main"},
     };
     for (const auto& c : cases) {
         Result r = RunProgram(c.args);
@@ -237,7 +239,7 @@ TEST(Program, TheWindowOpensOnAScenariosShipAfterItsFirstDays) {
     const std::string shot = TempPath("scenario-window.png");
     ::unlink(shot.c_str());
     const std::string window = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
-    Result r = RunProgram("--scene Main --scenario " + starter + " --days 2 --overlay power --frames 2 --screenshot " +
+    Result r = RunProgram("--scene Main --scenario " + starter + " --days 2 --overlay power --panel history --frames 2 --screenshot " +
                           shot + " --data-dir /tmp/skyvane-cli-test", window);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("Playing the first 2 days of"), std::string::npos) << r.output;

@@ -54,7 +54,7 @@ struct DockScene : ScreenScene {
 TEST(DockTabs, PressingTheOpenTabClosesItAndAnotherTabSwitches) {
     Engine::Panel orders;
     DockScene scene({});
-    scene.tabs->panelOrders = &orders;
+    scene.tabs->panelHistory = &orders;
     EXPECT_EQ(scene.tabs->Current(), -1);
     EXPECT_FALSE(scene.dock->panel.visible) << "every panel starts hidden";
 

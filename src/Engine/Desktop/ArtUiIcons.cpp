@@ -160,6 +160,15 @@ void Frame(PixelCanvas& c) {
     c.FillRect(n - 4, 4, 3, n - 8, mark);
 }
 
+// A line chart: two axes and a line that dips and climbs.
+void History(PixelCanvas& c) {
+    c.FillRect(5, 5, 3, 22, kIcon);
+    c.FillRect(5, 24, 22, 3, kIcon);
+    const float xs[] = {9, 14, 18, 26};
+    const float ys[] = {14, 19, 12, 7};
+    for (int i = 0; i + 1 < 4; ++i) c.ThickLine(xs[i], ys[i], xs[i + 1], ys[i + 1], 2.5f, kLightGreen);
+}
+
 using Painter = void (*)(PixelCanvas&);
 
 }  // namespace
@@ -175,6 +184,7 @@ void PaintUiIcon(PixelCanvas& c, const std::string& name) {
         {"oxygen", Oxygen}, {"food", Food}, {"crew", Crew}, {"build", Build}, {"zone", Zone},
         {"demolish", Demolish}, {"deconstruct", Demolish}, {"erase", Demolish}, {"mission", Rocket},
         {"launch", Rocket}, {"save", Save}, {"settings", Gear}, {"options", Gear}, {"pin", Pin}, {"select", Select}, {"frame", Frame},
+        {"history", History},
     };
     std::string lower = ToLower(name);
     if (PaintAlertIcon(c, lower)) return;

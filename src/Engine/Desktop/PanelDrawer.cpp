@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "Engine/ChartScale.h"
 #include "Engine/Desktop/PanelLayout.h"
 #include "Engine/Desktop/PictureFactory.h"
 #include "Engine/Desktop/UiTheme.h"
@@ -273,6 +274,7 @@ void PanelDrawer::DrawWidget(Widget& widget, bool centreLabels) {
         case WidgetKind::Image: DrawImage(static_cast<Image&>(widget)); break;
         case WidgetKind::List: DrawList(static_cast<ListView&>(widget)); break;
         case WidgetKind::ProgressBar: DrawProgressBar(static_cast<ProgressBar&>(widget)); break;
+        case WidgetKind::Chart: DrawChart(static_cast<LineChart&>(widget)); break;
         case WidgetKind::Separator:
             ImGui::Separator();
             widget.screenRect = {};
@@ -502,6 +504,75 @@ void PanelDrawer::DrawList(ListView& list) {
     ImGui::EndChild();
     _flowRight = flowRight;
     FinishItem(list);
+}
+
+// The frame, the line (broken at gaps; a lone point as a dot), the marks along the bottom, the
+// guide, and the texts inside: title top left, value top right, the range's ends at the left.
+void PanelDrawer::DrawChart(LineChart& chart) {
+    const float scale = _theme.Scale();
+    const float textLine = ImGui::GetTextLineHeight();
+    ImVec2 size(chart.width > 0 ? chart.width * scale : 200.0f * scale, chart.height * scale);
+    // One item: the frame and the time axis' line of text under it.
+    const float axisLine = textLine * 0.85f;
+    ImGui::InvisibleButton("##chart", ImVec2(size.x, size.y + axisLine));
+    ImVec2 min = ImGui::GetItemRectMin();
+    ImVec2 max(min.x + size.x, min.y + size.y);
+    ImDrawList* list = ImGui::GetWindowDrawList();
+    list->AddRectFilled(min, max, IM_COL32(10, 16, 28, 220), 3.0f * scale);
+    list->AddRect(min, max, IM_COL32(70, 90, 120, 255), 3.0f * scale);
+    // The plot sits under the title line and above the marks.
+    const float pad = 4.0f * scale;
+    const float markHeight = 5.0f * scale;
+    Rect plot{min.x + pad, min.y + textLine + pad, (max.x - min.x) - 2 * pad, 0.0f};
+    plot.h = std::max(1.0f, (max.y - markHeight - pad) - plot.y);
+    const int count = static_cast<int>(chart.values.size());
+    const float span = chart.high > chart.low ? chart.high - chart.low : 1.0f;
+    auto pointY = [&](float v) { return plot.y + plot.h * (1.0f - std::clamp((v - chart.low) / span, 0.0f, 1.0f)); };
+    list->AddLine(ImVec2(plot.x, pointY(chart.low)), ImVec2(plot.x + plot.w, pointY(chart.low)), IM_COL32(70, 90, 120, 160));
+    const ImU32 lineColour = ImGui::GetColorU32(ToImVec4(chart.color));
+    std::vector<ImVec2> run;
+    auto flush = [&] {
+        if (run.size() == 1) list->AddCircleFilled(run[0], 2.5f * scale, lineColour);
+        else if (run.size() > 1) list->AddPolyline(run.data(), static_cast<int>(run.size()), lineColour, 0, 1.6f * scale);
+        run.clear();
+    };
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(chart.values[i])) {
+            flush();
+            continue;
+        }
+        run.push_back(ImVec2(ChartPointX(plot, count, i), pointY(chart.values[i])));
+    }
+    flush();
+    const ImU32 markColour = ImGui::GetColorU32(ToImVec4(chart.markColor));
+    for (int mark : chart.marks) {
+        if (mark < 0 || mark >= count) continue;
+        const float x = ChartPointX(plot, count, mark);
+        list->AddTriangleFilled(ImVec2(x, max.y - markHeight - 1.0f), ImVec2(x - markHeight * 0.6f, max.y - 1.0f),
+                                ImVec2(x + markHeight * 0.6f, max.y - 1.0f), markColour);
+    }
+    if (chart.cursorIndex >= 0 && chart.cursorIndex < count) {
+        const float x = ChartPointX(plot, count, chart.cursorIndex);
+        list->AddLine(ImVec2(x, plot.y), ImVec2(x, plot.y + plot.h), IM_COL32(230, 235, 245, 150), 1.0f * scale);
+    }
+    const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
+    const ImU32 faint = IM_COL32(150, 165, 190, 255);
+    list->AddText(ImVec2(min.x + pad, min.y + pad * 0.5f), text, chart.title.c_str());
+    const float valueWidth = ImGui::CalcTextSize(chart.valueText.c_str()).x;
+    list->AddText(ImVec2(max.x - pad - valueWidth, min.y + pad * 0.5f), lineColour, chart.valueText.c_str());
+    list->AddText(ImVec2(plot.x, plot.y), faint, chart.highText.c_str());
+    list->AddText(ImVec2(plot.x, plot.y + plot.h - textLine), faint, chart.lowText.c_str());
+    // The time axis' ends, under the frame.
+    ImFont* font = ImGui::GetFont();
+    const float small = ImGui::GetFontSize() * 0.85f;
+    list->AddText(font, small, ImVec2(min.x, max.y), faint, chart.firstText.c_str());
+    const float lastWidth = font->CalcTextSizeA(small, FLT_MAX, 0.0f, chart.lastText.c_str()).x;
+    list->AddText(font, small, ImVec2(max.x - lastWidth, max.y), faint, chart.lastText.c_str());
+    chart.screenRect = {min.x, min.y, max.x - min.x, max.y - min.y};
+    const bool hovered = ImGui::IsMouseHoveringRect(min, max) && ImGui::IsWindowHovered();
+    chart.pointerIndex = hovered ? ChartIndexAt(plot, count, ImGui::GetIO().MousePos.x) : -1;
+    if (hovered && !chart.tooltip.empty()) ShowTooltip(chart.tooltip);
+    SetHovered(chart, hovered);
 }
 
 void PanelDrawer::FinishItem(Widget& widget) {

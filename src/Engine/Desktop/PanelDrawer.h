@@ -54,6 +54,7 @@ private:
     void DrawTextField(TextField& field);
     void DrawImage(Image& image);
     void DrawList(ListView& list);
+    void DrawChart(LineChart& chart);
     void Caption(const std::string& text);
     // Records where the last ImGui item went, its hover state and tooltip.
     void FinishItem(Widget& widget);
