@@ -82,8 +82,8 @@ void CrewPanelUI::Refresh() {
     }
 }
 
-// Each row: the name as a button, then where and what on its line; the needs and the suit's
-// countdown on the line under it.
+// Each row: the name as a button, then where and what on its line; the needs under it, and the
+// suit's countdown under them while outside air.
 void CrewPanelUI::RebuildRows() {
     list->rows.clear();
     for (std::size_t i = 0; i < _rows.size(); ++i) {
@@ -96,8 +96,9 @@ void CrewPanelUI::RebuildRows() {
         where.sameLine = true;
         auto& needs = group->Add<Engine::Label>("needs");
         needs.color = {0.8f, 0.85f, 0.9f, 1.0f};
+        // On a line of its own: an empty label takes no room, so a row without a countdown
+        // stays two lines (one joined to the needs would pull the next row's name onto it).
         auto& countdown = group->Add<Engine::Label>("countdown");
-        countdown.sameLine = true;
         countdown.color = kCountdownColour;
         list->rows.push_back(std::move(group));
     }
