@@ -156,6 +156,7 @@ private:
     void StartBackToAir();
     void WalkBackToAir(float now);
     float SuitSecondsLeft() const;
+    int StepsToAirFromTask(const Jobs::JobTask& t);
     float SecondsToWalk(int steps) const;
 
     // Task execution (PawnWorkerExecute.cpp).

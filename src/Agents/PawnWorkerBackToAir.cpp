@@ -99,11 +99,22 @@ void PawnWorker::WalkBackToAir(float now) {
     if (_pawn->HasPath() && !_pawn->IsMoving()) _pawn->StepAlongPath();
 }
 
+// How far out a task takes the worker: a haul goes to its stack and to its drop cell; other
+// work is done from the nearest of its work cells.
+int PawnWorker::StepsToAirFromTask(const Jobs::JobTask& t) {
+    if (t.Type == Jobs::TaskType::HaulResource || t.Type == Jobs::TaskType::HaulToCargoZone) {
+        const Engine::CellCoord drop = t.DropCell.IsNone() ? t.Cell : t.DropCell;
+        return std::max(_airMap->StepsToAir(t.PickupCell), _airMap->StepsToAir(drop));
+    }
+    if (!t.HasWorkCells()) return _airMap->StepsToAir(t.Cell);
+    int nearest = BreathableAirMap::kNoAir;
+    for (Engine::CellCoord cell : *t.WorkCells) nearest = std::min(nearest, _airMap->StepsToAir(cell));
+    return nearest;
+}
+
 bool PawnWorker::SuitCovers(const Jobs::JobTask& t) {
     if (!TracksAir() || !_pawn || !_crew) return true;
-    int outThere = _airMap->StepsToAir(t.Cell);
-    if (t.Type == Jobs::TaskType::HaulResource || t.Type == Jobs::TaskType::HaulToCargoZone)
-        outThere = std::max(outThere, _airMap->StepsToAir(t.PickupCell));
+    const int outThere = StepsToAirFromTask(t);
     if (outThere == 0) return true;
     if (outThere == BreathableAirMap::kNoAir) return false;
     // From air, crew go out only with a full suit (it fills in a few seconds).

@@ -180,6 +180,8 @@ public:
     // Inside the grid and walkable.
     bool IsStandableWorkCell(Engine::CellCoord c) const;
     std::vector<Engine::CellCoord> GetAdjacentWorkCells(Engine::CellCoord target) const;
+    // The cells beyond an air-tight door beside `target`, appended to `cells` (see the .cpp).
+    void AddWorkCellsThroughAirlocks(Engine::CellCoord target, std::vector<Engine::CellCoord>& cells) const;
     std::vector<Engine::CellCoord> GetPotentialWorkCells(Engine::CellCoord target) const;
     // True when the blueprint on `blueprintCell` places an object that blocks the way and its
     // footprint covers `cell`: such an object is not built while someone stands there.

@@ -111,7 +111,23 @@ std::vector<CellCoord> BuildController::GetAdjacentWorkCells(CellCoord target) c
         const CellCoord c = target + offset;
         if (IsStandableWorkCell(c)) cells.push_back(c);
     }
+    AddWorkCellsThroughAirlocks(target, cells);
     return cells;
+}
+
+// Work just outside an airlock door is done from the cell on the door's other side: the crew
+// reach through the air-tight door, which stays shut and keeps the room's air, the way the
+// first floor of an extension is laid. These cells come after the eight around the target.
+void BuildController::AddWorkCellsThroughAirlocks(CellCoord target, std::vector<CellCoord>& cells) const {
+    for (CellCoord offset : Grid::kOrthogonalNeighbours) {
+        const CellCoord door = target + offset;
+        if (!IsInsideGrid(door)) continue;
+        const Grid::CellData& cd = _gridData->PeekCell(door);
+        if (cd.Object != Grid::ObjectType::Door || !cd.DoorAirTight) continue;
+        const CellCoord beyond = door + offset;
+        if (IsStandableWorkCell(beyond) && std::find(cells.begin(), cells.end(), beyond) == cells.end())
+            cells.push_back(beyond);
+    }
 }
 
 std::vector<CellCoord> BuildController::GetPotentialWorkCells(CellCoord target) const {

@@ -1,4 +1,6 @@
+#include "Build/BuildController.h"
 #include "Engine/Format.h"
+#include "Grid/GridData.h"
 #include "Sim/LifeSupport/AirlockController.h"
 #include "Sim/LifeSupport/Airlocks.h"
 #include "UI/InspectorPanel.h"
@@ -19,7 +21,18 @@ void InspectorPanel::RefreshAirlockUI() {
                                          {airlock->SecondsLeft()});
     else
         airlockStatusText->text = "Airlock: ready";
+    if (!cycling) airlockStatusText->text += OuterDoorLine();
     cycleToEvaButton->interactable = cycleInsideButton->interactable = !cycling;
+}
+
+// Whether crew can pass the outer door now: an airlock is crossed on foot through its open outer
+// door (its air stays in), never through a shut one.
+std::string InspectorPanel::OuterDoorLine() const {
+    const Grid::GridData* grid = airlocks->build ? airlocks->build->Grid() : nullptr;
+    Engine::CellCoord inner, outer;
+    if (!grid || !Sim::LifeSupport::Airlocks::FindPair(*grid, _selectedCell, inner, outer)) return "";
+    return grid->PeekCell(outer).DoorSealed ? "\nOuter door shut: the crew stay inside"
+                                            : "\nOuter door open: the crew can go out";
 }
 
 void InspectorPanel::OnCycleAirlockClicked(bool toEVA) {

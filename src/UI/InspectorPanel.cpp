@@ -71,10 +71,15 @@ void InspectorPanel::BuildWidgets() {
     airlockStatusText = &panel.Add<Label>("airlockStatus");
     cycleToEvaButton = &panel.Add<Button>("cycleToEva");
     cycleToEvaButton->text = "Cycle to EVA";
-    cycleToEvaButton->tooltip = "Seal both doors, then open the outer one";
+    cycleToEvaButton->tooltip =
+        "Seal both doors, then open the outer one: the crew walk out through it to build outside "
+        "and come back in before their suits run low. An airlock door keeps the air in even while "
+        "it stands open. Opening it takes power.";
     cycleInsideButton = &panel.Add<Button>("cycleInside");
     cycleInsideButton->text = "Cycle inside";
-    cycleInsideButton->tooltip = "Seal both doors, then open the inner one";
+    cycleInsideButton->tooltip =
+        "Seal both doors, then open the inner one: nobody passes the outer door. Blueprints just "
+        "outside a shut airlock door are still built, by crew reaching through it from inside.";
     cycleInsideButton->sameLine = true;
 
     collapsedTab.anchor = Anchor::TopLeft;

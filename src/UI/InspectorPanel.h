@@ -125,6 +125,7 @@ public:
     // --- airlocks: a selected door cycles as an airlock (InspectorAirlock.cpp) ---
     void RefreshAirlockUI();
     void OnCycleAirlockClicked(bool toEVA);
+    std::string OuterDoorLine() const;
 
 private:
     void BuildWidgets();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -197,6 +198,35 @@ TEST(ShippedScenarios, TheStarterLaunchesByHandBeforeDayTwoHundredFifty) {
     for (std::size_t i = 0; i < history.size(); ++i) ASSERT_EQ(history[i]["day"].get<std::size_t>(), i);
     EXPECT_EQ(history.back()["crewAlive"], report["crew"]["alive"]);
     EXPECT_GT(history.back()["powerProduced"].get<float>(), 0.0f);
+}
+
+// The expand scenario grows the ship through its airlock: a room of 120 cells north of the
+// starting hull, laid and walled in by crew who go out in suits and come back to breathe, its
+// own oxygen generators and a solar panel on its hull. Nobody is lost on the way, every room
+// is sealed and breathable, and the ship launches by hand.
+TEST(ShippedScenarios, TheExpandScenarioGrowsTheShipKeepsItsCrewAndLaunches) {
+    ProgramRun run;
+    Tolvaran::Engine::Json report = RunShippedScenario("expand.json", run);
+    ASSERT_EQ(run.status, 0) << run.output;
+    ASSERT_TRUE(report.contains("launch")) << run.output;
+    EXPECT_EQ(report["launch"]["forced"], false);
+    EXPECT_EQ(report["launch"]["deaths"], 0);
+    EXPECT_TRUE(report["crewLosses"].empty()) << report["crewLosses"].dump();
+    EXPECT_EQ(report["crew"]["alive"], report["crew"]["members"].size());
+    int sealedCells = 0, largestRoom = 0;
+    for (const Tolvaran::Engine::Json& room : report["oxygen"]["rooms"]) {
+        EXPECT_EQ(room["leakEdges"], 0) << room.dump();
+        EXPECT_GE(room["perCell"].get<float>(), 0.6f) << room.dump();
+        sealedCells += room["cells"].get<int>();
+        largestRoom = std::max(largestRoom, room["cells"].get<int>());
+    }
+    EXPECT_GE(sealedCells, 150) << report["oxygen"].dump();
+    EXPECT_GT(largestRoom, 49) << "a room beyond the starting floor";
+    // A fire in the big open room may still be burning on the launch day: it spreads over 120
+    // floor cells with no wall in its way. Every breach is rebuilt and the crew fight the fires.
+    const Tolvaran::Engine::Json& hazards = report["hazards"];
+    EXPECT_EQ(hazards["rebuildsPending"], 0);
+    if (hazards["firesStarted"].get<int>() > 0) EXPECT_GT(hazards["putOut"].get<int>(), 0);
 }
 
 // The missions scenario is the competent player: it sends crew on every kind of mission, gets
