@@ -104,7 +104,8 @@ public:
     float SuitRefillPerSecond() const;
     // How far each cell lies from breathable air; shared by the workers.
     BreathableAirMap& AirMap();
-    bool KillCrewMember(CrewMember* m, const std::string& reason);
+    // Logs "<name> (<id>) has died. Reason: <reason>". Without a cause it is the need that ran out.
+    bool KillCrewMember(CrewMember* m, const std::string& reason, DeathCause cause = DeathCause::None);
 
     CrewMember* GetFirstAvailableCrew() const;
     void SetCrewOnMission(CrewMember* crew, bool onMission, std::optional<Engine::CellCoord> returnCell = std::nullopt);

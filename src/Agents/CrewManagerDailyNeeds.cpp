@@ -59,9 +59,11 @@ bool CrewManager::InBreathableAir(const Agents::CrewRuntime& entry) const {
     return oxygen >= breathableThreshold;
 }
 
-bool CrewManager::KillCrewMember(CrewMember* m, const std::string& reason) {
+bool CrewManager::KillCrewMember(CrewMember* m, const std::string& reason, DeathCause cause) {
     if (!m || !m->IsAlive) return false;
     m->IsAlive = false;
+    m->Cause = cause;
+    if (cause == DeathCause::None) m->Cause = m->CauseOfDeath();  // the need that ran out
     ++_totalDeaths;
     if (PawnAgent* pawn = GetPawnFor(m)) pawn->Object().SetActive(false);
     std::string line = m->Name + " (" + m->Id + ") has died.";

@@ -17,6 +17,13 @@ void AddXP(int& level, int& xp, int amount) {
 
 }  // namespace
 
+DeathCause CrewMember::CauseOfDeath() const {
+    if (Cause != DeathCause::None) return Cause;
+    if (Breath <= 0.0f) return DeathCause::OutOfAir;
+    if (Hunger <= 0.0f) return DeathCause::Starved;
+    return DeathCause::Other;
+}
+
 int CrewMember::GetSkill(SkillType type) const {
     switch (type) {
         case SkillType::Construction: return Construction;

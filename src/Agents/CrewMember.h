@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Agents/DeathCause.h"
 #include "Engine/CellCoord.h"
 
 namespace Tolvaran::Agents {
@@ -44,6 +45,7 @@ struct CrewMember {
     int Medical = 0;
     int Social = 0;
     bool IsAlive = true;
+    DeathCause Cause = DeathCause::None;  // set when the member dies
     bool IsOnMission = false;
     int InjuryDaysRemaining = 0;
     float WorkSpeedMultiplier = 1.0f;
@@ -51,6 +53,9 @@ struct CrewMember {
     static constexpr int MaxSkillLevel = 10;
 
     bool HasBed() const { return !AssignedBedCell.IsNone(); }
+    // The recorded cause, or without one the need that ran out: out of air when breath did,
+    // starved when hunger did, else Other.
+    DeathCause CauseOfDeath() const;
 
     // The skill field of `type`; 0 for a value outside the enumeration.
     int GetSkill(SkillType type) const;

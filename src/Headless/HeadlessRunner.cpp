@@ -18,6 +18,8 @@
 #include "Save/SaveGameService.h"
 #include "Build/BuildController.h"
 #include "Sim/GameTimeController.h"
+#include "Sim/Launch/CrewLostController.h"
+#include "Sim/Launch/CrewLostSummary.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Launch/LaunchScore.h"
 #include "Sim/Phase1Manager.h"
@@ -91,8 +93,8 @@ std::vector<std::string> CatalogueIds(Engine::Scene& scene) {
 
 namespace {
 
-// Runs the game scene that was just loaded until the scenario's last day, the launch, or a
-// pause with nothing left to do; then prints the summary and writes the report.
+// Runs the game scene that was just loaded until the scenario's last day, the launch, the loss
+// of the crew, or a pause with nothing left to do; then prints the summary and writes the report.
 int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimits& limits,
                 const HeadlessRunOptions& options) {
     Engine::Scene& scene = *host.scenes.ActiveScene();
@@ -105,6 +107,7 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
     }
     auto* phase1 = scene.FindComponent<Sim::Phase1Manager>();
     auto* launch = scene.FindComponent<Sim::Launch::LaunchController>();
+    auto* crewLost = scene.FindComponent<Sim::Launch::CrewLostController>();
     ScenarioActions actions(scene);
     RunProgress progress(options.out, options.terminal, scenario.days);
     std::unique_ptr<MonkeyPlayer> monkey;
@@ -148,7 +151,8 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
         if (newDay && options.onNewDay) options.onNewDay(day);
         bool wantLine = newDay && !options.terminal && options.out;
         progress.Update(day, wantLine ? DaySummaryLine(BuildRunFigures(*runState)) : std::string());
-        if (launch && launch->Launched()) break;  // the run ends with the launch
+        if (launch && launch->Launched()) break;       // the run ends with the launch
+        if (crewLost && crewLost->CrewLost()) break;   // or with its crew
         if (host.time.time > maxGameSeconds && host.time.timeScale > 0.0f) break;
         if (host.time.timeScale <= 0.0f && next >= scenario.actions.size() && !monkey) {
             host.log.Warning("Scenario: the game is paused with no actions left; the run stops here.");
@@ -163,6 +167,8 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
                      report["stateHash"].get<std::string>().c_str());
         if (launch && launch->Launched())
             std::fprintf(options.out, "%s\n", Sim::Launch::BuildSummaryDebugText(launch->Summary()).c_str());
+        if (crewLost && crewLost->CrewLost())
+            std::fprintf(options.out, "%s\n", Sim::Launch::CrewLostDebugText(crewLost->Summary()).c_str());
     }
     if (!options.reportPath.empty()) {
         std::string reason;

@@ -11,6 +11,7 @@ bool GameSceneSave::SaveGame(std::string& reason) {
         return false;
     }
     GetHost().log.Info("Game saved.");
+    _slotHoldsThisRun = true;
     return true;
 }
 
@@ -22,10 +23,22 @@ bool GameSceneSave::HasPendingSave() const {
 }
 
 bool GameSceneSave::ApplyPendingSave(std::string& reason) {
-    const bool applied = SaveGameService::Ensure(GetHost()).ApplyPendingToScene(systems, reason);
+    SaveGameService& service = SaveGameService::Ensure(GetHost());
+    const bool fromSlot = service.PendingIsFromSlot();
+    const bool applied = service.ApplyPendingToScene(systems, reason);
+    if (applied) _slotHoldsThisRun = fromSlot;
     _loadNotice = applied ? "Game loaded." : "Save load failed: " + reason;
     _loadFailed = !applied;
     return applied;
+}
+
+void GameSceneSave::MarkRunFinished(const std::string& outcome) {
+    if (!_slotHoldsThisRun) return;
+    std::string reason;
+    if (SaveGameService::Ensure(GetHost()).MarkSlotFinished(outcome, reason))
+        GetHost().log.Info("The save is marked as a finished run (" + outcome + ").");
+    else
+        GetHost().log.Warning("The save could not be marked as a finished run: " + reason);
 }
 
 bool GameSceneSave::TakeLoadNotice(std::string& text, bool& failed) {

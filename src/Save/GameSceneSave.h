@@ -4,13 +4,16 @@
 #include "Engine/Component.h"
 #include "Run/PendingSaveSeams.h"
 #include "Save/SaveSceneSystems.h"
+#include "Sim/Launch/LaunchSeams.h"
 
 namespace Tolvaran::Save {
 
 // The game scene's side of the save slot: it knows the scene's systems and hands them to the
 // host's save service, for the bootstrap (a pending save at the start), the crew roster (no
-// starting crew while one is pending), the in-game menu and scripted runs.
-class GameSceneSave : public Engine::Component, public IPendingSaveLoader {
+// starting crew while one is pending), the in-game menu and scripted runs. When the run ends
+// it marks the slot finished, but only while the slot holds this run (saved or loaded here):
+// another run's save is left for Continue.
+class GameSceneSave : public Engine::Component, public IPendingSaveLoader, public Sim::Launch::IFinishedRunMark {
 public:
     SaveSceneSystems systems;
 
@@ -26,7 +29,11 @@ public:
     // What the last apply of a pending save came to, once, for the screen to show.
     bool TakeLoadNotice(std::string& text, bool& failed);
 
+    void MarkRunFinished(const std::string& outcome) override;
+    bool SlotHoldsThisRun() const { return _slotHoldsThisRun; }
+
 private:
+    bool _slotHoldsThisRun = false;
     std::string _loadNotice;
     bool _loadFailed = false;
 };

@@ -48,6 +48,9 @@ struct SaveGameData {
     std::optional<float> secondsIntoDay;
     // The state of every other system of the run (clock, bank, hazards, ...), by its name.
     Engine::Json runState = Engine::Json::object();
+    // Set on the save of a run that has since ended: "launched" or "crewLost" (the run
+    // report's outcome). The title screen does not continue such a run; Load still takes it.
+    std::optional<std::string> finished;
 };
 
 }  // namespace Tolvaran::Save

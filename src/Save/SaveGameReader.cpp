@@ -474,6 +474,13 @@ bool ReadAddedKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
         if (state.dump().size() > r.Limits().maxRunStateBytes) return r.Fail("runState", "is larger than a run's state can be");
         d.runState = std::move(state);
     }
+    if (JsonValue v; root.Find("finished", v)) {
+        std::string outcome;
+        if (!r.Text(root, "finished", top, outcome)) return false;
+        if (outcome != "launched" && outcome != "crewLost")
+            return r.Fail("finished", "must be \"launched\" or \"crewLost\", not \"" + outcome + "\"");
+        d.finished = std::move(outcome);
+    }
     return true;
 }
 

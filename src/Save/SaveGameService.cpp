@@ -283,7 +283,35 @@ bool SaveGameService::QueueLoadFromDisk(std::string& error) {
         error = "Load failed: " + reason;
         return false;
     }
-    return QueueLoadFromText(std::move(text), error);
+    if (!QueueLoadFromText(std::move(text), error)) return false;
+    _pendingFromSlot = true;
+    return true;
+}
+
+bool SaveGameService::ReadSlot(SaveGameData& data, std::string& error) {
+    SaveFileStore store(GetHost().files.DataDir(), SaveFileName, kKeptBackups);
+    if (!store.Exists()) {
+        error = "No save file found.";
+        return false;
+    }
+    std::string text;
+    return store.Read(text, kMaxSaveFileBytes, error) && ParseFileText(std::move(text), data, error);
+}
+
+bool SaveGameService::MarkSlotFinished(const std::string& outcome, std::string& error) {
+    SaveGameData data;
+    if (!ReadSlot(data, error)) return false;
+    data.finished = outcome;
+    SaveFileStore store(GetHost().files.DataDir(), SaveFileName, kKeptBackups);
+    return store.Write(ToFileText(data), error);
+}
+
+bool SaveGameService::SlotFinished(std::string& outcome) {
+    SaveGameData data;
+    std::string ignored;
+    if (!ReadSlot(data, ignored) || !data.finished) return false;
+    outcome = *data.finished;
+    return true;
 }
 
 bool SaveGameService::QueueLoadFromFile(const std::string& path, std::string& error, int& day) {
@@ -305,6 +333,7 @@ bool SaveGameService::QueueLoadFromText(std::string text, std::string& error) {
         return false;
     }
     _pendingLoad = std::move(data);
+    _pendingFromSlot = false;
     if (GameRunContext* context = GameRunContext::Instance(GetHost()))
         context->SetConfig(std::make_shared<GameStartConfig>(_pendingLoad->config));
     return true;

@@ -36,6 +36,10 @@ public:
 
     std::string SavePath() const;
     bool HasPendingLoad() const { return _pendingLoad.has_value(); }
+    // The pending record was read from the save slot (not from a file named elsewhere).
+    bool PendingIsFromSlot() const { return _pendingLoad.has_value() && _pendingFromSlot; }
+    // The pending save's finished mark ("launched", "crewLost"), or empty.
+    std::string PendingFinished() const { return _pendingLoad ? _pendingLoad->finished.value_or("") : ""; }
     // The pending save's entry of one run-state participant, or null when it has none.
     const Engine::Json* PendingRunState(const std::string& name) const;
     bool HasSaveFile() const;
@@ -46,6 +50,13 @@ public:
     // Reads and checks the file; on success it becomes the pending record and the run takes its
     // start configuration. False with the reason; nothing is pending or changed then.
     bool QueueLoadFromDisk(std::string& error);
+    // Marks the slot's save as that of a run that ended ("launched" or "crewLost"): the same save
+    // written again with the mark (the unmarked one becomes the latest backup). False with the
+    // reason when there is no save or it cannot be read or written; the file is unchanged then.
+    bool MarkSlotFinished(const std::string& outcome, std::string& error);
+    // The mark of the slot's save: true with the outcome when its run has ended; false when
+    // there is no save, it is unmarked, or it cannot be read (Continue then says why).
+    bool SlotFinished(std::string& outcome);
     // The same for a save file anywhere (a headless run continuing a save); `day` is its day.
     bool QueueLoadFromFile(const std::string& path, std::string& error, int& day);
     // The same for a save's text already read.
@@ -78,7 +89,10 @@ public:
 private:
     SaveLimits Limits();
 
+    bool ReadSlot(SaveGameData& data, std::string& error);
+
     std::optional<SaveGameData> _pendingLoad;
+    bool _pendingFromSlot = false;
     std::shared_ptr<Build::BuildCatalogue> _catalogue;  // loaded for the item check when no scene hands one
     bool _isInstance = false;
     std::string _applyFailure;

@@ -313,6 +313,7 @@ std::string SaveGameToText(const SaveGameData& d) {
     if (d.missionsUnderWay) w.RootRaw("missionsUnderWay", Compact(Sim::Missions::MissionSaveStateToJson(*d.missionsUnderWay)));
     if (d.secondsIntoDay) w.RootFloat("secondsIntoDay", *d.secondsIntoDay);
     w.RootRaw("runState", d.runState.is_object() ? Compact(d.runState) : "{}");
+    if (d.finished) w.RootText("finished", *d.finished);
     w.End();
     return text;
 }

@@ -45,8 +45,9 @@ namespace Tolvaran::Sim::Missions {
 class MissionManager;
 }
 namespace Tolvaran::Sim::Launch {
+class CrewLostController;
 class LaunchController;
-}
+}  // namespace Tolvaran::Sim::Launch
 namespace Tolvaran::Sim::Utilities {
 class PowerSystem;
 class WaterSystem;
@@ -121,6 +122,7 @@ struct GameScene {
     Sim::ShipSimBootstrap* shipSim = nullptr;
     Sim::Missions::MissionManager* missions = nullptr;
     Sim::Launch::LaunchController* launch = nullptr;
+    Sim::Launch::CrewLostController* crewLost = nullptr;
     Sim::LifeSupport::CropDatabase* crops = nullptr;
     Sim::LifeSupport::OxygenSim* oxygen = nullptr;
     Sim::LifeSupport::HydroponicsSim* hydroponics = nullptr;

@@ -33,8 +33,10 @@
 #include "Sim/Hazards/HullBreachEvent.h"
 #include "Sim/History/DailyHistory.h"
 #include "Sim/History/HistoryRunState.h"
+#include "Sim/Launch/CrewLostController.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Launch/LaunchRunState.h"
+#include "Sim/LifeSupport/LifeSupportRecord.h"
 #include "Sim/LifeSupport/LifeSupportRunState.h"
 #include "Sim/Missions/MissionManager.h"
 #include "Sim/Missions/MissionRunState.h"
@@ -54,6 +56,7 @@
 #include "UI/History/HistoryPanelUI.h"
 #include "UI/GameScreen.h"
 #include "UI/MainMenu.h"
+#include "UI/Launch/CrewLostSummaryUI.h"
 #include "UI/Launch/LaunchSummaryUI.h"
 #include "UI/OverlayController.h"
 #include "UI/SelectionManager.h"
@@ -243,6 +246,18 @@ void AddMissions(Engine::Scene& scene, GameScene& game) {
     game.launch = made.launch;
 }
 
+// The end of a run whose crew is lost, right after the record of life aboard whose losses it
+// shows (on the record's object: one more object would shift every later object id).
+void AddCrewLostEnd(GameScene& game) {
+    auto& end = game.lifeSupportRecord->Object().AddComponent<Sim::Launch::CrewLostController>();
+    end.crewManager = game.crew;
+    end.missionManager = game.missions;
+    end.dayClock = game.dayClock;
+    end.record = game.lifeSupportRecord;
+    end.launch = game.launch;
+    game.crewLost = &end;
+}
+
 // The painted zones, one tinted layer per zone type.
 void AddZones(Engine::Scene& scene, GameScene& game) {
     auto& zones = scene.CreateObject("Zones").AddComponent<Zones::ZoneManager>();
@@ -280,6 +295,7 @@ void AddGameScreen(Engine::Scene& scene, GameScene& game) {
     systems.zones = game.zones;
     systems.missionManager = game.missions;
     systems.launch = game.launch;
+    systems.crewLost = game.crewLost;
     systems.powerSystem = game.powerSystem;
     systems.waterSystem = game.waterSystem;
     systems.wasteSystem = game.wasteSystem;
@@ -309,6 +325,8 @@ void AddSave(GameScene& game) {
     s.runState = game.runState;
     game.bootstrap->saveLoader = &save;
     game.crew->saveLoader = &save;
+    game.launch->finishedMark = &save;
+    game.crewLost->finishedMark = &save;
     game.save = &save;
 }
 
@@ -318,6 +336,7 @@ void AddInGameMenu(Engine::Scene& scene, GameScene& game) {
     auto& menu = scene.CreateObject("InGameMenu").AddComponent<UI::MainMenu>();
     menu.save = game.save;
     game.build->mainMenu = &menu;
+    game.screen.crewLostSummary->menu = &menu;  // its Load goes the menu's way
     game.menu = &menu;
 }
 
@@ -363,6 +382,7 @@ void ConnectLateCollaborators(GameScene& game) {
     game.launch->summaryRoot = game.screen.launchSummary;
     if (game.screen.crewPanel) game.screen.crewPanel->lifeSupportRecord = game.lifeSupportRecord;
     game.launch->fadeOverlay = game.screen.launchSummary;
+    game.crewLost->screen = game.screen.crewLostSummary;
     game.crew->zoneManager = game.zones;
     game.build->contextMenu = game.screen.contextMenu;
     game.build->selectionManager = game.screen.selection;
@@ -386,7 +406,7 @@ void AddRunState(Engine::Scene& scene, GameScene& game) {
     list.Add(*game.shipSim);
     list.Add(*game.zones);
     list.Add(std::make_unique<Sim::Missions::MissionRunState>(*game.missions, *game.crew));
-    list.Add(std::make_unique<Sim::Launch::LaunchRunState>(*game.launch));
+    list.Add(std::make_unique<Sim::Launch::LaunchRunState>(*game.launch, game.crewLost));
     list.Add(std::make_unique<Sim::Utilities::UtilitiesRunState>(*game.powerSystem, *game.waterSystem,
                                                                   *game.wasteSystem, *game.build,
                                                                   game.poweredDoorRecord));
@@ -428,8 +448,8 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     //   3. the crew roster and the day clock, which ticks the crew's daily needs;
     //   4. the run's start (first frame only), then the room rebuild, which follows the grid as
     //      construction left it this frame, then missions and the launch, then life support
-    //      (the air of the rooms just rebuilt, the airlocks and the record of life aboard), then
-    //      the fire tick;
+    //      (the air of the rooms just rebuilt, the airlocks and the record of life aboard), the
+    //      end of a run whose crew is lost, then the fire tick;
     //   5. zones and the cargo planner, which reads the zones painted this frame;
     //   6. the game screen and the alert stack: they show what the frame decided.
     // Objects made while the game runs (pawns with their workers, stacks) update after all of
@@ -448,6 +468,7 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     AddShipSim(scene, game);
     AddMissions(scene, game);
     AddLifeSupport(scene, game);
+    AddCrewLostEnd(game);
     AddHazards(scene, game);
     AddZones(scene, game);
     AddCargoPlanner(scene, game);

@@ -53,6 +53,11 @@ bool GameTimeController::IsPaused() const { return GetHost().time.timeScale <= 0
 
 void GameTimeController::Pause() { GetHost().time.timeScale = 0.0f; }
 
+void GameTimeController::EndRun() {
+    _runEnded = true;
+    Pause();
+}
+
 void GameTimeController::Resume() { Apply(CurrentSpeed()); }
 
 void GameTimeController::TogglePause() {
@@ -71,6 +76,10 @@ void GameTimeController::SlowDown() {
 }
 
 void GameTimeController::Apply(float speed) {
+    if (_runEnded) {
+        Pause();
+        return;
+    }
     GetHost().time.timeScale = speed;
     GetHost().time.fixedDeltaTime = _baseFixedDelta * speed;
 }

@@ -24,6 +24,9 @@ public:
     bool IsPaused() const;
 
     void Pause();
+    // The run has ended (launched, or the crew lost): paused for good, whatever is pressed.
+    void EndRun();
+    bool RunEnded() const { return _runEnded; }
     void Resume();
     void TogglePause();
     void SpeedUp();
@@ -42,6 +45,7 @@ private:
     int _index = 1;
     float _baseFixedDelta = 0.02f;
     bool _isInstance = false;
+    bool _runEnded = false;
 };
 
 }  // namespace Tolvaran::Sim

@@ -19,6 +19,7 @@
 #include "UI/History/HistoryPanelUI.h"
 #include "UI/InspectorPanel.h"
 #include "UI/Launch/LaunchControlUI.h"
+#include "UI/Launch/CrewLostSummaryUI.h"
 #include "UI/Launch/LaunchSummaryUI.h"
 #include "UI/Missions/MissionsPanelUI.h"
 #include "UI/MessageLogUI.h"
@@ -171,16 +172,19 @@ void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen)
     if (screen.zoneTool) screen.zoneTool->dockTabs = &tabs;
 }
 
-// The launch control beside the dock, and the fade and summary screen that end the run (the
-// game scene hands the summary to the launch controller).
+// The launch control beside the dock, and the screens that end the run: the launch's fade and
+// summary, and the summary of a lost crew (the game scene hands them to their controllers).
 void AddLaunch(Scene& scene, const GameScreenSystems& systems, GameScreen& screen) {
     auto& control = scene.CreateObject("LaunchControl").AddComponent<Launch::LaunchControlUI>();
     control.build = systems.build;
     control.launch = systems.launch;
     auto& summary = scene.CreateObject("LaunchSummary").AddComponent<Launch::LaunchSummaryUI>();
     summary.launch = systems.launch;
+    auto& crewLost = summary.Object().AddComponent<Launch::CrewLostSummaryUI>();
+    crewLost.crewLost = systems.crewLost;
     screen.launchControl = &control;
     screen.launchSummary = &summary;
+    screen.crewLostSummary = &crewLost;
 }
 
 }  // namespace

@@ -40,8 +40,9 @@ namespace Tolvaran::Sim::Missions {
 class MissionManager;
 }
 namespace Tolvaran::Sim::Launch {
+class CrewLostController;
 class LaunchController;
-}
+}  // namespace Tolvaran::Sim::Launch
 namespace Tolvaran::UI::Missions {
 class MissionsPanelUI;
 }
@@ -52,6 +53,7 @@ namespace Tolvaran::UI::History {
 class HistoryPanelUI;
 }
 namespace Tolvaran::UI::Launch {
+class CrewLostSummaryUI;
 class LaunchControlUI;
 class LaunchSummaryUI;
 }  // namespace Tolvaran::UI::Launch
@@ -98,6 +100,7 @@ struct GameScreenSystems {
     const Sim::Utilities::WasteSystem* wasteSystem = nullptr;
     Sim::Missions::MissionManager* missionManager = nullptr;
     Sim::Launch::LaunchController* launch = nullptr;
+    Sim::Launch::CrewLostController* crewLost = nullptr;
 };
 
 // The parts of the screen, as made.
@@ -121,6 +124,7 @@ struct GameScreen {
     History::HistoryPanelUI* historyPanel = nullptr;  // its history is handed in by the scene
     Launch::LaunchControlUI* launchControl = nullptr;
     Launch::LaunchSummaryUI* launchSummary = nullptr;
+    Launch::CrewLostSummaryUI* crewLostSummary = nullptr;  // the in-game menu is handed to it later
 };
 
 // Makes the game screen's objects in the game scene and connects them to each other and to

@@ -146,13 +146,18 @@ void MainMenu::OnSaveGame() {
 
 void MainMenu::OnLoadGame() {
     std::string reason;
+    if (LoadSavedRun(reason)) return;
+    ShowToast("Load failed: " + reason, true);
+}
+
+bool MainMenu::LoadSavedRun(std::string& reason) {
     if (!save) reason = "this scene cannot load a save";
     if (save && save->QueueLoad(reason)) {
         GetHost().scenes.LoadScene(loadingSceneName);
-        return;
+        return true;
     }
     GetHost().log.Warning("Load failed: " + reason);
-    ShowToast("Load failed: " + reason, true);
+    return false;
 }
 
 void MainMenu::OnMainMenu() { GetHost().scenes.LoadScene(mainMenuSceneName); }

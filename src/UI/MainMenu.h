@@ -45,6 +45,9 @@ public:
     bool IsOpen() const { return mainMenu.visible; }
     void OnSaveGame();
     void OnLoadGame();
+    // Load's way in: reads and checks the save and goes through the loading screen into it;
+    // false with the reason (and the game untouched) when the file cannot be loaded.
+    bool LoadSavedRun(std::string& reason);
     void OnMainMenu();
     void OnQuit();
 

@@ -7,6 +7,7 @@
 
 #include "Engine/Files.h"
 #include "Engine/Json.h"
+#include "ShippedScenarios.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +56,7 @@ TEST(HeadlessRun, OneWallIsBuiltAndPaidFor) {
                             "resources", "bank", "tasks", "stateHash"})
         EXPECT_TRUE(report.contains(key)) << key;
     EXPECT_EQ(report["day"], 2);
+    EXPECT_EQ(report["outcome"], "running");
     EXPECT_EQ(report["cells"].value("Wall", 0), 1);
     EXPECT_EQ(report["blueprintsPending"], 0);
     EXPECT_EQ(report["hull"], "LEAKING");
@@ -114,8 +116,11 @@ TEST(HeadlessRun, AGeneratedCrewIsFiveCandidatesOfTheSeedAndRepeats) {
     EXPECT_NE(otherReport["crew"]["members"][0]["name"], members[0]["name"]);
 }
 
+// The starter's ship without its launch keeps its crew to the forced launch on day 300.
 TEST(HeadlessRun, TheForcedLaunchDayEndsTheRunWithItsSummary) {
-    ProgramRun run = RunScenario("no_actions.json", "--days 400");
+    const fs::path scenario = Tolvaran::Headless::Testing::StarterWithoutItsLaunch();
+    ProgramRun run = RunScenario(scenario.string(), "--days 400");
+    fs::remove(scenario);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("[Launch Summary] FORCED"), std::string::npos) << run.output;
     Tolvaran::Engine::Json report;
@@ -128,10 +133,31 @@ TEST(HeadlessRun, TheForcedLaunchDayEndsTheRunWithItsSummary) {
     for (const char* key : {"structural", "lifeSupport", "crewStability", "resourceReadiness", "collapse", "overall",
                             "band", "crew", "deaths", "hydroTiles", "largestO2Surplus"})
         EXPECT_TRUE(report["launch"].contains(key)) << key;
-    EXPECT_EQ(report["missions"]["completed"], 0);
     // The forced launch comes as day 300 begins: days 0 to 299 ended and are recorded.
     ASSERT_EQ(report["history"].size(), 300u);
     EXPECT_EQ(report["history"].back()["day"], 299);
+    EXPECT_EQ(report["outcome"], "launched");
+}
+
+// Nothing built: the crew run out of air on the open deck within days. The run stops on the day
+// the last of them died, as a finished run (exit 0), and the report names every loss.
+TEST(HeadlessRun, TheRunEndsWhenTheCrewIsLost) {
+    ProgramRun run = RunScenario("no_actions.json", "--days 40");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("The crew is lost (Day "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Crew 1: out of air on day "), std::string::npos) << run.output;
+    Tolvaran::Engine::Json report;
+    std::string reason;
+    ASSERT_TRUE(Tolvaran::Engine::ParseJson(run.report, report, reason)) << reason;
+    EXPECT_EQ(report["outcome"], "crewLost");
+    EXPECT_LT(report["day"].get<int>(), 40);
+    EXPECT_EQ(report["crew"]["alive"], 0);
+    ASSERT_EQ(report["crewLosses"].size(), report["crew"]["members"].size());
+    for (const auto& loss : report["crewLosses"]) {
+        EXPECT_EQ(loss["cause"], "air") << loss.dump();
+        EXPECT_LE(loss["day"].get<int>(), report["day"].get<int>());
+        EXPECT_FALSE(loss["name"].get<std::string>().empty());
+    }
 }
 
 // Without a Command Core neither the mission nor the launch goes ahead; the run says why and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -7,12 +8,15 @@
 
 #include "Engine/Files.h"
 #include "Engine/Json.h"
+#include "ShippedScenarios.h"
 
 // The shipped starter and idle scenarios run by the real program over a whole run: a crew
 // that is looked after lives, one left alone dies of air or food, and the report says so.
 
 namespace fs = std::filesystem;
 using Tolvaran::Engine::Json;
+using Tolvaran::Headless::Testing::ShippedScenario;
+using Tolvaran::Headless::Testing::StarterWithoutItsLaunch;
 
 namespace {
 
@@ -29,27 +33,7 @@ Json RunScenarioFile(const fs::path& scenario, const std::string& tag) {
     return Json::parse(text, nullptr, false);
 }
 
-fs::path ShippedScenario(const std::string& name) {
-    return fs::path(SKYVANE_DEFAULT_ASSET_DIR) / "Scenarios" / name;
-}
-
 Json RunShipped(const std::string& scenario) { return RunScenarioFile(ShippedScenario(scenario), scenario); }
-
-// The shipped starter as the player plays it, but nobody presses Launch: the run goes on to
-// day 300 with every system and hazard live.
-fs::path StarterWithoutItsLaunch() {
-    std::string text, reason;
-    EXPECT_TRUE(Tolvaran::Engine::ReadTextFile(ShippedScenario("starter.json").string(), text, reason)) << reason;
-    Json scenario = Json::parse(text, nullptr, false);
-    Json& actions = scenario["actions"];
-    const auto before = actions.size();
-    for (auto it = actions.begin(); it != actions.end();)
-        it = (*it)["do"] == "launch" ? actions.erase(it) : it + 1;
-    EXPECT_EQ(actions.size() + 1, before) << "the starter launches by hand once";
-    fs::path path = fs::temp_directory_path() / ("skyvane_starter_no_launch_" + std::to_string(::getpid()) + ".json");
-    std::ofstream(path) << scenario.dump(1);
-    return path;
-}
 
 TEST(LifeAboard, TheStarterCrewLivesToTheLaunchOnTheirOwnAirAndFood) {
     Json r = RunShipped("starter.json");
@@ -84,6 +68,7 @@ TEST(LifeAboard, TheStarterCrewLivesToTheLaunchOnTheirOwnAirAndFood) {
     EXPECT_GT(r["water"]["stored"].get<float>(), 0.0f) << r["water"].dump();
     EXPECT_GT(r["waste"]["networks"].get<int>(), 0);
     EXPECT_FALSE(r["launch"]["forced"].get<bool>()) << "launched by hand";
+    EXPECT_EQ(r["outcome"], "launched");
 }
 
 // Three hundred days aboard the starter's ship: nobody dies, food never runs out, the air stays
@@ -125,18 +110,23 @@ TEST(LifeAboard, TheStarterShipKeepsItsCrewForThreeHundredDays) {
     for (const Json& room : air["rooms"]) EXPECT_EQ(room["leakEdges"].get<int>(), 0) << "the hull is whole again at the end";
 }
 
-TEST(LifeAboard, LeftAloneTheCrewRunsOutOfAirWellBeforeTheEnd) {
+// Nobody builds a room on the idle ship: the crew run out of air within days and the run ends
+// there, on the day the last of them died.
+TEST(LifeAboard, LeftAloneTheCrewRunsOutOfAirAndTheRunEndsThere) {
     Json r = RunShipped("idle.json");
     ASSERT_TRUE(r.is_object());
+    EXPECT_EQ(r["outcome"], "crewLost");
+    EXPECT_FALSE(r.contains("launch"));
     EXPECT_EQ(r["crew"]["alive"].get<int>(), 0);
     ASSERT_EQ(r["crewLosses"].size(), 5u);
+    int lastDay = 0;
     for (const Json& loss : r["crewLosses"]) {
-        EXPECT_LT(loss["day"].get<int>(), 100) << loss.dump();
-        std::string cause = loss["cause"].get<std::string>();
-        EXPECT_TRUE(cause == "air" || cause == "food") << cause;
+        EXPECT_LT(loss["day"].get<int>(), 20) << loss.dump();
+        EXPECT_EQ(loss["cause"], "air") << loss.dump();
+        lastDay = std::max(lastDay, loss["day"].get<int>());
     }
+    EXPECT_EQ(r["day"].get<int>(), lastDay);
     EXPECT_EQ(r["food"]["harvests"].get<int>(), 0);
-    EXPECT_TRUE(r["launch"]["forced"].get<bool>()) << "nobody pressed Launch";
 }
 
 }  // namespace

@@ -60,9 +60,10 @@ void LaunchController::ForceLaunch() {
 
 void LaunchController::LaunchNow(bool forced) {
     _launched = true;
-    if (auto* time = GameTimeController::Instance(GetHost())) time->Pause();
+    if (auto* time = GameTimeController::Instance(GetHost())) time->EndRun();
     else GetHost().time.timeScale = 0.0f;
     _summary = CalculateSummary(forced);
+    if (finishedMark) finishedMark->MarkRunFinished("launched");
     _routineRunning = true;
     _fadeElapsed = 0.0f;
     if (fadeOverlay) {

@@ -31,7 +31,8 @@ class MissionManager;
 namespace Tolvaran::Sim::Launch {
 
 // Ends the run: launches by hand once the checklist passes, or regardless of it on the day
-// clock's forced-launch event; stops the game, scores the ship and fades in the summary.
+// clock's forced-launch event; stops the game for good, scores the ship, marks the save slot
+// finished and fades in the summary.
 class LaunchController : public Engine::Component {
 public:
     Build::BuildController* build = nullptr;
@@ -43,6 +44,7 @@ public:
     LaunchShipReadings readings;
     ILaunchSummaryScreen* summaryRoot = nullptr;  // absent: the summary goes to the log
     ILaunchFadeOverlay* fadeOverlay = nullptr;    // absent: no fade
+    IFinishedRunMark* finishedMark = nullptr;     // absent: the save slot is left as it is
     float fadeSeconds = 0.6f;
     int launchFuelCostBaseline = 100;
     std::string mainMenuSceneName = "MainMenu";

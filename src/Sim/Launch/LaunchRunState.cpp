@@ -1,6 +1,7 @@
 #include "Sim/Launch/LaunchRunState.h"
 
 #include "Run/StateHasher.h"
+#include "Sim/Launch/CrewLostController.h"
 #include "Sim/Launch/LaunchController.h"
 
 namespace Tolvaran::Sim::Launch {
@@ -10,9 +11,19 @@ bool LaunchRunState::RestoreState(const Engine::Json&, std::string& reason) {
     return false;
 }
 
-void LaunchRunState::AddToStateHash(Run::StateHasher& hash) const { hash.AddInt(_launch.Launched() ? 1 : 0); }
+std::string LaunchRunState::Outcome() const {
+    if (_launch.Launched()) return "launched";
+    if (_crewLost && _crewLost->CrewLost()) return "crewLost";
+    return "running";
+}
+
+void LaunchRunState::AddToStateHash(Run::StateHasher& hash) const {
+    hash.AddInt(_launch.Launched() ? 1 : 0);
+    hash.AddInt(_crewLost && _crewLost->CrewLost() ? 1 : 0);
+}
 
 void LaunchRunState::AddToRunReport(Engine::Json& report) const {
+    report["outcome"] = Outcome();
     if (!_launch.Launched()) return;
     const LaunchSummary& s = _launch.Summary();
     report["launch"] = {{"forced", s.Forced},

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <string>
 
 namespace Tolvaran::Sim::Launch {
 
 struct LaunchSummary;
+struct CrewLostSummary;
 
 // What the launch score reads from the ship's air, power and water. The game scene fills it
 // from whichever of those systems it has; an empty reading counts as 0 (or no power).
@@ -29,6 +31,21 @@ class ILaunchSummaryScreen {
 public:
     virtual ~ILaunchSummaryScreen() = default;
     virtual void Show(const LaunchSummary& summary) = 0;
+};
+
+// The screen of a run whose crew is lost.
+class ICrewLostScreen {
+public:
+    virtual ~ICrewLostScreen() = default;
+    virtual void Show(const CrewLostSummary& summary) = 0;
+};
+
+// The save slot's mark of a run that ended, so that the title screen's Continue does not go
+// back into it. `outcome` is the run report's: "launched" or "crewLost".
+class IFinishedRunMark {
+public:
+    virtual ~IFinishedRunMark() = default;
+    virtual void MarkRunFinished(const std::string& outcome) = 0;
 };
 
 }  // namespace Tolvaran::Sim::Launch

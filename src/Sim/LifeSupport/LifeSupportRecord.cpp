@@ -23,8 +23,7 @@ void LifeSupportRecord::Update() {
         if (member->IsAlive) continue;
         bool known = std::any_of(_losses.begin(), _losses.end(), [&](const Loss& l) { return l.name == member->Name; });
         if (known) continue;
-        const char* cause = member->Breath <= 0.0f ? "air" : member->Hunger <= 0.0f ? "food" : "other";
-        _losses.push_back({member->Name, day, cause});
+        _losses.push_back({member->Name, day, Agents::DeathCauseKey(member->CauseOfDeath())});
     }
 }
 

@@ -17,7 +17,7 @@ namespace Tolvaran::Sim::LifeSupport {
 class OxygenSim;
 
 // How life aboard went, for the run report: the lowest ship-wide air once the ship had a few
-// days to seal itself, and each crew member lost, with the day and whether air or food ran out.
+// days to seal itself, and each crew member lost, with the day and what they died of.
 class LifeSupportRecord : public Engine::Component {
 public:
     const Phase1Manager* dayClock = nullptr;
@@ -28,7 +28,7 @@ public:
     struct Loss {
         std::string name;
         int day = 0;
-        std::string cause;  // "air", "food" or "other"
+        std::string cause;  // the death cause's key: "air", "food", "mission" or "other"
     };
 
     void Update() override;

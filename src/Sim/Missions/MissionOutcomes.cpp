@@ -164,7 +164,8 @@ void MissionManager::ResolvePersonnelExtraction(const ActiveMission& m, CellCoor
     if (_currentDay >= 200) casualty = GetHost().random.Range(0.10f, 0.15f);
     else if (_currentDay >= _difficulty.CollapseRiskStartDay) casualty = 0.05f;
     if (casualty > 0.0f && U() < casualty)
-        if (CrewMember* victim = RandomAliveMember(m)) crewManager->KillCrewMember(victim, "Mission casualty");
+        if (CrewMember* victim = RandomAliveMember(m))
+            crewManager->KillCrewMember(victim, "Mission casualty", Agents::DeathCause::LostOnMission);
 
     float severe = _difficulty.PersonnelSevereChance;
     float moderate = _currentDay < 200 ? 0.35f : 0.30f;

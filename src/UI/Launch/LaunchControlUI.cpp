@@ -5,6 +5,7 @@
 #include "Engine/Scene.h"
 #include "Sim/Launch/LaunchChecklist.h"
 #include "Sim/Launch/LaunchController.h"
+#include "Sim/Launch/LaunchScore.h"
 #include "UI/ScreenDocks.h"
 
 namespace Tolvaran::UI::Launch {
@@ -48,15 +49,45 @@ LaunchControlUI::LaunchControlUI() {
     messageText->width = 170.0f;
     messageText->scale = 0.85f;
     messageText->color = {1.0f, 0.75f, 0.5f, 1.0f};
+
+    confirmPanel.title = "Launch the ship?";
+    confirmPanel.anchor = Anchor::Center;
+    confirmPanel.size = {420.0f, 0.0f};
+    confirmPanel.modal = true;
+    confirmPanel.drawOrder = 820;
+    confirmPanel.visible = false;
+    predictedBand = &confirmPanel.Add<Label>("band");
+    predictedBand->scale = 1.2f;
+    predictedBand->color = {0.55f, 0.85f, 1.0f, 1.0f};
+    predictedScore = &confirmPanel.Add<Label>("score");
+    Label& warning = confirmPanel.Add<Label>("warning");
+    warning.text = "The run ends with the launch.";
+    warning.color = {0.8f, 0.84f, 0.9f, 1.0f};
+    confirmButton = &confirmPanel.Add<Button>("confirm");
+    confirmButton->text = "Launch";
+    confirmButton->picture = "ui/launch";
+    confirmButton->width = 180.0f;
+    confirmButton->height = 40.0f;
+    cancelButton = &confirmPanel.Add<Button>("cancel");
+    cancelButton->text = "Cancel";
+    cancelButton->width = 180.0f;
+    cancelButton->height = 40.0f;
+    cancelButton->sameLine = true;
 }
 
 void LaunchControlUI::Awake() {
     launchButton->onClick.Subscribe([this] { OnLaunchClicked(); });
+    confirmButton->onClick.Subscribe([this] { OnConfirmClicked(); });
+    cancelButton->onClick.Subscribe([this] { OnCancelClicked(); });
     GetScene().AddPanel(&panel);
+    GetScene().AddPanel(&confirmPanel);
     Refresh();
 }
 
-void LaunchControlUI::OnDestroy() { GetScene().RemovePanel(&panel); }
+void LaunchControlUI::OnDestroy() {
+    GetScene().RemovePanel(&panel);
+    GetScene().RemovePanel(&confirmPanel);
+}
 
 void LaunchControlUI::Update() {
     _t += GetHost().time.unscaledDeltaTime;
@@ -80,7 +111,25 @@ void LaunchControlUI::Refresh() {
     launchButton->selected = checks.ok;
 }
 
+// A failing checklist answers at once; a passing one opens the confirmation with the rating
+// the ship would get now.
 void LaunchControlUI::OnLaunchClicked() {
+    if (!launch || launch->Launched()) return;
+    const Grid::GridData* grid = build ? build->Grid() : nullptr;
+    if (!grid || !_checks.Evaluate(*grid).ok) {
+        messageText->text = launch->TryLaunch();
+        Refresh();
+        return;
+    }
+    const Sim::Launch::LaunchSummary predicted = launch->CalculateSummary(false);
+    predictedBand->text = "Predicted band: " + predicted.RatingBand;
+    predictedScore->text = Sim::Launch::OverallScoreText(predicted);
+    messageText->text.clear();
+    confirmPanel.visible = true;
+}
+
+void LaunchControlUI::OnConfirmClicked() {
+    confirmPanel.visible = false;
     if (!launch) return;
     messageText->text = launch->TryLaunch();
     if (launch->Launched()) messageText->text.clear();

@@ -15,7 +15,9 @@ class LaunchController;
 namespace Tolvaran::UI::Launch {
 
 // The launch control of the game screen: the four launch checks, each ticked or not, and the
-// Launch button, whose tooltip gives the first failing check (or "Ready to launch.").
+// Launch button, whose tooltip gives the first failing check (or "Ready to launch."). Once the
+// checks pass, Launch first asks to confirm, showing the band the ship would be rated if it
+// launched now: the launch ends the run.
 class LaunchControlUI : public Engine::Component {
 public:
     Build::BuildController* build = nullptr;
@@ -28,6 +30,12 @@ public:
     Engine::Button* launchButton = nullptr;
     Engine::Label* messageText = nullptr;  // the checklist's answer to the last press
 
+    Engine::Panel confirmPanel;
+    Engine::Label* predictedBand = nullptr;  // "Predicted band: Viable Exodus"
+    Engine::Label* predictedScore = nullptr;
+    Engine::Button* confirmButton = nullptr;
+    Engine::Button* cancelButton = nullptr;
+
     LaunchControlUI();
     void Awake() override;
     void Update() override;
@@ -35,6 +43,9 @@ public:
 
     void Refresh();
     void OnLaunchClicked();
+    void OnConfirmClicked();
+    void OnCancelClicked() { confirmPanel.visible = false; }
+    bool IsConfirming() const { return confirmPanel.visible; }
 
 private:
     float _t = 0.0f;

@@ -48,6 +48,20 @@ void MainMenuController::Start() {
     GameRunContext& ctx = GameRunContext::Ensure(GetScene());
     if (ctx.Phase() != RunPhase::Boot) ctx.SetPhase(RunPhase::Boot);
     if (auto* audio = Audio::AudioManager::I(GetHost())) audio->SyncToRunContext();
+    ShowWhetherTheSaveHasEnded();
+}
+
+std::string MainMenuController::FinishedRunText(const std::string& outcome) {
+    const char* how = outcome == "launched" ? "the ship launched" : "the crew was lost";
+    return std::string("The saved run has ended: ") + how + ". Load it from the in-game menu to play it again.";
+}
+
+void MainMenuController::ShowWhetherTheSaveHasEnded() {
+    std::string outcome;
+    if (!Save::SaveGameService::Ensure(GetHost()).SlotFinished(outcome)) return;
+    continueButton->interactable = false;
+    continueButton->tooltip = FinishedRunText(outcome);
+    status->text = continueButton->tooltip;
 }
 
 void MainMenuController::Update() { _keyboard.Handle(GetHost().input); }
@@ -73,7 +87,14 @@ void MainMenuController::OnClickContinue() {
 }
 
 bool MainMenuController::QueueSavedRun(std::string& reason) {
-    return Save::SaveGameService::Ensure(GetHost()).QueueLoadFromDisk(reason);
+    Save::SaveGameService& service = Save::SaveGameService::Ensure(GetHost());
+    if (!service.QueueLoadFromDisk(reason)) return false;
+    if (const std::string outcome = service.PendingFinished(); !outcome.empty()) {
+        service.ClearPendingLoad();
+        reason = FinishedRunText(outcome);
+        return false;
+    }
+    return true;
 }
 
 void MainMenuController::OnClickQuit() { GetHost().Quit(); }

@@ -8,7 +8,8 @@
 
 namespace Tolvaran::UI {
 
-// The title screen: New game, Continue and Quit.
+// The title screen: New game, Continue and Quit. Continue stays off when the saved run has
+// ended (launched or its crew lost), and the line under the buttons says why.
 class MainMenuController : public Engine::Component {
 public:
     std::string newGameSetupSceneName = "NewGameSetup";
@@ -32,8 +33,12 @@ public:
     void OnClickContinue();
     void OnClickQuit();
 
+    // Why the saved run cannot be continued because it has ended, or empty.
+    static std::string FinishedRunText(const std::string& outcome);
+
 private:
     bool QueueSavedRun(std::string& reason);
+    void ShowWhetherTheSaveHasEnded();
 
     MenuKeyboard _keyboard;
 };

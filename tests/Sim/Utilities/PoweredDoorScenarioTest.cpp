@@ -7,6 +7,7 @@
 #include "Engine/Scene.h"
 #include "Grid/GridData.h"
 #include "Scenes/GameScene.h"
+#include "Sim/Launch/CrewLostController.h"
 #include "Sim/Phase1Manager.h"
 #include "Sim/Utilities/PowerSystem.h"
 
@@ -37,6 +38,8 @@ protected:
         host->scenes.LoadScene("Main");
         RunFor(0.2);  // the starting floor, stacks and crew are laid out
         game.dayClock->secondsPerDay = 2.0f;
+        // The crew member dies of air on this open deck within days; the door's days go on.
+        game.crewLost->SetEnabled(false);
 
         Grid::CellData door = game.grid->GetCell(kDoor);
         door.Object = Grid::ObjectType::Door;
