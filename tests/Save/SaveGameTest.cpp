@@ -301,6 +301,7 @@ TEST(SaveGame, ADamagedFileIsRefusedAndChangesNothing) {
         {"need out of range", edit([](Json& j) { j["crew"][0]["hunger"] = 1.5; }), "crew[0].hunger"},
         {"map too large", edit([](Json& j) { j["config"]["mapSize"]["x"] = 100000; }), "config.mapSize.x"},
         {"missions of the wrong form", edit([](Json& j) { j["missionsUnderWay"]["active"] = 3; }), "missionsUnderWay"},
+        {"unknown end of a run", edit([](Json& j) { j["finished"] = "won"; }), "finished must be"},
         {"task of no kind", edit([](Json& j) { j["runState"]["jobBoard"]["tasks"] = Json::array({{{"type", 99}}}); }),
          "runState.jobBoard: tasks[0]"},
         {"worker holding a task not saved",

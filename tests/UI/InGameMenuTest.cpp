@@ -2,9 +2,11 @@
 
 #include <fstream>
 
+#include "Agents/CrewManager.h"
 #include "Save/SaveGameFixture.h"
 #include "Sim/Phase1Manager.h"
 #include "Scenes/Scenes.h"
+#include "UI/Launch/CrewLostSummaryUI.h"
 #include "UI/MainMenu.h"
 #include "UI/NewRun/MainMenuController.h"
 
@@ -133,4 +135,53 @@ TEST(ContinueFromTitle, TheTitleScreensContinueLeadsIntoTheSavedRun) {
     dayClock = host.scenes.ActiveScene()->FindComponent<Sim::Phase1Manager>();
     EXPECT_EQ(dayClock->Day(), 11);
     EXPECT_NEAR(dayClock->CollapseLevel(), 0.3f, 1e-6f);
+}
+
+// A run saved and then lost: the title screen's Continue is off and says why, and the save can
+// still be loaded by hand from the in-game menu of a new run.
+TEST(ContinueFromTitle, ARunThatEndedIsNotContinuedButCanBeLoaded) {
+    Engine::HostSettings s;
+    s.seed = 3;
+    s.consoleLog = false;
+    s.dataDir = FreshDataDir();
+    Engine::Host host(s);
+    Scenes::RegisterAllScenes(host.scenes);
+    host.scenes.LoadScene("Main");
+    for (int i = 0; i < 5; ++i) host.Step(0.05f);
+    auto* scene = host.scenes.ActiveScene();
+    auto* dayClock = scene->FindComponent<Sim::Phase1Manager>();
+    auto* menu = scene->FindComponent<UI::MainMenu>();
+    auto* crew = scene->FindComponent<Agents::CrewManager>();
+    auto* end = scene->FindComponent<UI::Launch::CrewLostSummaryUI>();
+    ASSERT_TRUE(dayClock && menu && crew && end);
+    dayClock->ApplySaveState(11, 0.3f);
+    menu->saveButton->Click();
+    for (const auto& m : crew->Crew()) crew->KillCrewMember(m.get(), "test");
+    host.Step(0.05f);
+    ASSERT_TRUE(end->summaryPanel.visible);
+    end->mainMenuButton->Click();
+    host.Step(0.05f);
+    ASSERT_EQ(host.scenes.ActiveScene()->Name(), "MainMenu");
+
+    auto* title = host.scenes.ActiveScene()->FindComponent<UI::MainMenuController>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->continueButton->interactable);
+    EXPECT_EQ(title->status->text.rfind("The saved run has ended: the crew was lost.", 0), 0u) << title->status->text;
+    EXPECT_EQ(title->continueButton->tooltip, title->status->text);
+    title->continueButton->Click();
+    host.Step(0.05f);
+    EXPECT_EQ(host.scenes.ActiveScene()->Name(), "MainMenu");
+
+    // A new run, then Load in its menu: the saved run, alive and going.
+    host.scenes.LoadScene("Main");
+    host.Step(0.05f);
+    menu = host.scenes.ActiveScene()->FindComponent<UI::MainMenu>();
+    menu->loadButton->Click();
+    for (int i = 0; i < 60 && host.scenes.ActiveScene()->FindComponent<Sim::Phase1Manager>() == nullptr; ++i)
+        host.Step(0.05f);
+    for (int i = 0; i < 60 && host.scenes.ActiveScene()->Name() != "Main"; ++i) host.Step(0.05f);
+    ASSERT_EQ(host.scenes.ActiveScene()->Name(), "Main");
+    for (int i = 0; i < 3; ++i) host.Step(0.05f);
+    EXPECT_EQ(host.scenes.ActiveScene()->FindComponent<Sim::Phase1Manager>()->Day(), 11);
+    EXPECT_GT(host.scenes.ActiveScene()->FindComponent<Agents::CrewManager>()->AliveCount(), 0);
 }

@@ -6,6 +6,7 @@
 #include "Sim/Launch/LaunchChecklist.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Phase1Manager.h"
+#include "UI/Launch/LaunchControlUI.h"
 
 using namespace Tolvaran;
 using namespace Tolvaran::Sim::Launch;
@@ -139,6 +140,39 @@ TEST_F(LaunchScene, TheForcedLaunchIgnoresTheChecklistAndASecondLaunchDoesNothin
     EXPECT_EQ(launch->Summary().TotalDays, 3);
     RunSeconds(1.0f);
     EXPECT_EQ(screen.shown, 1);
+}
+
+// The Launch button: a failing checklist answers at once; a passing one asks first, with the
+// band the ship would be rated now, and only the confirmation launches.
+TEST_F(LaunchScene, TheLaunchButtonAsksToConfirmWithThePredictedBand) {
+    auto& control = launch->GetScene().CreateObject("LaunchControl").AddComponent<UI::Launch::LaunchControlUI>();
+    control.build = build;
+    control.launch = launch;
+    control.Refresh();
+    control.launchButton->Click();
+    EXPECT_FALSE(control.IsConfirming());
+    EXPECT_EQ(control.messageText->text, LaunchChecklist::kMissingCommand);
+
+    MakeLaunchReady();
+    control.launchButton->Click();
+    ASSERT_TRUE(control.IsConfirming());
+    EXPECT_FALSE(launch->Launched());
+    const LaunchSummary predicted = launch->CalculateSummary(false);
+    EXPECT_EQ(control.predictedBand->text, "Predicted band: " + predicted.RatingBand);
+    EXPECT_EQ(control.predictedScore->text, OverallScoreText(predicted));
+    EXPECT_TRUE(control.confirmPanel.modal);
+    control.cancelButton->Click();
+    EXPECT_FALSE(control.IsConfirming());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(launch->Launched());
+    EXPECT_GT(host.time.timeScale, 0.0f);
+
+    control.launchButton->Click();
+    control.confirmButton->Click();
+    EXPECT_FALSE(control.IsConfirming());
+    ASSERT_TRUE(launch->Launched());
+    EXPECT_EQ(launch->Summary().RatingBand, predicted.RatingBand);
+    EXPECT_LE(host.time.timeScale, 0.0f);
 }
 
 TEST_F(LaunchScene, BreakCoolDownCountsAsBreakingAndLateLaunchesLosePoints) {
