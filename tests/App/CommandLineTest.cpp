@@ -151,11 +151,13 @@ void ExpectSavedRunGoesOn(const std::string& scenarioName, int days, double save
 
 }  // namespace
 
-// The starter saved on day 44 (after its building and farming are under way), and the missions
-// scenario saved on day 20 with crew away on missions that come home after the load.
+// The starter saved on day 44 (after its building and farming are under way), the missions
+// scenario saved on day 20 with crew away on missions that come home after the load, and the
+// expand scenario saved on day 58 with four of its crew out in suits laying the new room.
 TEST(Program, ASavedRunGoesOnAsTheRunThatNeverStopped) {
     ExpectSavedRunGoesOn("starter", 50, 800.0);
     ExpectSavedRunGoesOn("missions", 43, 370.0);
+    ExpectSavedRunGoesOn("expand", 61, 1061.0);
 }
 
 namespace {
