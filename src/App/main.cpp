@@ -15,6 +15,7 @@
 #include "Run/GameRunContext.h"
 #include "Engine/Scene.h"
 #include "Scenes/Scenes.h"
+#include "Sim/Launch/CrewLostController.h"
 #include "Sim/Launch/LaunchController.h"
 #include "UI/DockTabsUI.h"
 #include "UI/OverlayController.h"
@@ -120,7 +121,8 @@ int PlayScenarioBeforeTheWindow(Engine::Host& host, const App::Options& options)
 bool RunHasEnded(Engine::Host& host) {
     Engine::Scene* scene = host.scenes.ActiveScene();
     const auto* launch = scene ? scene->FindComponent<Sim::Launch::LaunchController>() : nullptr;
-    return launch && launch->Launched();
+    const auto* crewLost = scene ? scene->FindComponent<Sim::Launch::CrewLostController>() : nullptr;
+    return (launch && launch->Launched()) || (crewLost && crewLost->CrewLost());
 }
 
 void ShowChosenOverlay(Engine::Host& host, const App::Options& options) {
@@ -208,8 +210,8 @@ int main(int argc, char** argv) {
     loop.frameTime = options.dt;
     loop.maxFrames = options.frames;
     loop.maxGameSeconds = options.seconds;
-    // Without a window nobody closes the launch summary: the run is over once the ship has
-    // launched, whatever game time was asked for (the launch stops the clock).
+    // Without a window nobody closes the end summary: the run is over once the ship has
+    // launched or its crew is lost, whatever game time was asked for (the end stops the clock).
     if (options.headless) loop.stopWhen = RunHasEnded;
     Engine::RunFrameLoop(host, *backend, loop);
 

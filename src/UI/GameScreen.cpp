@@ -182,6 +182,7 @@ void AddLaunch(Scene& scene, const GameScreenSystems& systems, GameScreen& scree
     summary.launch = systems.launch;
     auto& crewLost = summary.Object().AddComponent<Launch::CrewLostSummaryUI>();
     crewLost.crewLost = systems.crewLost;
+    crewLost.strip = screen.topStrip;
     screen.launchControl = &control;
     screen.launchSummary = &summary;
     screen.crewLostSummary = &crewLost;

@@ -73,6 +73,16 @@ TEST(Program, HelpVersionAndAHeadlessRun) {
     EXPECT_EQ(chosen.status, 0) << chosen.output;
 }
 
+// Nothing is built on a new ship left alone: its crew is lost within days, the clock stops, and
+// a windowless game ends there instead of waiting for game time that never comes.
+TEST(Program, AWindowlessGameEndsWhenItsCrewIsLost) {
+    Result r = RunProgram("--headless --scene Main --seconds 100000 --dt 0.05 --seed 5 --verbose "
+                          "--data-dir /tmp/skyvane-cli-test",
+                          "timeout 120 ");
+    EXPECT_EQ(r.status, 0) << r.output.substr(r.output.size() > 2000 ? r.output.size() - 2000 : 0);
+    EXPECT_NE(r.output.find("The crew is lost (Day "), std::string::npos);
+}
+
 namespace {
 
 std::string TempPath(const std::string& name);

@@ -11,6 +11,7 @@
 #include "Sim/Phase1Manager.h"
 #include "UI/Launch/CrewLostSummaryUI.h"
 #include "UI/MainMenu.h"
+#include "UI/TopStripUI.h"
 
 // The end of a run whose crew is lost, in the real game scene (16 x 16, two crew): the summary
 // screen, the run's outcome, crew away on a mission, and the save slot's finished mark.
@@ -84,6 +85,8 @@ TEST_F(RunEnd, TheLastDeathEndsTheRunWithItsSummary) {
     EXPECT_EQ(s.quitButton->text, "Quit");
     EXPECT_FALSE(s.loadButton->interactable) << "nothing saved to load";
     EXPECT_EQ(s.loadButton->tooltip, "No saved run to load.");
+    EXPECT_EQ(h.game.screen.topStrip->txtCrew->text, "0") << "the strip shows the end, though paused";
+    EXPECT_EQ(h.game.screen.topStrip->txtDay->text, "Day 12/300");
 
     // Space and the speed keys do not start the game again behind the summary.
     h.host->input.PressKey(Engine::Key::Space);

@@ -6,6 +6,7 @@
 #include "Sim/Launch/CrewLostController.h"
 #include "Sim/Launch/CrewLostSummary.h"
 #include "UI/MainMenu.h"
+#include "UI/TopStripUI.h"
 
 namespace Tolvaran::UI::Launch {
 
@@ -80,6 +81,7 @@ void CrewLostSummaryUI::OnDestroy() {
 void CrewLostSummaryUI::Show(const Sim::Launch::CrewLostSummary& summary) {
     backdrop.visible = true;
     summaryPanel.visible = true;
+    if (strip) strip->Refresh();
     txtDay->text = Sim::Launch::CrewLostDayText(summary);
     txtLosses->text = Sim::Launch::CrewLossesText(summary);
     txtStatus->text.clear();

@@ -9,7 +9,8 @@ class CrewLostController;
 
 namespace Tolvaran::UI {
 class MainMenu;
-}
+class TopStripUI;
+}  // namespace Tolvaran::UI
 
 namespace Tolvaran::UI::Launch {
 
@@ -20,6 +21,9 @@ class CrewLostSummaryUI : public Engine::Component, public Sim::Launch::ICrewLos
 public:
     Sim::Launch::CrewLostController* crewLost = nullptr;  // Main Menu and Quit
     UI::MainMenu* menu = nullptr;                         // Load
+    // Shown once more with the last day and crew count: the strip follows game time, which
+    // stops on the frame of the last death.
+    UI::TopStripUI* strip = nullptr;
 
     Engine::Panel backdrop;
     Engine::Panel summaryPanel;
