@@ -66,10 +66,12 @@ TEST_F(RunEnd, TheLastDeathEndsTheRunWithItsSummary) {
     EXPECT_FALSE(h.game.crewLost->CrewLost()) << "one member still lives";
     EXPECT_EQ(Outcome(), "running");
 
+    h.game.menu->OpenMenu();
     Suffocate(0);
     Frames(1);
     ASSERT_TRUE(h.game.crewLost->CrewLost());
     EXPECT_EQ(Outcome(), "crewLost");
+    EXPECT_FALSE(h.game.menu->IsOpen()) << "the summary takes the in-game menu's place";
     EXPECT_EQ(h.host->time.timeScale, 0.0f);
     EXPECT_TRUE(h.log->Contains("has died. Reason: Need failure"));
 

@@ -82,6 +82,7 @@ void CrewLostSummaryUI::Show(const Sim::Launch::CrewLostSummary& summary) {
     backdrop.visible = true;
     summaryPanel.visible = true;
     if (strip) strip->Refresh();
+    if (menu) menu->mainMenu.visible = false;  // an open in-game menu would stand under the summary
     txtDay->text = Sim::Launch::CrewLostDayText(summary);
     txtLosses->text = Sim::Launch::CrewLossesText(summary);
     txtStatus->text.clear();
