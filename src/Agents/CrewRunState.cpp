@@ -158,7 +158,11 @@ void CrewRunState::AddToStateHash(Run::StateHasher& h) const {
                       m->Social, static_cast<int>(m->IsAlive), static_cast<int>(m->IsOnMission), m->AssignedBedCell.x,
                       m->AssignedBedCell.y})
             h.AddInt(i);
-        if (auto* pawn = _crew.GetPawnFor(m.get())) {
+        // The pawns at work only: a dead member's pawn lies where it fell, and one away on a
+        // mission stands switched off until it is set down at the arrival cell; a load brings
+        // back neither where it was, and nothing reads either.
+        auto* pawn = m->IsAlive ? _crew.GetPawnFor(m.get()) : nullptr;
+        if (pawn && pawn->IsActiveAndEnabled()) {
             h.AddFloat(pawn->Object().position.x);
             h.AddFloat(pawn->Object().position.y);
         }

@@ -19,7 +19,8 @@ struct BlueprintLedger {
     // During a validation pass: where the crew can walk, from one flood fill (see CrewReachability).
     CrewReachability crewReach;
     bool crewReachActive = false;
-    int crewAboardAtLastCheck = -1;  // crew members aboard when hauls were last checked for reach
+    int crewAboardAtLastCheck = -1;
+    std::uint64_t boardReleasesAtLastCheck = 0;  // the job board's ReleaseCount then  // crew members aboard when hauls were last checked for reach
     // During a validation pass: the board's tasks by cell. A blueprint's own changes to the
     // board (a haul of another material, its build task posted or cancelled) never touch what
     // it looks up later in the pass, and no two blueprints share a cell.

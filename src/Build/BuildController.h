@@ -219,6 +219,9 @@ public:
     void ValidateBlueprintJobs();
     // A change inside an open stroke is waiting for the stroke's end to be revalidated.
     bool IsValidationPending() const { return _ledger.validationPending; }
+    // Holds were given up on the board since the hauls were last checked for reach: the next
+    // update checks them.
+    bool IsHaulRecheckPending() const;
     // What construction is in the middle of, and back; the supply of a cell that is no real
     // blueprint is left out when applied.
     ConstructionFlightState CaptureFlight() const;

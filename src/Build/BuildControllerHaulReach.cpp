@@ -83,13 +83,21 @@ int BuildController::CancelUnreachableHauls(const CrewReachability& reach) {
     return static_cast<int>(unreachable.size());
 }
 
+bool BuildController::IsHaulRecheckPending() const {
+    return jobManager && jobManager->ReleaseCount() != _ledger.boardReleasesAtLastCheck;
+}
+
 // Who is aboard changes without the grid changing (a mission leaves or comes back, someone
-// dies): what the crew can reach changes with it.
+// dies): what the crew can reach changes with it. And a haul that was held while the grid
+// changed (a worker on the way to its stack as the stack was walled in) was not checked then:
+// when its worker gives it up, it comes back to the board and is checked now.
 void BuildController::RecheckHaulsWhenCrewChanges() {
     if (!crewManager || !jobManager) return;
     const int aboard = static_cast<int>(crewManager->ActiveCrewPositions().size());
-    if (aboard == _ledger.crewAboardAtLastCheck) return;
+    const std::uint64_t releases = jobManager->ReleaseCount();
+    if (aboard == _ledger.crewAboardAtLastCheck && releases == _ledger.boardReleasesAtLastCheck) return;
     _ledger.crewAboardAtLastCheck = aboard;
+    _ledger.boardReleasesAtLastCheck = releases;
     if (!HasWaitingHauls()) return;
     CrewReachability reach;
     const CrewReachability* current = CurrentCrewReach(reach);

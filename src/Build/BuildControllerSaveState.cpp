@@ -130,6 +130,9 @@ void BuildController::ApplyFlight(const ConstructionFlightState& s) {
         if (IsInsideGrid(cell) && IsRealBlueprint(_gridData->PeekCell(cell))) _ledger.supply[cell] = supply;
     _ledger.validationPending = s.validationPending;
     _ledger.crewAboardAtLastCheck = s.crewAboardAtLastCheck;
+    // The board's hold count starts afresh: the first frame checks the hauls once, as the run
+    // that never stopped would after the holds given up since its last check.
+    _ledger.boardReleasesAtLastCheck = ~std::uint64_t{0};
     _doorPower.checkTimer = s.doorPowerCheckTimer;
 }
 

@@ -170,7 +170,7 @@ void ConstructionRunState::CheckInvariants(std::vector<std::string>& broken) {
     if (!_build.HasWaitingHauls()) return;  // the walk over the crew's reach is needed only then
     CrewReachability scratch;
     const CrewReachability* reach = _build.CurrentCrewReach(scratch);
-    if (!reach || _build.IsValidationPending()) return;
+    if (!reach || _build.IsValidationPending() || _build.IsHaulRecheckPending()) return;
     for (const Jobs::JobTaskPtr& task : _build.FindUnreachableHauls(*reach))
         broken.push_back("haul of " + std::to_string(task->HaulRemaining) + " " +
                          Core::ResourceTypeName(task->HaulType) + " to " + CellText(task->Cell) + " from " +

@@ -60,11 +60,11 @@ public:
 
     int NextObjectId() { return ++_lastObjectId; }
     int LastObjectId() const { return _lastObjectId; }
-    // Later objects get ids above `id` (a loaded run goes on numbering as the saved one did);
-    // never lowered, so no two live objects share an id.
-    void RaiseLastObjectIdTo(int id) {
-        if (id > _lastObjectId) _lastObjectId = id;
-    }
+    // Later objects get ids above `id`: a loaded run goes on numbering as the saved one did,
+    // whatever the load itself made. Objects are never looked up by id; the one id that must
+    // stay apart, a pawn's, is kept by its worker (saved and restored with it), so an object
+    // made during the load may share its id with a later one.
+    void ContinueIdsAfter(int id) { _lastObjectId = id; }
 
     // The one live instance of a kind of component (run context, audio manager, ...).
     template <typename T>

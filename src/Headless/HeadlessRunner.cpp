@@ -82,6 +82,15 @@ bool LoadFailed(Engine::Host& host) {
     return true;
 }
 
+// Writes the report where the options ask, if they do; false (said on stderr) when it cannot be.
+bool WriteReport(const HeadlessRunOptions& options, const Engine::Json& report) {
+    if (options.reportPath.empty()) return true;
+    std::string reason;
+    if (Engine::WriteTextFile(options.reportPath, Engine::ToIndentedJson(report) + "\n", reason)) return true;
+    std::fprintf(stderr, "skyvane: report not written: %s\n", reason.c_str());
+    return false;
+}
+
 std::vector<std::string> CatalogueIds(Engine::Scene& scene) {
     std::vector<std::string> ids;
     if (auto* build = scene.FindComponent<Build::BuildController>())
@@ -141,6 +150,11 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
                 std::fprintf(options.out ? options.out : stderr, "monkey: invariant broken (seed %llu, frame %lld): %s\n",
                              static_cast<unsigned long long>(scenario.seed),
                              static_cast<long long>(host.time.frameCount), broken.front().c_str());
+                // The report of the moment it broke, with what broke, to look into afterwards.
+                Engine::Json report = BuildRunReport(*runState);
+                report["brokenInvariants"] = broken;
+                report["brokenAtFrame"] = host.time.frameCount;
+                WriteReport(options, report);
                 return 3;
             }
         }
@@ -170,14 +184,7 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
         if (crewLost && crewLost->CrewLost())
             std::fprintf(options.out, "%s\n", Sim::Launch::CrewLostDebugText(crewLost->Summary()).c_str());
     }
-    if (!options.reportPath.empty()) {
-        std::string reason;
-        if (!Engine::WriteTextFile(options.reportPath, Engine::ToIndentedJson(report) + "\n", reason)) {
-            std::fprintf(stderr, "skyvane: report not written: %s\n", reason.c_str());
-            return 1;
-        }
-    }
-    return 0;
+    return WriteReport(options, report) ? 0 : 1;
 }
 
 }  // namespace

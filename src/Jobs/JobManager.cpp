@@ -114,7 +114,12 @@ void JobManager::ClearAllTasks() {
 // --- claiming ------------------------------------------------------------------------------
 
 void JobManager::ClearStaleReservation(JobTask& task) const {
-    if (task.ReservedByPawnId != 0 && !IsPawnActive(task.ReservedByPawnId)) task.ReservedByPawnId = 0;
+    if (task.ReservedByPawnId != 0 && !IsPawnActive(task.ReservedByPawnId)) DropHold(task);
+}
+
+void JobManager::DropHold(JobTask& task) const {
+    task.ReservedByPawnId = 0;
+    ++_releases;
 }
 
 void JobManager::ClearStaleReservation(const JobTaskPtr& task) {
@@ -160,7 +165,7 @@ bool JobManager::TryClaimBestTask(CellCoord pawnCell, int pawnId, JobTaskPtr& cl
         if (t.ReservedByPawnId != 0) {
             // Another worker's hold lasts as long as that worker keeps it, expired or not.
             if (t.ReservedByPawnId != pawnId) continue;
-            if (now > t.ReservedUntilTime) t.ReservedByPawnId = 0;
+            if (now > t.ReservedUntilTime) DropHold(t);
         }
         if (now < t.UnreachableUntilTime) continue;
         float score = Score(t, pawnCell, pawnId);
@@ -199,14 +204,14 @@ bool JobManager::TryClaimPersonalTask(int pawnId, TaskType type, JobTaskPtr& cla
 
 void JobManager::MarkUnreachable(const JobTaskPtr& task, float seconds) {
     if (!task) return;
-    task->ReservedByPawnId = 0;
+    DropHold(*task);
     task->ReservedUntilTime = 0;
     task->UnreachableUntilTime = Now() + seconds;
 }
 
 void JobManager::Release(const JobTaskPtr& task, int pawnId) {
     if (!task || task->ReservedByPawnId != pawnId) return;
-    task->ReservedByPawnId = 0;
+    DropHold(*task);
     task->ReservedUntilTime = 0;
 }
 
@@ -242,7 +247,7 @@ int JobManager::CountClaimableTasks(int pawnId) {
         if (t->ReservedByPawnId == 0 || t->ReservedByPawnId == pawnId) {
             ++count;
         } else if (now > t->ReservedUntilTime) {
-            t->ReservedByPawnId = 0;
+            DropHold(*t);
             ++count;
         }
     }

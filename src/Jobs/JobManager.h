@@ -18,6 +18,9 @@ public:
 
     // Every task in order of posting; the order breaks exact score ties.
     const TaskList& Tasks() const { return _tasks; }
+    // Counts every hold given up (released, expired, marked unreachable, its worker gone): a
+    // task that comes back to the board may be one nobody can reach any more.
+    std::uint64_t ReleaseCount() const { return _releases; }
 
     void RegisterPawn(int pawnId);
     void UnregisterPawn(int pawnId);
@@ -81,6 +84,7 @@ private:
     float Now() const;
     bool IsDuplicateOf(const JobTask& candidate, const JobTask& posted) const;
     void ClearStaleReservation(JobTask& task) const;
+    void DropHold(JobTask& task) const;
     // The claim score; draws one random value, so callers must call it exactly once per candidate.
     float Score(const JobTask& task, CellCoord pawnCell, int pawnId);
     static CellCoord NearestWorkCell(const JobTask& task, CellCoord pawnCell);
@@ -89,6 +93,7 @@ private:
     TaskList _tasks;
     std::vector<int> _activePawnIds;  // sorted: lookups on the claim path allocate nothing
     std::vector<const JobTask*> _orphanedAtLastCheck;  // reserved by a worker gone at the last check
+    mutable std::uint64_t _releases = 0;
 };
 
 }  // namespace Tolvaran::Jobs

@@ -38,8 +38,8 @@ bool HostClockState::ReadState(const Engine::Json& state, SavedClock& out, std::
     // Absent from older saves.
     if (state.contains("lastObjectId") && !Engine::ReadMember(state, "lastObjectId", out.lastObjectId, reason))
         return false;
-    if (out.lastObjectId < 0) {
-        reason = "field \"lastObjectId\" is negative";
+    if (out.lastObjectId < 0 || out.lastObjectId > kMaxSavedObjectId) {
+        reason = "field \"lastObjectId\" must be from 0 to " + std::to_string(kMaxSavedObjectId);
         return false;
     }
     // A frame takes some time; a run saved while paused has a speed of 0.
@@ -64,8 +64,9 @@ bool HostClockState::RestoreState(const Engine::Json& state, std::string& reason
     _host.time.frameCount = saved.frameCount;
     _host.time.time = saved.time;
     _host.random.Seed(saved.random);
-    // Pawn ids are object ids: a recruit after the load is numbered as in the run that never stopped.
-    _host.RaiseLastObjectIdTo(saved.lastObjectId);
+    // Pawn ids are object ids: a recruit after the load is numbered as in the run that never
+    // stopped. An older save without the count goes on from what the load made.
+    if (saved.lastObjectId > 0) _host.ContinueIdsAfter(saved.lastObjectId);
     return true;
 }
 

@@ -23,6 +23,8 @@ public:
         int lastObjectId = 0;
     };
     static constexpr float kMaxSavedFrameTime = 60.0f;
+    // Far more objects than a run makes, far from where the next id would overflow.
+    static constexpr int kMaxSavedObjectId = 1000000000;
     static constexpr float kMaxSavedTimeScale = 100.0f;
     static bool ReadState(const Engine::Json& state, SavedClock& out, std::string& reason);
 

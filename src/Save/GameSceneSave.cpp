@@ -5,6 +5,8 @@
 
 namespace Tolvaran::Save {
 
+void GameSceneSave::Awake() { SaveGameService::Ensure(GetHost()); }
+
 bool GameSceneSave::SaveGame(std::string& reason) {
     if (!SaveGameService::Ensure(GetHost()).SaveFromScene(systems, reason)) {
         GetHost().log.Error("Save failed: " + reason);

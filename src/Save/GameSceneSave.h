@@ -17,6 +17,10 @@ class GameSceneSave : public Engine::Component, public IPendingSaveLoader, publi
 public:
     SaveSceneSystems systems;
 
+    // The host's save slot is made with the scene, not by the first save: making it takes an
+    // object id, and a run that saves must number its later objects as one that never does.
+    void Awake() override;
+
     // Saves the running scene; logs "Game saved." or the error "Save failed: " and the reason.
     bool SaveGame(std::string& reason);
     // Reads and checks the save file and makes it the pending record (nothing in the scene

@@ -117,23 +117,22 @@ Tolvaran::Engine::Json ReadJsonFile(const std::string& path) {
     return j;
 }
 
-// A scenario run straight to its last day, and the same run saved after its last action before
-// then and continued headless from the file: the two reports are the same, state hash and every
-// section (ship, crew, stores, air, power, missions, alerts) alike.
+// A scenario's actions up to a moment, run straight on to a later day, and the same run saved at
+// that moment and continued headless from the file for the same days: the two reports are the
+// same, state hash and every section (ship, crew, stores, air, power, missions, alerts) alike.
 void ExpectSavedRunGoesOn(const std::string& scenarioName, int days, double saveAt) {
     using Tolvaran::Engine::Json;
-    SCOPED_TRACE(scenarioName);
-    const std::string dir = "/tmp/skyvane-cli-continue-" + scenarioName + "-" + std::to_string(::getpid());
+    SCOPED_TRACE(scenarioName + " saved at " + std::to_string(saveAt) + " s");
+    const std::string dir = "/tmp/skyvane-cli-continue-" + scenarioName + "-" + std::to_string(::getpid()) + "-" +
+                            std::to_string(static_cast<int>(saveAt));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Json scenario = ReadJsonFile(std::string(SKYVANE_DEFAULT_ASSET_DIR) + "/Scenarios/" + scenarioName + ".json");
     Json before = Json::array();
-    for (const Json& action : scenario["actions"]) {
-        const double at = action["at"].get<double>();
-        // An action between the save and the last day would be played by one run only.
-        if (at >= saveAt && at <= days * 18.0) FAIL() << "the scenario acts at " << at << "; move the save";
-        if (at < saveAt) before.push_back(action);
-    }
+    // The continued run has no script: the straight one plays only what came before the save.
+    for (const Json& action : scenario["actions"])
+        if (action["at"].get<double>() < saveAt) before.push_back(action);
+    scenario["actions"] = before;
     scenario["days"] = days;
     std::ofstream(dir + "/straight.json") << scenario.dump();
     before.push_back({{"at", saveAt}, {"do", "save"}});
@@ -161,12 +160,19 @@ void ExpectSavedRunGoesOn(const std::string& scenarioName, int days, double save
 
 }  // namespace
 
-// The starter saved on day 44 (after its building and farming are under way), the missions
-// scenario saved on day 20 with crew away on missions that come home after the load, and the
-// expand scenario saved on day 58 with four of its crew out in suits laying the new room.
+// Several moments of each shipped run, each continued for about twenty days: the starter while
+// its first rooms are built, on day 44 with building and farming under way and on day 72 with
+// crew away on a mission (their switched-off pawns are rebuilt elsewhere by the load); the
+// missions scenario on day 16 and day 20 with crew away, and on day 38, before a personnel
+// extraction brings a recruit whose pawn must get the id it gets in the run that never stopped; the
+// expand scenario on day 58 with four of its crew out in suits laying the new room.
 TEST(Program, ASavedRunGoesOnAsTheRunThatNeverStopped) {
-    ExpectSavedRunGoesOn("starter", 50, 800.0);
+    ExpectSavedRunGoesOn("starter", 28, 150.0);
+    ExpectSavedRunGoesOn("starter", 64, 800.0);
+    ExpectSavedRunGoesOn("starter", 92, 1300.0);
+    ExpectSavedRunGoesOn("missions", 36, 300.0);
     ExpectSavedRunGoesOn("missions", 43, 370.0);
+    ExpectSavedRunGoesOn("missions", 58, 700.0);
     ExpectSavedRunGoesOn("expand", 61, 1061.0);
 }
 
