@@ -69,22 +69,28 @@ PawnWorker* WorkerOf(const CrewManager& crew, const CrewMember& member) {
 
 Engine::Json CrewRunState::CaptureState() const {
     Engine::Json workers = Engine::Json::array();
+    Engine::Json away = Engine::Json::array();
     Engine::Json pawnIds = Engine::Json::array();
     for (const auto& m : _crew.Crew()) {
         const PawnWorker* worker = ActiveWorkerOf(_crew, *m);
         workers.push_back(worker ? WorkerFlightRecord(worker->CaptureFlight(), _jobs) : Engine::Json(nullptr));
+        // Those away keep their worker's timers, counts and load for their return.
+        const PawnWorker* switchedOff = m->IsAlive && m->IsOnMission && !worker ? WorkerOf(_crew, *m) : nullptr;
+        away.push_back(switchedOff ? WorkerFlightRecord(switchedOff->CaptureFlight(), _jobs) : Engine::Json(nullptr));
         // The dead never come back: their switched-off pawn is not rebuilt by a load.
         const PawnWorker* any = m->IsAlive ? WorkerOf(_crew, *m) : nullptr;
         pawnIds.push_back(any ? any->PawnId() : 0);
     }
-    return {{"workers", std::move(workers)}, {"pawnIds", std::move(pawnIds)}};
+    return {{"workers", std::move(workers)}, {"awayWorkers", std::move(away)}, {"pawnIds", std::move(pawnIds)}};
 }
 
 bool CrewRunState::ReadWorkers(const Engine::Json& state, const std::vector<Jobs::JobTaskPtr>& tasks,
-                               std::vector<std::optional<WorkerFlightState>>& out, std::string& reason) {
-    const Engine::Json* list = state.is_object() && state.contains("workers") ? &state.at("workers") : nullptr;
+                               std::vector<std::optional<WorkerFlightState>>& out, std::string& reason,
+                               const char* key) {
+    const std::string name = key;
+    const Engine::Json* list = state.is_object() && state.contains(name) ? &state.at(name) : nullptr;
     if (!list || !list->is_array() || list->size() > kMaxCrew) {
-        reason = "field \"workers\" is missing, not a list or too long";
+        reason = "field \"" + name + "\" is missing, not a list or too long";
         return false;
     }
     std::vector<std::optional<WorkerFlightState>> workers;
@@ -96,12 +102,12 @@ bool CrewRunState::ReadWorkers(const Engine::Json& state, const std::vector<Jobs
         }
         WorkerFlightState flight;
         if (!ReadWorkerFlightRecord(entry, tasks, flight, reason)) {
-            reason = "workers[" + std::to_string(i) + "]: " + reason;
+            reason = name + "[" + std::to_string(i) + "]: " + reason;
             return false;
         }
         for (const auto& earlier : workers)
             if (earlier && earlier->pawnId == flight.pawnId) {
-                reason = "workers[" + std::to_string(i) + "]: pawn id " + std::to_string(flight.pawnId) + " is repeated";
+                reason = name + "[" + std::to_string(i) + "]: pawn id " + std::to_string(flight.pawnId) + " is repeated";
                 return false;
             }
         workers.emplace_back(std::move(flight));
@@ -110,16 +116,38 @@ bool CrewRunState::ReadWorkers(const Engine::Json& state, const std::vector<Jobs
     return true;
 }
 
+bool CrewRunState::ReadAwayWorkers(const Engine::Json& state, const std::vector<Jobs::JobTaskPtr>& tasks,
+                                   std::vector<std::optional<WorkerFlightState>>& out, std::string& reason) {
+    if (state.is_object() && state.contains("awayWorkers")) return ReadWorkers(state, tasks, out, reason, "awayWorkers");
+    out.clear();
+    return true;
+}
+
 // All records are read before any worker changes, so a damaged one changes nothing. The
 // roster must be the saved one: a worker's entry for a member without a pawn aboard, or a
 // roster of another size, is refused.
 bool CrewRunState::RestoreState(const Engine::Json& state, std::string& reason) {
-    std::vector<std::optional<WorkerFlightState>> workers;
-    if (!ReadWorkers(state, _jobs.Tasks(), workers, reason)) return false;
+    std::vector<std::optional<WorkerFlightState>> workers, away;
+    if (!ReadWorkers(state, _jobs.Tasks(), workers, reason) || !ReadAwayWorkers(state, _jobs.Tasks(), away, reason))
+        return false;
     const auto& crew = _crew.Crew();
-    if (workers.size() != crew.size()) {
+    if (workers.size() != crew.size() || (!away.empty() && away.size() != crew.size())) {
         reason = "the saved workers are not the roster's " + std::to_string(crew.size());
         return false;
+    }
+    for (std::size_t i = 0; i < away.size(); ++i) {
+        if (!away[i]) continue;
+        PawnWorker* worker = crew[i]->IsOnMission && !ActiveWorkerOf(_crew, *crew[i]) ? WorkerOf(_crew, *crew[i]) : nullptr;
+        if (!worker) {
+            reason = "awayWorkers[" + std::to_string(i) + "]: " + crew[i]->Name + " has no pawn kept for a mission";
+            return false;
+        }
+        if (!_grid.IsInsideBounds(away[i]->motion.cell) || !_grid.IsInsideBounds(away[i]->motion.targetCell) ||
+            !std::all_of(away[i]->motion.path.begin(), away[i]->motion.path.end(),
+                         [this](CellCoord c) { return _grid.IsInsideBounds(c); })) {
+            reason = "awayWorkers[" + std::to_string(i) + "]: the pawn stands outside the grid";
+            return false;
+        }
     }
     std::vector<std::pair<PawnWorker*, const WorkerFlightState*>> apply;
     for (std::size_t i = 0; i < crew.size(); ++i) {
@@ -142,6 +170,8 @@ bool CrewRunState::RestoreState(const Engine::Json& state, std::string& reason) 
     std::vector<int> pawnIds;
     if (state.contains("pawnIds") && !Engine::ReadMember(state, "pawnIds", pawnIds, reason)) return false;
     for (auto& [worker, flight] : apply) worker->ApplyFlight(*flight);
+    for (std::size_t i = 0; i < away.size(); ++i)
+        if (away[i]) WorkerOf(_crew, *crew[i])->ApplyFlight(*away[i]);
     for (std::size_t i = 0; i < crew.size() && i < pawnIds.size(); ++i) {
         PawnWorker* worker = WorkerOf(_crew, *crew[i]);
         if (worker && !workers[i] && pawnIds[i] > 0) worker->TakePawnId(pawnIds[i]);

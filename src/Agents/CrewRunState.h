@@ -34,7 +34,12 @@ public:
     // The workers of a capture, one entry per crew member (empty for those without a pawn
     // aboard), read against the board's tasks as saved; a repeated pawn id is refused.
     static bool ReadWorkers(const Engine::Json& state, const std::vector<Jobs::JobTaskPtr>& tasks,
-                            std::vector<std::optional<WorkerFlightState>>& out, std::string& reason);
+                            std::vector<std::optional<WorkerFlightState>>& out, std::string& reason,
+                            const char* key = "workers");
+    // The same for the workers of those away on a mission (their switched-off pawns keep what
+    // they were doing for their return); all empty for a capture without them.
+    static bool ReadAwayWorkers(const Engine::Json& state, const std::vector<Jobs::JobTaskPtr>& tasks,
+                                std::vector<std::optional<WorkerFlightState>>& out, std::string& reason);
 
     std::string RunStateName() const override { return "crew"; }
     Engine::Json CaptureState() const override;

@@ -101,7 +101,8 @@ bool CheckRunState(const Json& runState, std::string& reason) {
     if (runState.contains("jobBoard") && !Jobs::JobManager::ReadTasks(runState.at("jobBoard"), tasks, reason))
         return refuse("jobBoard");
     std::vector<std::optional<Agents::WorkerFlightState>> workers;
-    if (runState.contains("crew") && !Agents::CrewRunState::ReadWorkers(runState.at("crew"), tasks, workers, reason))
+    if (runState.contains("crew") && (!Agents::CrewRunState::ReadWorkers(runState.at("crew"), tasks, workers, reason) ||
+                                      !Agents::CrewRunState::ReadAwayWorkers(runState.at("crew"), tasks, workers, reason)))
         return refuse("crew");
     std::vector<std::optional<Core::Resources::ResourceWorld::SavedSlot>> slots;
     std::vector<int> free;

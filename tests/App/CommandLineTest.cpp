@@ -165,7 +165,8 @@ void ExpectSavedRunGoesOn(const std::string& scenarioName, int days, double save
 // crew away on a mission (their switched-off pawns are rebuilt elsewhere by the load); the
 // missions scenario on day 16 and day 20 with crew away, and on day 38, before a personnel
 // extraction brings a recruit whose pawn must get the id it gets in the run that never stopped; the
-// expand scenario on day 58 with four of its crew out in suits laying the new room.
+// expand scenario on day 58 with four of its crew out in suits laying the new room, and on day
+// 82 with one away on a mission who left with hauls failed (kept for the return by the load).
 TEST(Program, ASavedRunGoesOnAsTheRunThatNeverStopped) {
     ExpectSavedRunGoesOn("starter", 28, 150.0);
     ExpectSavedRunGoesOn("starter", 64, 800.0);
@@ -174,6 +175,7 @@ TEST(Program, ASavedRunGoesOnAsTheRunThatNeverStopped) {
     ExpectSavedRunGoesOn("missions", 43, 370.0);
     ExpectSavedRunGoesOn("missions", 58, 700.0);
     ExpectSavedRunGoesOn("expand", 61, 1061.0);
+    ExpectSavedRunGoesOn("expand", 103, 1500.0);
 }
 
 namespace {
