@@ -63,6 +63,7 @@ namespace {
 
 // More blueprints than the largest ship has cells: a longer list is a damaged record.
 constexpr std::size_t kMaxSupplyRecords = 512 * 512;
+constexpr int kMaxSupplyAmount = 1000000;
 
 // One blueprint's supply as [x, y, z, four needs, four received] (alloys, electronics,
 // substrate, fuel): a big ship has thousands, so the record is a flat list of numbers.
@@ -84,8 +85,10 @@ bool ReadSupplyRecord(const Json& r, Engine::CellCoord& cell, BlueprintSupply& s
     int v[11];
     for (std::size_t i = 0; i < 11; ++i) {
         if (!Engine::ReadInt(r[i], v[i], reason)) return false;
-        if (i >= 3 && v[i] < 0) {
-            reason = "a negative amount in a supply record";
+        // Needs and deliveries are summed and compared: far above any cost, far below an overflow.
+        if (i >= 3 && (v[i] < 0 || v[i] > kMaxSupplyAmount)) {
+            reason = v[i] < 0 ? "a negative amount in a supply record"
+                              : "an amount above " + std::to_string(kMaxSupplyAmount) + " in a supply record";
             return false;
         }
     }

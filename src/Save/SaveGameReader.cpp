@@ -439,7 +439,8 @@ bool CheckBatteryCharges(Reader& r, const SaveGameData& d) {
     std::unordered_map<CellCoord, const std::string*> devices;
     for (const Build::SavedUtilityCell& u : d.utilityCells)
         if (u.data.hasDevice && !u.data.deviceItemId.empty()) devices[u.cell] = &u.data.deviceItemId;
-    const Place at = Place().Member("powerBatteryCharge");
+    const Place top;
+    const Place at = top.Member("powerBatteryCharge");
     for (std::size_t i = 0; i < d.power.powerBatteryCharge.size(); ++i) {
         const auto& entry = d.power.powerBatteryCharge[i];
         auto device = devices.find(entry.cell);

@@ -197,6 +197,10 @@ TEST(Program, WhatCannotBeHonouredIsRefusedInOneLineBeforeTheRun) {
     const std::string notAFolder = TempPath("plain_file");
     const std::string scenarioCopy = TempPath("copy.json");
     const std::string fifo = TempPath("fifo.json");
+    const std::string dataDir = TempPath("data");
+    const std::string nulSave = TempPath("nul-save.json");
+    std::filesystem::create_directories(dataDir);
+    std::ofstream(nulSave, std::ios::binary) << std::string("{\"version\": 1}") + std::string(1, '\0');
     {
         FILE* f = std::fopen(notAFolder.c_str(), "w");
         ASSERT_NE(f, nullptr);
@@ -237,6 +241,11 @@ TEST(Program, WhatCannotBeHonouredIsRefusedInOneLineBeforeTheRun) {
         {"--load ''", "--load needs a save file"},
         {"--load " + scenarioCopy + " --scenario " + starter, "cannot be used together"},
         {"--load " + scenarioCopy + " --report " + scenarioCopy, "would overwrite the save file"},
+        {"--scenario " + starter + " --data-dir " + dataDir + " --report " + dataDir + "/savegame.json",
+         "would overwrite the game's save file"},
+        {"--scenario " + starter + " --data-dir " + dataDir + " --report " + dataDir + "/savegame.json.2",
+         "would overwrite the game's save file"},
+        {"--load " + nulSave, "save refused: Load failed: not valid JSON: a NUL byte at line 1, column 15"},
         {"--load /tmp", "save refused: Load failed: "},
         {"--load " + scenarioCopy.substr(0, scenarioCopy.size() - 5) + "-missing.json", "save refused: Load failed: "},
     };
@@ -247,8 +256,53 @@ TEST(Program, WhatCannotBeHonouredIsRefusedInOneLineBeforeTheRun) {
         EXPECT_EQ(LineCount(r.output), 1) << c.args << ": " << r.output;
     }
     ::unlink(notAFolder.c_str());
+    ::unlink(nulSave.c_str());
+    std::filesystem::remove_all(dataDir);
     ::unlink(scenarioCopy.c_str());
     ::unlink(fifo.c_str());
+}
+
+// Both ends of the stated frame-time range are taken, and a run without a window asked for
+// more game time than the run has ends when the run does (its clock stops then, so the time
+// asked for would never come).
+TEST(Program, AHeadlessRunTakesTheStatedRangesAndEndsWithTheRun) {
+    for (const char* dt : {"0.001", "1"}) {
+        Result r = RunProgram(std::string("--headless --frames 2 --dt ") + dt);
+        EXPECT_EQ(r.status, 0) << dt << ": " << r.output;
+    }
+    Result longRun = RunProgram("--headless --scene Main --dt 0.5 --seconds 1000000");
+    EXPECT_EQ(longRun.status, 0) << longRun.output.substr(0, 400);
+}
+
+// The monkey's seeds that once broke a rule (a haul walled in while its worker held it, given
+// back to the board unreachable) play their days with every rule kept.
+TEST(Program, TheMonkeyKeepsEveryRuleAtTheSeedsThatBrokeOne) {
+    const std::string starter = std::string(SKYVANE_DEFAULT_ASSET_DIR) + "/Scenarios/starter.json";
+    for (const char* seed : {"38", "94"}) {
+        Result r = RunProgram("--scenario " + starter + " --monkey --seed " + seed + " --days 25 --data-dir " +
+                              TempPath(std::string("monkey-") + seed));
+        EXPECT_EQ(r.status, 0) << "seed " << seed << ": " << r.output.substr(r.output.size() > 600 ? r.output.size() - 600 : 0);
+        std::filesystem::remove_all(TempPath(std::string("monkey-") + seed));
+    }
+}
+
+// What a save killed half way left beside the save file is gone once the game has started;
+// the save and what a planted link points to stay.
+TEST(Program, WhatAnInterruptedSaveLeftIsRemovedAtStart) {
+    const std::string dir = TempPath("interrupted");
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/savegame.json") << "{}";
+    std::ofstream(dir + "/savegame.json.tmp") << "{\"version\": 1, \"cel";
+    std::ofstream(dir + "/elsewhere.txt") << "kept";
+    std::filesystem::create_symlink(dir + "/elsewhere.txt", dir + "/savegame.json.1.tmp");
+    Result r = RunProgram("--headless --frames 1 --data-dir " + dir);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir + "/savegame.json.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir + "/savegame.json.1.tmp")));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/savegame.json"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/elsewhere.txt"));
+    std::filesystem::remove_all(dir);
 }
 
 #ifdef SKYVANE_HAS_DESKTOP

@@ -318,6 +318,50 @@ TEST(SaveGame, ADamagedFileIsRefusedAndChangesNothing) {
              j["runState"]["construction"]["supply"] = Json::array({Json::array({1, 1, 0, 1, 0, 0, 0, -2, 0, 0, 0})});
          }),
          "runState.construction: supply[0]: a negative amount"},
+        // A file without the content of a run, or from a later game.
+        {"empty object", "{}", "version is missing"},
+        {"no cells", edit([](Json& j) { j.erase("cells"); }), "cells is missing"},
+        {"no crew", edit([](Json& j) { j.erase("crew"); }), "crew is missing"},
+        {"no battery charges", edit([](Json& j) { j.erase("powerBatteryCharge"); }), "powerBatteryCharge is missing"},
+        {"newer version", edit([](Json& j) { j["version"] = 999; }), "saved by a newer version"},
+        {"version zero", edit([](Json& j) { j["version"] = 0; }), "version must be a whole number from 1"},
+        {"followed by a NUL byte", good + std::string(1, '\0'), "a NUL byte at line"},
+        // Numbers that would overflow a sum, a count or an index.
+        {"priority at INT_MAX", edit([](Json& j) { j["cells"][0]["data"]["BlueprintPriority"] = INT_MAX; }),
+         "cells[0].data.BlueprintPriority"},
+        {"supply at INT_MAX", edit([](Json& j) {
+             j["runState"]["construction"]["supply"] = Json::array({Json::array({1, 1, 0, INT_MAX, 0, 0, 0, 0, 0, 0, 0})});
+         }),
+         "runState.construction: supply[0]: an amount above"},
+        {"experience at INT_MAX", edit([](Json& j) { j["crew"][0]["constructionXP"] = INT_MAX; }), "crew[0].constructionXP"},
+        {"deaths at INT_MAX", edit([](Json& j) { j["totalDeaths"] = INT_MAX; }), "totalDeaths"},
+        {"object count at INT_MAX", edit([](Json& j) { j["runState"]["hostClock"]["lastObjectId"] = INT_MAX; }),
+         "runState.hostClock: field \"lastObjectId\""},
+        {"bank alloys at INT_MAX", edit([](Json& j) { j["runState"]["resourceBank"]["Alloys"] = INT_MAX; }),
+         "runState.resourceBank: counter Alloys must be from 0"},
+        // Damaged entries of the run's state, checked as the file is queued.
+        {"random state not a number", edit([](Json& j) { j["runState"]["hostClock"]["random"] = "abc"; }),
+         "runState.hostClock: field \"random\" is not a number"},
+        {"bank fuel not a number", edit([](Json& j) { j["runState"]["resourceBank"]["Fuel"] = "NaN"; }),
+         "runState.resourceBank"},
+        {"no frame time", edit([](Json& j) { j["runState"]["hostClock"]["frameTime"] = 0; }), "\"frameTime\" must be above 0"},
+        {"negative frame time", edit([](Json& j) { j["runState"]["hostClock"]["frameTime"] = -0.016; }), "\"frameTime\""},
+        {"negative speed", edit([](Json& j) { j["runState"]["hostClock"]["timeScale"] = -1; }), "\"timeScale\" must be from 0"},
+        // Values no run reaches.
+        {"day past the forced launch", edit([](Json& j) { j["day"] = 2000000000; }), "day must be a whole number from 0 to 300"},
+        {"negative day", edit([](Json& j) { j["day"] = -4; }), "day must be"},
+        {"collapse past full", edit([](Json& j) { j["collapse"] = 1.7; }), "collapse must be"},
+        {"negative mission count", edit([](Json& j) { j["missionCompleted"] = -1; }), "missionCompleted"},
+        {"stack of 100,000 units", edit([](Json& j) { j["resources"][0]["amount"] = 100000; }), "resources[0].amount"},
+        {"negative battery charge", edit([](Json& j) { j["powerBatteryCharge"] = Json::array({{{"cell", {{"x", 1}, {"y", 1}, {"z", 0}}}, {"value", -5.0}}}); }),
+         "powerBatteryCharge[0].value"},
+        {"battery charged past its capacity", edit([](Json& j) {
+             j["utilityCells"].push_back({{"cell", {{"x", 2}, {"y", 2}, {"z", 0}}},
+                                          {"data", {{"type", 3}, {"hasWire", true}, {"wireItemId", ""}, {"hasDevice", true},
+                                                    {"deviceItemId", "battery"}, {"rotation", 0}}}});
+             j["powerBatteryCharge"] = Json::array({{{"cell", {{"x", 2}, {"y", 2}, {"z", 0}}}, {"value", 1e12}}});
+         }),
+         "powerBatteryCharge[0].value holds 999999995904, more than the 60 its battery \"battery\" holds"},
     };
     const std::string hash = h.game.runState->StateHash();
     for (const Case& c : cases) {
@@ -339,6 +383,32 @@ TEST(SaveGame, ADamagedFileIsRefusedAndChangesNothing) {
     std::filesystem::remove(h.SavePath());
     EXPECT_FALSE(h.Service().QueueLoadFromDisk(reason));
     EXPECT_EQ(reason, "No save file found.");
+}
+
+// An entry that only its own system can judge (a collapse that lost fewer than no units) is
+// refused as that system takes it: the load fails with its place instead of going on with the
+// system started afresh.
+TEST(SaveGame, AnEntryItsSystemRefusesFailsTheLoad) {
+    const std::string dir = FreshDataDir();
+    {
+        SaveHost first(dir);
+        first.Start();
+        ASSERT_TRUE(SaveNow(first));
+    }
+    const std::string path = (std::filesystem::path(dir) / "savegame.json").string();
+    Json j = ReadJson(path);
+    ASSERT_TRUE(j["runState"]["hazards"]["collapse"].contains("lost"));
+    j["runState"]["hazards"]["collapse"]["lost"][0] = -5;
+    WriteBytes(path, j.dump(1));
+    SaveHost later(dir);
+    std::string reason;
+    ASSERT_TRUE(later.Service().QueueLoadFromDisk(reason)) << reason;
+    later.Start(0.1f);
+    EXPECT_FALSE(later.Service().HasPendingLoad());
+    EXPECT_TRUE(later.log->Contains("Save load failed: runState.hazards: "));
+    EXPECT_TRUE(later.Service().TakeApplyFailure(reason));
+    EXPECT_NE(reason.find("must not be negative"), std::string::npos) << reason;
+    EXPECT_FALSE(later.Service().TakeApplyFailure(reason));
 }
 
 // A save that cannot be written says why and leaves the earlier save byte for byte; the saves

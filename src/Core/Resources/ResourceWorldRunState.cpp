@@ -44,6 +44,10 @@ bool ReadSlot(const Engine::Json& record, ResourceWorld::SavedSlot& out, std::st
         reason = "a stack of no units or reserving more than it holds at " + CellText(out.stack.cell);
         return false;
     }
+    if (out.stack.amount > kMaxStackLimit) {
+        reason = "a stack of more units than any kind holds at " + CellText(out.stack.cell);
+        return false;
+    }
     return true;
 }
 
