@@ -55,5 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     h.host.scenes.LoadScene("Main");
     for (int frame = 0; frame < 4; ++frame) h.host.Step(0.05f);
     if (service.HasPendingLoad()) __builtin_trap();  // the scene must have taken it
+    std::string refused;
+    service.TakeApplyFailure(refused);  // an entry its system refused: the load said why and stopped
     return 0;
 }
