@@ -163,6 +163,8 @@ private:
     void ExecuteTask(float now);
     void ExecuteWorkTask(float now);
     void WalkToWorkCell(float now);
+    // Drops the crew member's own meal for good: its food is gone or out of reach.
+    void AbandonMeal();
     void WorkOnCell();
 
     // Completion (PawnWorkerComplete.cpp, PawnWorkerTrays.cpp). Each kind of task finishes

@@ -69,6 +69,13 @@ void PawnWorker::WalkToWorkCell(float now) {
             DebugState("Failed to move");
             ++_walk.failedAttempts;
             if (TryReassignWorkCell()) return;
+            if (_task->Type == TaskType::Eat) {
+                // Walled off from this food (a wall went up beside it): the next needs check
+                // looks for food the crew member can reach instead of trying this meal for ever.
+                AbandonMeal();
+                _walk.failedAttempts = 0;
+                return;
+            }
             _jobs->MarkUnreachable(_task, kUnreachableSeconds);
             DropTask();
             _walk.failedAttempts = 0;
@@ -97,10 +104,7 @@ void PawnWorker::WorkOnCell() {
         if (t.Type == TaskType::Eat && !StackAt(t.Cell)) {
             // The food was eaten up by someone else: the meal is dropped so the next needs
             // check looks for the food that is left instead of waiting here for ever.
-            t.Cancelled = true;
-            _jobs->RemoveTask(_task);
-            DropTask();
-            _pawn->AllowWander = true;
+            AbandonMeal();
             return;
         }
         t.IsComplete = false;
@@ -113,6 +117,13 @@ void PawnWorker::WorkOnCell() {
     }
     DebugState("Task Complete");
     FinishTask();
+}
+
+void PawnWorker::AbandonMeal() {
+    _task->Cancelled = true;
+    _jobs->RemoveTask(_task);
+    DropTask();
+    _pawn->AllowWander = true;
 }
 
 // A blocking object waits while anyone stands on its footprint, its builder included: a builder

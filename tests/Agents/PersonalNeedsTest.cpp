@@ -292,6 +292,28 @@ TEST(PersonalNeedsAir, SuitOnlyOutsideBreathableAirWithOxygenLeft) {
     EXPECT_EQ(sprite.picture, "pawn");
 }
 
+// A meal whose food is walled off after it was queued is given up, and the crew member eats
+// from food it can still reach instead of starving beside the wall.
+TEST(PersonalNeedsFood, AMealWalledOffIsGivenUpForFoodInReach) {
+    WorkerScene s(kRoom);
+    PawnWorker& w = s.AddWorker({2, 2, 0});
+    CrewMember& crew = *w.CrewData();
+    auto* near = s.Spawn(s.food, 5, {6, 2, 0});
+    auto* far = s.Spawn(s.food, 5, {0, 4, 0});
+    crew.Hunger = 0.3f;
+    w.TryEnqueuePersonalNeedsTask();
+    auto eats = TasksOf(s, TaskType::Eat);
+    ASSERT_EQ(eats.size(), 1u);
+    ASSERT_EQ(eats[0]->Cell, (CellCoord{6, 2, 0}));
+    for (int y = 0; y < 5; ++y) s.Grid().SetCell({4, y, 0}, Grid::CellType::Wall);
+
+    ASSERT_TRUE(s.RunUntil(20.0f, [&] { return crew.Hunger > 0.5f; }));
+    EXPECT_EQ(near->Amount(), 5);
+    EXPECT_EQ(far->Amount(), 4);
+    EXPECT_TRUE(eats[0]->Cancelled);
+    EXPECT_TRUE(TasksOf(s, TaskType::Eat).empty());
+}
+
 // A whole crew member on the starting food: it eats when hungry and sleeps when tired.
 TEST(PersonalNeedsScene, CrewMemberEatsTheStartingFoodAndSleeps) {
     WorkerScene s(kRoom);
