@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Build/BlueprintSupply.h"
 #include "Build/CellTaskIndex.h"
@@ -26,6 +28,21 @@ struct BlueprintLedger {
     // it looks up later in the pass, and no two blueprints share a cell.
     CellTaskIndex passTasks;
     bool passTasksActive = false;
+
+    // Where the last pass left off, so that the next one looks again only at the blueprints a
+    // change since can affect: those beside a cell written or whose reach changed, those whose
+    // tasks left the board or that had a delivery, and those waiting for a material that can
+    // now be fetched. Every other blueprint was settled by a pass and nothing it reads changed.
+    bool fullPassNeeded = true;
+    std::uint64_t gridWritesSeen = 0;
+    std::uint64_t boardRemovalsSeen = 0;
+    CrewReachability lastPassReach;
+    bool lastPassReachKept = false;
+    std::unordered_set<Engine::CellCoord> deliveredTo;
+    // Blueprints with a material missing that no haul brings (none could be posted), by the
+    // materials' bits (see kPassMaterials).
+    std::unordered_map<Engine::CellCoord, std::uint8_t> waitingForMaterials;
+    std::uint64_t blueprintsLookedAt = 0;  // by every pass so far
 };
 
 }  // namespace Tolvaran::Build

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "Core/ResourceType.h"
+#include <array>
 
+#include "Core/ResourceType.h"
 
 namespace Tolvaran::Build {
 
 struct BuildItemSO;
+
+// The four building materials, in the order a blueprint asks for them.
+inline constexpr std::array<Core::ResourceType, 4> kBuildMaterials{Core::ResourceType::Alloys, Core::ResourceType::Electronics,
+                                                                   Core::ResourceType::Substrate, Core::ResourceType::Fuel};
 
 // What one blueprint needs delivered before it can be built, and what has arrived so far.
 struct BlueprintSupply {

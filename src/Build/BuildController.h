@@ -99,6 +99,9 @@ public:
     Engine::Color previewColor{1.0f, 1.0f, 1.0f, 0.95f};
     bool enableTouchControls = true;
     float touchLongPressSeconds = 0.45f;
+    // Every revalidation looks at every blueprint, as before passes were narrowed to what a
+    // change can affect; kept so tests can run both side by side and compare.
+    bool validateEveryBlueprint = false;
     float touchMoveThresholdPixels = 18.0f;
     bool enablePinchZoom = false;
     float pinchZoomSpeed = 0.015f;
@@ -222,6 +225,8 @@ public:
     // Holds were given up on the board since the hauls were last checked for reach: the next
     // update checks them.
     bool IsHaulRecheckPending() const;
+    // How many blueprints the revalidation passes have looked at so far, all passes together.
+    std::uint64_t BlueprintsRevalidated() const { return _ledger.blueprintsLookedAt; }
     // What construction is in the middle of, and back; the supply of a cell that is no real
     // blueprint is left out when applied.
     ConstructionFlightState CaptureFlight() const;
@@ -339,7 +344,18 @@ private:
     void EndPointerStroke();
     void DropStaleSupplyRecords();
     void RebuildCrewReach();
-    void ValidateBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
+    // Returns the bits (by kBuildMaterials) of the materials the blueprint still misses and no
+    // haul could be posted for.
+    std::uint8_t ValidateBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
+
+    // revalidation passes (BuildControllerRevalidation.cpp)
+    bool TryListWritesSinceLastPass(std::vector<int>& written) const;
+    void DropStaleSupplyRecordsAt(const std::vector<int>& written);
+    bool CollectAffectedBlueprints(const std::vector<int>& written, std::vector<int>& blueprints) const;
+    void ListEveryBlueprint(std::vector<int>& blueprints) const;
+    void IndexPassTasks(const std::vector<int>& blueprints, bool everyBlueprint);
+    std::uint8_t FetchableMaterials() const;
+    void KeepPassState(std::uint64_t writesAtStart, std::uint64_t removalsBeforeLoop);
     void CancelBuildTask(Engine::CellCoord cell, Jobs::TaskType type);
     void DeliverFuelToDevice(Engine::CellCoord cell, int amount);
 

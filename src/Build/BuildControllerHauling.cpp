@@ -74,6 +74,7 @@ void BuildController::NotifyDelivered(CellCoord blueprintCell, ResourceType type
     auto it = _ledger.supply.find(blueprintCell);
     if (it != _ledger.supply.end()) {
         it->second.AddReceived(type, amount);
+        _ledger.deliveredTo.insert(blueprintCell);
         if (!it->second.IsComplete()) return;
         const std::vector<CellCoord> workCells = GetPotentialWorkCells(blueprintCell);
         // The blueprint keeps the priority it was given (a raised one, a hull breach's rebuild)

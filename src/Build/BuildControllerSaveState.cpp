@@ -48,6 +48,7 @@ void BuildController::ApplySaveState(const std::vector<SavedCell>& cells, const 
     _gridData->ClearAll();
     _utilityGridData->ClearAll();
     _ledger.supply.clear();
+    _ledger.fullPassNeeded = true;
     for (Engine::TileLayer* layer : {scaffoldLayer, floorLayer, wallLayer, objectLayer, blueprintLayer, waterPipeLayer,
                                      wastePipeLayer, powerWireLayer, previewLayer})
         if (layer) layer->ClearAllTiles();
@@ -128,6 +129,7 @@ ConstructionFlightState BuildController::CaptureFlight() const {
 void BuildController::ApplyFlight(const ConstructionFlightState& s) {
     for (const auto& [cell, supply] : s.supply)
         if (IsInsideGrid(cell) && IsRealBlueprint(_gridData->PeekCell(cell))) _ledger.supply[cell] = supply;
+    _ledger.fullPassNeeded = true;
     _ledger.validationPending = s.validationPending;
     _ledger.crewAboardAtLastCheck = s.crewAboardAtLastCheck;
     // The board's hold count starts afresh: the first frame checks the hauls once, as the run

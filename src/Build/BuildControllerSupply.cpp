@@ -19,9 +19,6 @@ using Core::ResourceType;
 using Engine::CellCoord;
 using Jobs::TaskType;
 
-constexpr std::array<ResourceType, 4> kMaterials{ResourceType::Alloys, ResourceType::Electronics,
-                                                 ResourceType::Substrate, ResourceType::Fuel};
-
 // The first task on the board at `cell` of `type`; from the pass's index while a validation
 // pass runs.
 Jobs::JobTaskPtr FindTaskAt(const Jobs::JobManager& jobs, const BlueprintLedger& ledger, CellCoord cell, TaskType type) {
@@ -64,30 +61,41 @@ void BuildController::EndPointerStroke() {
     if (_ledger.strokeDepth == 0 && _ledger.validationPending) ValidateBlueprintJobs();
 }
 
+// A pass looks at every blueprint when nothing tells what changed since the last one (the first
+// pass, a load, a change list dropped) and otherwise at those a change since can affect.
 void BuildController::ValidateBlueprintJobs() {
     _ledger.validationPending = false;
     if (!_gridData) return;
-    DropStaleSupplyRecords();
+    const std::uint64_t writesAtStart = _gridData->RecordWrites().Count();
+    std::vector<int> written;
+    bool everyBlueprint = !TryListWritesSinceLastPass(written);
+    if (everyBlueprint) DropStaleSupplyRecords();
+    else DropStaleSupplyRecordsAt(written);
     RebuildCrewReach();
     // Before the blueprints: a haul cancelled here is posted again below from a reachable stack.
     if (_ledger.crewReachActive) CancelUnreachableHauls(_ledger.crewReach);
+    const std::uint64_t removalsBeforeLoop = jobManager ? jobManager->Removals().Count() : 0;
+    std::vector<int> blueprints;  // dense indices, in row order as the cells are listed
+    if (!everyBlueprint) everyBlueprint = !CollectAffectedBlueprints(written, blueprints);
+    if (everyBlueprint) {
+        _ledger.waitingForMaterials.clear();
+        ListEveryBlueprint(blueprints);
+    }
     if (jobManager) {
-        _ledger.passTasks.Rebuild(jobManager->Tasks());
+        IndexPassTasks(blueprints, everyBlueprint);
         _ledger.passTasksActive = true;
     }
-    // Row order, as the cells are listed; the trait bytes pick out the blueprint cells without
-    // reading every record.
-    const int cellCount = _gridData->Size().x * _gridData->Size().y;
-    for (int index = 0; index < cellCount; ++index) {
-        if (!(_gridData->TraitsAt(index) & Grid::CellTraits::kBlueprint)) continue;
+    _ledger.blueprintsLookedAt += blueprints.size();
+    for (int index : blueprints) {
         const CellCoord cell = _gridData->CellAtIndex(index);
         const Grid::CellData& peeked = _gridData->PeekCell(cell);
-        if (!IsRealBlueprint(peeked)) continue;
-        ValidateBlueprint(cell, peeked);
+        const std::uint8_t waiting = IsRealBlueprint(peeked) ? ValidateBlueprint(cell, peeked) : 0;
+        if (waiting) _ledger.waitingForMaterials[cell] = waiting;
+        else _ledger.waitingForMaterials.erase(cell);
     }
-    _ledger.crewReachActive = false;
     _ledger.passTasksActive = false;
     _ledger.passTasks.Clear();
+    KeepPassState(writesAtStart, removalsBeforeLoop);
 }
 
 // The grid stands still during a validation pass, so one flood fill from the crew's cells
@@ -108,41 +116,45 @@ void BuildController::DropStaleSupplyRecords() {
     });
 }
 
-void BuildController::ValidateBlueprint(CellCoord cell, const Grid::CellData& cd) {
+std::uint8_t BuildController::ValidateBlueprint(CellCoord cell, const Grid::CellData& cd) {
     const TaskType type = cd.BlueprintType;
     const int priority = cd.BlueprintPriority;
     if (!IsBlueprintReachableForHauling(cell)) {
         // Without a single work cell the blueprint is unreachable too; its build task is
         // cancelled rather than left pointing at cells nobody can stand on.
         if (jobManager && GetAdjacentWorkCells(cell).empty()) CancelBuildTask(cell, type);
-        return;
+        return 0;
     }
 
     auto supplyIt = _ledger.supply.find(cell);
     if (supplyIt != _ledger.supply.end()) {
         const BlueprintSupply supply = supplyIt->second;
-        for (ResourceType material : kMaterials) {
+        std::uint8_t waiting = 0;
+        for (std::size_t i = 0; i < kBuildMaterials.size(); ++i) {
+            const ResourceType material = kBuildMaterials[i];
             const int missing = supply.Need(material) - supply.Got(material);
-            if (missing > 0 && !HasHaulTask(cell, material)) CreateHaulTask(cell, material, missing, priority + 1);
+            if (missing > 0 && !HasHaulTask(cell, material) && !CreateHaulTask(cell, material, missing, priority + 1))
+                waiting |= static_cast<std::uint8_t>(1u << i);
         }
-        if (supply.NeedTotal() > 0 && !supply.IsComplete()) return;  // built once everything is in
+        if (supply.NeedTotal() > 0 && !supply.IsComplete()) return waiting;  // built once everything is in
     }
-    if (!jobManager) return;
+    if (!jobManager) return 0;
 
     Jobs::JobTaskPtr task = FindTaskAt(*jobManager, _ledger, cell, type);
     const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
     if (workCells.empty()) {
         CancelBuildTask(cell, type);
-        return;
+        return 0;
     }
     if (task) {
         task->WorkCells = std::make_shared<Jobs::WorkCellList>(workCells);
         if (std::find(workCells.begin(), workCells.end(), task->AssignedWorkCell) == workCells.end())
             task->AssignedWorkCell = workCells.front();
-        return;
+        return 0;
     }
     PostBuildTask(cell, type, workCells, priority);
     GetHost().log.Info(Engine::Format("Revalidated blueprint at {0}", {CellText(cell)}));
+    return 0;
 }
 
 void BuildController::CancelBuildTask(CellCoord cell, TaskType type) {

@@ -17,6 +17,13 @@ public:
         for (const Jobs::JobTaskPtr& task : tasks)
             if (task) _byCell[task->Cell].push_back(task);
     }
+    // The same for the tasks at the cells `keep` accepts only.
+    template <typename KeepCell>
+    void Rebuild(const std::vector<Jobs::JobTaskPtr>& tasks, KeepCell keep) {
+        _byCell.clear();
+        for (const Jobs::JobTaskPtr& task : tasks)
+            if (task && keep(task->Cell)) _byCell[task->Cell].push_back(task);
+    }
     void Clear() { _byCell.clear(); }
 
     // The tasks at `cell`, in board order; empty when there are none.

@@ -39,6 +39,16 @@ void CrewReachability::Rebuild(const Grid::GridData& grid, const std::vector<Eng
     }
 }
 
+bool CrewReachability::TryListChanges(const CrewReachability& before, std::vector<int>& changed) const {
+    if (_shape.Size().x != before._shape.Size().x || _shape.Size().y != before._shape.Size().y ||
+        _shape.Origin() != before._shape.Origin() || _reached.size() != before._reached.size())
+        return false;
+    changed.clear();
+    for (std::size_t i = 0; i < _reached.size(); ++i)
+        if (_reached[i] != before._reached[i]) changed.push_back(static_cast<int>(i));
+    return true;
+}
+
 bool CrewReachability::CanReach(Engine::CellCoord goal) const {
     int index = 0;
     if (_shape.TryIndex(goal, index) && _reached[index]) return true;

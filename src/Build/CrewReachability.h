@@ -18,6 +18,9 @@ public:
     bool CanReach(Engine::CellCoord goal) const;
     // False when it was rebuilt from no cells at all: then nobody is there to reach anything.
     bool HasStarts() const { return !_starts.empty(); }
+    // The dense indices of the cells whose reach differs from `before` (start cells off the
+    // grid aside); false when the two fills are of differently shaped grids.
+    bool TryListChanges(const CrewReachability& before, std::vector<int>& changed) const;
 
 private:
     // A queued cell of the fill: its dense index and its column, so the fill needs no division.

@@ -12,6 +12,7 @@ const std::uint8_t kZeroTraits = CellTraits::Of(kZeroCell);
 }  // namespace
 
 GridData::GridData(GridSize size, CellCoord originCell) : _shape(size, originCell) {
+    _recordWrites.SetLimit(std::max<std::size_t>(1024, _shape.CellCount() / 8));
     _cells.resize(_shape.CellCount());
     _present.assign(_shape.CellCount(), 0);
     _traits.assign(_shape.CellCount(), kZeroTraits);
@@ -27,6 +28,7 @@ bool GridData::HasEntry(CellCoord cell) const {
 
 void GridData::Store(int index, const CellData& data) {
     ++_version;
+    _recordWrites.Add(index);
     if (!_present[index]) {
         _present[index] = 1;
         ++_entryCount;
@@ -39,6 +41,7 @@ void GridData::Store(int index, const CellData& data) {
 void GridData::Remove(int index) {
     if (!_present[index]) return;
     ++_version;
+    _recordWrites.Add(index);
     _present[index] = 0;
     _cells[index] = kZeroCell;
     --_entryCount;
@@ -135,6 +138,7 @@ void GridData::ClearAll() {
     // Every reader of the change list starts over.
     _walkChangesDropped += _walkChanges.size() + 1;
     _walkChanges.clear();
+    _recordWrites.Restart();
 }
 
 }  // namespace Tolvaran::Grid

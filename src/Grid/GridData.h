@@ -7,6 +7,7 @@
 #include "Grid/CellCoord.h"
 #include "Grid/CellData.h"
 #include "Grid/CellTraits.h"
+#include "Engine/ChangeList.h"
 #include "Grid/GridCellRanges.h"
 #include "Grid/DenseGridShape.h"
 #include "Grid/GridSize.h"
@@ -100,6 +101,10 @@ public:
     std::uint64_t WalkChangeCount() const { return _walkChangesDropped + _walkChanges.size(); }
     bool TryWalkChangesSince(std::uint64_t count, std::span<const int>& changed) const;
 
+    // Record writes: every write of a cell's record (not of its room id alone) lists its dense
+    // index, so a reader can look again at just the cells written since it last looked.
+    const Engine::ChangeList<int>& RecordWrites() const { return _recordWrites; }
+
 private:
     bool TryIndex(CellCoord cell, int& index) const { return _shape.TryIndex(cell, index); }
     static const CellData& ZeroCell();
@@ -118,6 +123,7 @@ private:
     std::vector<int> _roomIds;  // each record's RoomId, so room rebuilds can compare without reading records
     std::vector<int> _walkChanges;
     std::uint64_t _walkChangesDropped = 0;  // changes that came before _walkChanges[0]
+    Engine::ChangeList<int> _recordWrites;
 };
 
 }  // namespace Tolvaran::Grid

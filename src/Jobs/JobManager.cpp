@@ -67,11 +67,16 @@ void JobManager::RemoveTask(const JobTaskPtr& task) {
     task->ReservedByPawnId = 0;
     task->ReservedUntilTime = 0;
     auto it = std::find(_tasks.begin(), _tasks.end(), task);
-    if (it != _tasks.end()) _tasks.erase(it);
+    if (it == _tasks.end()) return;
+    _removals.Add(task->Cell);
+    _tasks.erase(it);
 }
 
 void JobManager::CancelAndRemoveAt(std::size_t index) {
-    if (_tasks[index]) _tasks[index]->Cancelled = true;
+    if (_tasks[index]) {
+        _tasks[index]->Cancelled = true;
+        _removals.Add(_tasks[index]->Cell);
+    }
     _tasks.erase(_tasks.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -109,6 +114,7 @@ void JobManager::ClearAllTasks() {
     for (auto& t : _tasks)
         if (t) t->Cancelled = true;
     _tasks.clear();
+    _removals.Restart();
 }
 
 // --- claiming ------------------------------------------------------------------------------

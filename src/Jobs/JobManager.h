@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/ChangeList.h"
 #include "Engine/Component.h"
 #include "Jobs/JobTask.h"
 #include "Run/RunStateParticipant.h"
@@ -57,6 +58,10 @@ public:
     int CountClaimableTasks(int pawnId);
     void ClearAllTasks();
 
+    // The cell of every task taken off the board, in order; a restart when the board is
+    // cleared or replaced (see Engine::ChangeList).
+    const Engine::ChangeList<CellCoord>& Removals() const { return _removals; }
+
     // |dx| + |dy|, z ignored; saturates instead of wrapping for coordinates far apart.
     static int Manhattan(CellCoord a, CellCoord b);
 
@@ -91,6 +96,7 @@ private:
     void CancelAndRemoveAt(std::size_t index);
 
     TaskList _tasks;
+    Engine::ChangeList<CellCoord> _removals;
     std::vector<int> _activePawnIds;  // sorted: lookups on the claim path allocate nothing
     std::vector<const JobTask*> _orphanedAtLastCheck;  // reserved by a worker gone at the last check
     mutable std::uint64_t _releases = 0;

@@ -52,7 +52,7 @@ bool JobManager::ReadTasks(const Engine::Json& state, TaskList& out, std::string
 bool JobManager::RestoreState(const Engine::Json& state, std::string& reason) {
     TaskList tasks;
     if (!ReadTasks(state, tasks, reason)) return false;
-    ClearAllTasks();
+    ClearAllTasks();  // restarts the removals' readers too
     _tasks = std::move(tasks);
     _orphanedAtLastCheck.clear();
     return true;
