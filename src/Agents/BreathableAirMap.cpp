@@ -40,7 +40,8 @@ bool BreathableAirMap::RoomsStillAsBuilt() const {
 void BreathableAirMap::RefreshIfStale() {
     if (!_grid) return;
     const bool sameGrid = _built && _builtForGridInstance == _grid->InstanceId() &&
-                          _builtForGridVersion == _grid->Version();
+                          _builtForWalkChanges == _grid->WalkChangeCount() &&
+                          _builtForRoomIds == _grid->RoomIdsVersion();
     if (sameGrid && RoomsStillAsBuilt()) return;
     Rebuild();
 }
@@ -72,17 +73,20 @@ void BreathableAirMap::Rebuild() {
         reachQueue.push_back(i);
     }
 
+    const int height = _grid->Size().y;
     auto fill = [&](std::deque<int>& queue, std::vector<int>& distance, bool walkableOnly) {
         while (!queue.empty()) {
             const int index = queue.front();
             queue.pop_front();
-            const Engine::CellCoord cell = _grid->CellAtIndex(index);
-            for (Engine::CellCoord offset : Pathing::Pathfinder::Neighbours) {
-                int next = 0;
-                if (!TryIndex(cell + offset, next) || distance[next] != kNoAir) continue;
-                if (walkableOnly && !_grid->IsWalkableAt(next)) continue;
-                distance[next] = distance[index] + 1;
-                queue.push_back(next);
+            const int x = index % width, y = index / width;
+            // The path search's neighbour order: east, west, north, south.
+            const int next[4] = {x + 1 < width ? index + 1 : -1, x > 0 ? index - 1 : -1,
+                                 y + 1 < height ? index + width : -1, y > 0 ? index - width : -1};
+            for (int n : next) {
+                if (n < 0 || distance[n] != kNoAir) continue;
+                if (walkableOnly && !_grid->IsWalkableAt(n)) continue;
+                distance[n] = distance[index] + 1;
+                queue.push_back(n);
             }
         }
     };
@@ -91,7 +95,8 @@ void BreathableAirMap::Rebuild() {
     fill(reachQueue, _reach, false);
 
     _builtForGridInstance = _grid->InstanceId();
-    _builtForGridVersion = _grid->Version();
+    _builtForWalkChanges = _grid->WalkChangeCount();
+    _builtForRoomIds = _grid->RoomIdsVersion();
     _built = true;
 }
 

@@ -20,8 +20,8 @@ class IRoomOxygen;
 //  - reach: the same ignoring walls and doors, so a crew member cut off from air can wait at
 //    the cell of its own area that lies nearest to air.
 // A cell is breathable when it is walkable and its room holds at least the threshold of oxygen
-// per tile. The map is worked out again only when asked, and only when the grid changed or a
-// room crossed the threshold since the last time, so its answers depend on the ship alone
+// per tile. The map is worked out again only when asked, and only when walkability or room ids
+// changed or a room crossed the threshold since the last time, so its answers depend on the ship alone
 // (never on when it was asked, which keeps a loaded run on the same course).
 class BreathableAirMap {
 public:
@@ -59,7 +59,8 @@ private:
     std::vector<std::uint8_t> _breathable;
     // Each room met in the last rebuild with whether it was breathable then.
     std::vector<std::pair<int, bool>> _roomsAsBuilt;
-    std::uint64_t _builtForGridVersion = 0;
+    std::uint64_t _builtForWalkChanges = 0;
+    std::uint64_t _builtForRoomIds = 0;
     std::uint64_t _builtForGridInstance = 0;
     bool _built = false;
     bool _anyAir = false;

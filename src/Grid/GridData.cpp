@@ -34,7 +34,7 @@ void GridData::Store(int index, const CellData& data) {
         ++_entryCount;
     }
     _cells[index] = data;
-    _roomIds[index] = data.RoomId;
+    SetRoomIdEntry(index, data.RoomId);
     SetTraits(index, CellTraits::Of(data));
 }
 
@@ -45,8 +45,13 @@ void GridData::Remove(int index) {
     _present[index] = 0;
     _cells[index] = kZeroCell;
     --_entryCount;
-    _roomIds[index] = kZeroCell.RoomId;
+    SetRoomIdEntry(index, kZeroCell.RoomId);
     SetTraits(index, kZeroTraits);
+}
+
+void GridData::SetRoomIdEntry(int index, int roomId) {
+    if (_roomIds[index] != roomId) ++_roomIdsVersion;
+    _roomIds[index] = roomId;
 }
 
 void GridData::SetTraits(int index, std::uint8_t traits) {
@@ -104,7 +109,7 @@ void GridData::SetRoomId(CellCoord cell, int roomId) {
         return;
     }
     _cells[index].RoomId = roomId;
-    _roomIds[index] = roomId;
+    SetRoomIdEntry(index, roomId);
     ++_version;
     if (_cells[index].IsEmpty()) Remove(index);
 }
@@ -135,6 +140,7 @@ void GridData::ClearAll() {
     _traits.assign(_traits.size(), kZeroTraits);
     ++_traitsVersion;
     _roomIds.assign(_roomIds.size(), kZeroCell.RoomId);
+    ++_roomIdsVersion;
     // Every reader of the change list starts over.
     _walkChangesDropped += _walkChanges.size() + 1;
     _walkChanges.clear();

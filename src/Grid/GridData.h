@@ -85,6 +85,10 @@ public:
     // Grows only when some cell's trait byte changes, so results that depend on traits alone
     // (the hull test) are kept across writes of room ids, blueprints and the like.
     std::uint64_t TraitsVersion() const { return _traitsVersion; }
+    // Grows only when some cell's room id changes (room rebuilds that find the same rooms
+    // leave it be), so results that depend on rooms and walkability alone can key on this and
+    // WalkChangeCount().
+    std::uint64_t RoomIdsVersion() const { return _roomIdsVersion; }
 
     // Per-cell traits and walkability by dense index (row * width + column), kept up to date by
     // every write. The index must be inside the grid.
@@ -111,6 +115,7 @@ private:
     void Store(int index, const CellData& data);
     void Remove(int index);
     void SetTraits(int index, std::uint8_t traits);
+    void SetRoomIdEntry(int index, int roomId);
 
     DenseGridShape _shape;
     std::vector<CellData> _cells;
@@ -118,6 +123,7 @@ private:
     int _entryCount = 0;
     std::uint64_t _version = 0;
     std::uint64_t _traitsVersion = 0;
+    std::uint64_t _roomIdsVersion = 0;
     GridInstanceId _instance;
     std::vector<std::uint8_t> _traits;
     std::vector<int> _roomIds;  // each record's RoomId, so room rebuilds can compare without reading records
