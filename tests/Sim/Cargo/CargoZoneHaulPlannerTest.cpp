@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/ResourceWorldFixture.h"
+#include "Core/Resources/ResourceWorldFixture.h"
 #include "Jobs/JobManager.h"
 #include "Sim/Cargo/CargoZoneHaulPlanner.h"
 #include "Zones/ZoneFixture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Desktop/DesktopTestSupport.h"
+#include "Engine/Desktop/DesktopTestSupport.h"
 #include "Engine/Camera2D.h"
 #include "Engine/Component.h"
 #include "Engine/Desktop/DesktopWindow.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "Desktop/DesktopTestSupport.h"
+#include "Engine/Desktop/DesktopTestSupport.h"
 #include "Engine/Camera2D.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Scene.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Desktop/DesktopTestSupport.h"
+#include "Engine/Desktop/DesktopTestSupport.h"
 #include "Engine/Scene.h"
 #include "Scenes/Scenes.h"
 #include "UI/NewRun/CrewSelectionController.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Desktop/DesktopTestSupport.h"
+#include "Engine/Desktop/DesktopTestSupport.h"
 #include "Agents/CrewManager.h"
 #include "Engine/Camera2D.h"
 #include "Engine/Desktop/FrameImage.h"

@@ -6,7 +6,7 @@
 #include "Engine/Desktop/FrameImage.h"
 
 #include "Build/BuildController.h"
-#include "Desktop/DesktopTestSupport.h"
+#include "Engine/Desktop/DesktopTestSupport.h"
 #include "Engine/Scene.h"
 #include "Grid/GridData.h"
 #include "Scenes/GameSceneFixtures.h"

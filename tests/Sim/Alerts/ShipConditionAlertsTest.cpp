@@ -7,7 +7,7 @@
 #include "Build/BuildControllerFixture.h"
 #include "Engine/Scene.h"
 #include "Sim/Alerts/ShipConditionAlerts.h"
-#include "HazardsFixture.h"
+#include "Sim/Hazards/HazardsFixture.h"
 
 namespace Tolvaran::Sim::Alerts {
 namespace {

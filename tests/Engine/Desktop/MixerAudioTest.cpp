@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Desktop/DesktopTestSupport.h"
+#include "Engine/Desktop/DesktopTestSupport.h"
 #include "Engine/Desktop/SdlMixerAudio.h"
 #include "Engine/Log.h"
 
