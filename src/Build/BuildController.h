@@ -90,7 +90,6 @@ public:
     // --- settings ---
     Grid::GridSize gridSize{80, 80};
     Engine::CellCoord originCell{0, 0, 0};
-    BuildMode buildMode = BuildMode::Floor;
     float deconstructRefundRate = 1.0f;
     bool autoLoadBuildItems = true;
     std::string resourcesBuildPath = "Build";
@@ -136,7 +135,6 @@ public:
 
     Grid::GridData* Grid() const { return _gridData.get(); }
     Grid::UtilityGridData* UtilityGrid() const { return _utilityGridData.get(); }
-    BuildMode CurrentMode() const { return buildMode; }
     const BuildItemSO* ActiveBuildItem() const { return _activeBuildItem; }
     Rot4 PlacementRot() const { return _placementRot; }
     // Scripted placement (headless runs) turns the item directly; the player turns it with Q and E.
@@ -153,7 +151,6 @@ public:
     float GetWorkLeftForBlueprint(Engine::CellCoord cell, Jobs::TaskType taskType, bool deconstruct) const;
 
     void SetActiveBuildItem(const BuildItemSO* item) { _activeBuildItem = item; }
-    void SetMode(BuildMode mode) { buildMode = mode; }
     static Rot4 RotRight(Rot4 r);
     static Rot4 RotLeft(Rot4 r);
 
@@ -192,8 +189,7 @@ public:
     std::vector<Engine::CellCoord> GetNeighbourCellsInBounds(Engine::CellCoord target) const;
 
     // --- blueprint marks (BuildControllerBlueprints.cpp) ---
-    void MarkBlueprint(Engine::CellCoord cell, Jobs::TaskType type, int priority,
-                       const std::vector<Engine::CellCoord>* workCells, const BuildItemSO* itemOrNull);
+    void MarkBlueprint(Engine::CellCoord cell, Jobs::TaskType type, int priority, const BuildItemSO* itemOrNull);
     void MarkReservedFootprint(Engine::CellCoord root, const BuildItemSO& item, Rot4 rot);
     void ClearReservedFootprint(Engine::CellCoord root, const BuildItemSO& item, Rot4 rot);
     static bool IsReservedFootprint(const Grid::CellData& cd) { return cd.HasBlueprint && cd.BlueprintPriority < 0; }

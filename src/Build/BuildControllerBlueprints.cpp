@@ -41,8 +41,7 @@ void BuildController::PostBuildTask(CellCoord cell, TaskType type, const std::ve
                                                         priority, GetWorkLeftForBlueprint(cell, type, deconstruct)));
 }
 
-void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority,
-                                    const std::vector<CellCoord>* /*workCells*/, const BuildItemSO* itemOrNull) {
+void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority, const BuildItemSO* itemOrNull) {
     if (!IsInsideGrid(cell)) return;
     CellData cd = _gridData->GetCell(cell);
     if (cd.HasBlueprint) return;

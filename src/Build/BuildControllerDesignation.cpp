@@ -38,7 +38,7 @@ bool BuildController::IsInsideGrid(CellCoord c) const { return _gridData && _gri
 bool BuildController::TryDesignateAtMouseWithActiveItem(CellCoord cell) {
     const BuildItemSO* item = _activeBuildItem;
     if (!item || !PlacementRefusal(*this, *item, cell, _placementRot).empty()) return false;
-    MarkBlueprint(cell, item->taskType, kPlayerPriority, nullptr, item);
+    MarkBlueprint(cell, item->taskType, kPlayerPriority, item);
     return true;
 }
 

@@ -1,7 +1,6 @@
 // Keys, mouse and touch: choosing modes and rotations, painting blueprints along a stroke, and
 // the right click (or long press) that opens the context menu.
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "Build/BuildController.h"
@@ -27,19 +26,6 @@ void BuildController::HandleKeys() {
     const Engine::Input& input = GetHost().input;
     if (input.GetKeyDown(Key::C)) SetActiveBuildItem(nullptr);
     if (input.GetKeyDown(Key::Escape) && mainMenu) mainMenu->OpenMenu();
-
-    static constexpr std::array<std::pair<Key, BuildMode>, 8> kModeKeys{{
-        {Key::Digit1, BuildMode::Scaffold},
-        {Key::Digit2, BuildMode::Floor},
-        {Key::Digit3, BuildMode::Wall},
-        {Key::Digit4, BuildMode::Door},
-        {Key::Digit5, BuildMode::Hydroponics},
-        {Key::Digit6, BuildMode::Engine},
-        {Key::Digit7, BuildMode::Command},
-        {Key::Digit8, BuildMode::Erase},
-    }};
-    for (const auto& [key, mode] : kModeKeys)
-        if (input.GetKeyDown(key)) SetMode(mode);
 
     if (!_activeBuildItem) return;
     if (input.GetKeyDown(Key::Q)) _placementRot = RotRight(_placementRot);

@@ -6,18 +6,6 @@ namespace Tolvaran::Build {
 // A tool is designated like a tile and completed like an object.
 enum class BuildPlacementKind : int { Tile = 0, Object = 1, Tool = 2 };
 
-// The construction controller's current mode.
-enum class BuildMode : int {
-    Scaffold = 0,
-    Floor = 1,
-    Wall = 2,
-    Door = 3,
-    Hydroponics = 4,
-    Engine = 5,
-    Command = 6,
-    Erase = 7,
-};
-
 // Build dock tabs.
 enum class BuildCategory : int {
     Structure = 0,

@@ -25,7 +25,6 @@ public:
     CellCoord Cell;                   // blueprint, tray, fire, food stack, haul drop or sleep spot
     int Priority;                     // one point outweighs 100 cells of distance
     float WorkLeft;
-    CellCoord WorkCell;               // kept for the record; nothing reads or writes it
     int ReservedByPawnId = 0;         // 0: free
     bool IsComplete = false;
     float UnreachableUntilTime = 0;   // game time before which nobody may claim it

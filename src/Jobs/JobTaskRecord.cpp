@@ -74,7 +74,9 @@ Json TaskRecord(const JobTask& t) {
     r.emplace("cell", CellRecord(t.Cell));
     r.emplace("priority", t.Priority);
     r.emplace("workLeft", t.WorkLeft);
-    r.emplace("workCell", CellRecord(t.WorkCell));
+    // The file keeps a "workCell" key that no task uses any more: written as the origin and
+    // checked on reading, so files move both ways between versions.
+    r.emplace("workCell", CellRecord(CellCoord{}));
     r.emplace("reservedBy", t.ReservedByPawnId);
     r.emplace("complete", t.IsComplete);
     r.emplace("unreachableUntil", t.UnreachableUntilTime);
@@ -102,9 +104,10 @@ bool ReadTaskRecord(const Json& r, JobTaskPtr& out, std::string& reason) {
         return false;
     }
     auto t = std::make_shared<JobTask>(TaskType::BuildFloor, CellCoord{}, nullptr, 0, 0.0f);
+    CellCoord unusedWorkCell;
     if (!ReadKinds(r, *t, reason) || !ReadMember(r, "cell", t->Cell, reason) ||
         !ReadMember(r, "priority", t->Priority, reason) || !ReadMember(r, "workLeft", t->WorkLeft, reason) ||
-        !ReadMember(r, "workCell", t->WorkCell, reason) || !ReadMember(r, "reservedBy", t->ReservedByPawnId, reason) ||
+        !ReadMember(r, "workCell", unusedWorkCell, reason) || !ReadMember(r, "reservedBy", t->ReservedByPawnId, reason) ||
         !ReadMember(r, "complete", t->IsComplete, reason) ||
         !ReadMember(r, "unreachableUntil", t->UnreachableUntilTime, reason) ||
         !ReadMember(r, "reservedUntil", t->ReservedUntilTime, reason) || !ReadWorkCells(r, t->WorkCells, reason) ||

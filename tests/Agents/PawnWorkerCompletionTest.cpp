@@ -76,14 +76,14 @@ TEST(PawnWorkerCompletion, BuildAwardsExperienceUnlessABotchLabelIsShowing) {
     ASSERT_EQ(LabelText(w), "BOTCHED");
 
     crew.Construction = 10;
-    s.build->MarkBlueprint({3, 1, 0}, TaskType::BuildDoor, 2, nullptr, door);
+    s.build->MarkBlueprint({3, 1, 0}, TaskType::BuildDoor, 2, door);
     ASSERT_TRUE(w.CompleteTask(TaskAt(TaskType::BuildDoor, {3, 1, 0})));
     EXPECT_EQ(s.Grid().GetCell({3, 1, 0}).Object, Grid::ObjectType::Door);
     EXPECT_EQ(crew.ConstructionXP, 25);
     EXPECT_EQ(LabelText(w), "BOTCHED");
 
     s.RunSeconds(1.3f);
-    s.build->MarkBlueprint({4, 1, 0}, TaskType::BuildDoor, 2, nullptr, door);
+    s.build->MarkBlueprint({4, 1, 0}, TaskType::BuildDoor, 2, door);
     ASSERT_TRUE(w.CompleteTask(TaskAt(TaskType::BuildDoor, {4, 1, 0})));
     EXPECT_EQ(crew.ConstructionXP, 50);
     EXPECT_EQ(LabelText(w), "+25 XP");
@@ -137,7 +137,7 @@ TEST(PawnWorkerCompletion, ConstructionFireAndMissionTasks) {
     EXPECT_TRUE(w.CompleteTask(TaskAt(TaskType::Deconstruct, {5, 2, 0})));
     EXPECT_EQ(s.Grid().GetCell({5, 2, 0}).Type, Grid::CellType::Void);
 
-    s.build->MarkBlueprint({3, 2, 0}, TaskType::BuildWall, 2, nullptr, s.build->FindBuildItemById("wall"));
+    s.build->MarkBlueprint({3, 2, 0}, TaskType::BuildWall, 2, s.build->FindBuildItemById("wall"));
     gridChanges = 0;
     EXPECT_TRUE(w.CompleteTask(TaskAt(TaskType::RepairHull, {3, 2, 0})));
     EXPECT_EQ(s.Grid().GetCell({3, 2, 0}).Type, Grid::CellType::Wall);

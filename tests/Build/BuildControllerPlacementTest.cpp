@@ -179,7 +179,7 @@ TEST_F(BuildPlacement, NothingIsPlacedThroughTheInterface) {
     EXPECT_EQ(gridChanges, 0);
 }
 
-TEST_F(BuildPlacement, KeysTurnTheItemClearItAndPickModes) {
+TEST_F(BuildPlacement, KeysTurnTheItemClearItAndOpenTheMenu) {
     RecordingMainMenu menu;
     configure = [&](BuildController& b) { b.mainMenu = &menu; };
     Load();
@@ -206,15 +206,6 @@ TEST_F(BuildPlacement, KeysTurnTheItemClearItAndPickModes) {
     EXPECT_EQ(build->ActiveBuildItem(), nullptr);
     tap(Engine::Key::E);
     EXPECT_EQ(build->PlacementRot(), Rot4::R270);
-
-    const std::pair<Engine::Key, BuildMode> modes[] = {
-        {Engine::Key::Digit1, BuildMode::Scaffold}, {Engine::Key::Digit3, BuildMode::Wall},
-        {Engine::Key::Digit7, BuildMode::Command},  {Engine::Key::Digit8, BuildMode::Erase},
-        {Engine::Key::Digit2, BuildMode::Floor}};
-    for (auto [key, mode] : modes) {
-        tap(key);
-        EXPECT_EQ(build->CurrentMode(), mode);
-    }
     tap(Engine::Key::Escape);
     EXPECT_EQ(menu.opened, 1);
 }

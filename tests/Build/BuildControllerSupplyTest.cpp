@@ -87,7 +87,7 @@ TEST_F(BuildSupply, ARaisedPriorityBlueprintKeepsItsPriorityOnDelivery) {
     Load();
     FloorRect(0, 0, 10, 10);
     Stack(ResourceType::Alloys, 9, {8, 8, 0});
-    build->MarkBlueprint({2, 2, 0}, TaskType::BuildWall, 10, nullptr, Item("wall"));
+    build->MarkBlueprint({2, 2, 0}, TaskType::BuildWall, 10, Item("wall"));
     build->NotifyGridChanged({2, 2, 0});
     auto hauls = Tasks(TaskType::HaulResource);
     ASSERT_EQ(hauls.size(), 1u);

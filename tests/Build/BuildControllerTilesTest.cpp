@@ -185,7 +185,7 @@ TEST_F(BuildConduits, PipeBlueprintsJoinTheirNeighboursLikeBuiltPipes) {
     AddConduitItems();
     const BuildItemSO* pipe = build->FindBuildItemById("test_pipe");
     ASSERT_NE(pipe, nullptr);
-    auto plan = [&](CellCoord c) { build->MarkBlueprint(c, TaskType::BuildUtilityConduit, 1, nullptr, pipe); };
+    auto plan = [&](CellCoord c) { build->MarkBlueprint(c, TaskType::BuildUtilityConduit, 1, pipe); };
     auto expectGhost = [&](CellCoord c, const std::string& tile, int degrees, const char* why) {
         EXPECT_EQ(Picture(blueprints, c), "ghost/" + tile) << why;
         EXPECT_EQ(Rotation(blueprints, c), degrees) << why;

@@ -9,7 +9,6 @@ TEST(JobTask, ConstructionDefaults) {
     EXPECT_EQ(withCells.WorkCells, cells);  // the poster's list itself, not a copy
     EXPECT_EQ(withCells.MissionPlanId, -1);
     EXPECT_EQ(withCells.OwnerPawnId, -1);
-    EXPECT_EQ(withCells.WorkCell, CellCoord(0, 0, 0));
     EXPECT_EQ(withCells.ReservedByPawnId, 0);
     EXPECT_FALSE(withCells.IsComplete || withCells.IsPersonal || withCells.Cancelled);
 

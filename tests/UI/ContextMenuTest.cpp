@@ -39,7 +39,7 @@ struct MenuScene : ScreenScene {
         return {menu->cancelBlueprintButton->visible, menu->priorityRow.Visible(), menu->toggleDoorSealButton->visible,
                 menu->deconstructButton->visible};
     }
-    void Blueprint(CellCoord cell, int priority = 2) { build->MarkBlueprint(cell, Jobs::TaskType::BuildWall, priority, nullptr, nullptr); }
+    void Blueprint(CellCoord cell, int priority = 2) { build->MarkBlueprint(cell, Jobs::TaskType::BuildWall, priority, nullptr); }
 };
 
 }  // namespace

@@ -80,7 +80,7 @@ void HullBreachEvent::OrderRebuild(CellCoord cell, const Build::BuildItemSO* wal
         // Walls join their neighbours whatever the turn; the player's current turn stays.
         const Build::Rot4 playerRot = build->PlacementRot();
         build->SetPlacementRot(Build::Rot4::R0);
-        build->MarkBlueprint(cell, TaskType::BuildWall, kRebuildPriority, nullptr, wall);
+        build->MarkBlueprint(cell, TaskType::BuildWall, kRebuildPriority, wall);
         build->SetPlacementRot(playerRot);
     } else {
         build->CreateBlueprintForTask(cell, TaskType::BuildWall, kRebuildPriority, "");
