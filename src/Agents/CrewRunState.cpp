@@ -9,6 +9,7 @@
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnWorker.h"
 #include "Agents/WorkerFlightRecord.h"
+#include "Engine/CellText.h"
 #include "Engine/JsonRead.h"
 #include "Jobs/JobManager.h"
 #include "Engine/GridLayout.h"
@@ -20,7 +21,7 @@ namespace Tolvaran::Agents {
 
 namespace {
 
-std::string CellText(Engine::CellCoord c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+using Engine::CellText;
 
 // More crew than any roster holds: a longer list is a damaged record.
 constexpr std::size_t kMaxCrew = 1000;

@@ -8,6 +8,7 @@
 #include "Build/BuildController.h"
 #include "Core/Resources/ResourceStack.h"
 #include "Core/Resources/ResourceWorld.h"
+#include "Engine/CellText.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/SceneObject.h"
@@ -18,7 +19,7 @@ namespace Tolvaran::Agents {
 
 namespace WorkerText {
 
-std::string Cell(Engine::CellCoord c) { return Engine::Format("({0}, {1}, {2})", {c.x, c.y, c.z}); }
+std::string Cell(Engine::CellCoord c) { return Engine::CellTextWithPlane(c); }
 
 }  // namespace WorkerText
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "Build/BuildRotation.h"
-#include "Build/CellText.h"
+#include "Engine/CellText.h"
 #include "Build/TileDrawing.h"
 #include "Core/Resources/ResourceStack.h"
 #include "Core/Resources/ResourceWorld.h"
@@ -91,7 +91,7 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
     }
     if (!item) {
         GetHost().log.Error(Engine::Format("No build item for {0}. Id='{1}' Type={2}",
-                                           {CellText(cell), cd.BlueprintItemId, Jobs::TaskTypeName(cd.BlueprintType)}));
+                                           {Engine::CellTextWithPlane(cell), cd.BlueprintItemId, Jobs::TaskTypeName(cd.BlueprintType)}));
         return false;
     }
     const int rotStep = RotationStepFromDegrees(cd.BlueprintRot);
@@ -146,7 +146,7 @@ bool BuildController::WriteObject(CellCoord cell, const BuildItemSO& item, Objec
 }
 
 void BuildController::PlaceBed(CellCoord anchor, const BuildItemSO& item, int rotStep) {
-    GetHost().log.Info(Engine::Format("THIS IS A BED! cell: {0}", {CellText(anchor)}));
+    GetHost().log.Info(Engine::Format("THIS IS A BED! cell: {0}", {Engine::CellTextWithPlane(anchor)}));
     for (CellCoord c : GetFootprintCells(anchor, item, static_cast<Rot4>(rotStep))) {
         if (!WriteObject(c, item, ObjectType::Bed)) continue;
         CellData cd = _gridData->GetCell(c);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Build/BuildController.h"
-#include "Build/CellText.h"
+#include "Engine/CellText.h"
 #include "Core/Resources/ResourceStack.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Format.h"
@@ -78,7 +78,7 @@ int BuildController::CancelUnreachableHauls(const CrewReachability& reach) {
         jobManager->RemoveTask(task);
         GetHost().log.Info(Engine::Format("Haul of {0} {1} to {2} cancelled: no crew member can reach it.",
                                           {task->HaulRemaining, Core::ResourceTypeName(task->HaulType),
-                                           CellText(task->Cell)}));
+                                           Engine::CellTextWithPlane(task->Cell)}));
     }
     return static_cast<int>(unreachable.size());
 }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "Build/BuildController.h"
-#include "Build/CellText.h"
+#include "Engine/CellText.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Jobs/JobManager.h"
@@ -153,7 +153,7 @@ std::uint8_t BuildController::ValidateBlueprint(CellCoord cell, const Grid::Cell
         return 0;
     }
     PostBuildTask(cell, type, workCells, priority);
-    GetHost().log.Info(Engine::Format("Revalidated blueprint at {0}", {CellText(cell)}));
+    GetHost().log.Info(Engine::Format("Revalidated blueprint at {0}", {Engine::CellTextWithPlane(cell)}));
     return 0;
 }
 

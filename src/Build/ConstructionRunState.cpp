@@ -6,6 +6,7 @@
 #include "Build/BuildController.h"
 #include "Build/CrewReachability.h"
 #include "Core/ResourceType.h"
+#include "Engine/CellText.h"
 #include "Engine/JsonRead.h"
 #include "Grid/CellDataJson.h"
 #include "Grid/CellType.h"
@@ -20,7 +21,7 @@ using Engine::Json;
 
 namespace {
 
-std::string CellText(Engine::CellCoord c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+using Engine::CellText;
 
 Json CellCounts(const Grid::GridData& grid, int& blueprints) {
     std::map<std::string, int> cells;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Engine/CellText.h"
 #include "Engine/JsonRead.h"
 #include "Jobs/JobTaskRecord.h"
 #include "Run/StateHasher.h"
@@ -14,7 +15,7 @@ namespace {
 // More tasks than any ship posts: a longer list is a damaged record.
 constexpr std::size_t kMaxSavedTasks = 200000;
 
-std::string CellText(CellCoord c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+using Engine::CellText;
 
 }  // namespace
 

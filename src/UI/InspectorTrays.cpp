@@ -1,5 +1,5 @@
 #include "Build/BuildController.h"
-#include "Build/CellText.h"
+#include "Engine/CellText.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/SceneObject.h"
@@ -52,7 +52,7 @@ void InspectorPanel::OnSetHydroCropClicked() {
     GetHost().log.Info(Format("Inspector build: {0} jobs:{1} cell:{2}",
                               {build ? Format("{0}", {build->Object().Id()}) : std::string(),
                                jobs ? Format("{0}", {jobs->Object().Id()}) : std::string(),
-                               Build::CellText(_selectedCell)}));
+                               Engine::CellTextWithPlane(_selectedCell)}));
     if (!SelectedCellIs(Grid::ObjectType::Hydroponics) || !cropDb || !hydroCropDropdown) return;
     // The options list the named crops in catalogue order after "(None)".
     const LS::CropDefSO* chosen = nullptr;
@@ -68,7 +68,7 @@ void InspectorPanel::OnSetHydroCropClicked() {
     if (chosen) {
         Grid::CellData cd = build->Grid()->GetCell(_selectedCell);
         GetHost().log.Info(Format("UI SET verify cell:{0} cropId:'{1}' planted:{2}",
-                                  {Build::CellText(_selectedCell), cd.HydroCropId, cd.HydroPlanted}));
+                                  {Engine::CellTextWithPlane(_selectedCell), cd.HydroCropId, cd.HydroPlanted}));
     }
     RefreshHydroUI(build->Grid()->GetCell(_selectedCell), true);
 }

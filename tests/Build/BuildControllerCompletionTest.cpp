@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Build/BuildControllerFixture.h"
-#include "Build/CellText.h"
+#include "Engine/CellText.h"
 
 namespace Tolvaran::Build::Testing {
 namespace {
@@ -68,7 +68,7 @@ TEST_F(BuildCompletion, StacksUnderANewWallOrBlockingObjectMoveWhereTheCrewCanRe
     EXPECT_EQ(world->GetTotal(ResourceType::Alloys), 30);
     EXPECT_EQ(world->GetTotal(ResourceType::Fuel), 8);
     for (Core::Resources::ResourceStack* stack : world->AllStacks())
-        EXPECT_TRUE(G().PeekCell(stack->Cell()).IsWalkable()) << CellText(stack->Cell());
+        EXPECT_TRUE(G().PeekCell(stack->Cell()).IsWalkable()) << Engine::CellTextWithPlane(stack->Cell());
     for (const Jobs::JobTaskPtr& haul : Tasks(TaskType::HaulResource))
         EXPECT_NE(haul->PickupCell, (CellCoord{2, 2, 0})) << "a haul from under the wall is withdrawn";
 
@@ -77,7 +77,7 @@ TEST_F(BuildCompletion, StacksUnderANewWallOrBlockingObjectMoveWhereTheCrewCanRe
     EXPECT_TRUE(world->TrySpawnNear(world->GetDef(ResourceType::Fuel), 5, {4, 4, 0}, 3, accepted));
     ASSERT_EQ(accepted, 5);
     for (Core::Resources::ResourceStack* stack : world->AllStacks())
-        EXPECT_TRUE(G().PeekCell(stack->Cell()).IsWalkable()) << CellText(stack->Cell());
+        EXPECT_TRUE(G().PeekCell(stack->Cell()).IsWalkable()) << Engine::CellTextWithPlane(stack->Cell());
 }
 
 // A built wall keeps the id of its item: it is drawn with its own look beside other walls,
@@ -131,7 +131,7 @@ TEST_F(BuildCompletion, TheFootprintOfABlockingBlueprintIsKnown) {
         {{1, 1, 0}, {1, 1, 0}, false},                                  // no blueprint there
     };
     for (const auto& c : cases)
-        EXPECT_EQ(build->IsOnBlockingFootprint(c.blueprint, c.cell), c.onFootprint) << CellText(c.blueprint) << " " << CellText(c.cell);
+        EXPECT_EQ(build->IsOnBlockingFootprint(c.blueprint, c.cell), c.onFootprint) << Engine::CellTextWithPlane(c.blueprint) << " " << Engine::CellTextWithPlane(c.cell);
 }
 
 TEST_F(BuildCompletion, MultiCellObjectCoversItsFootprintWithOneTile) {

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "Core/Resources/ResourceStack.h"
+#include "Engine/CellText.h"
 #include "Engine/JsonRead.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneObject.h"
@@ -15,7 +16,7 @@ namespace Tolvaran::Core::Resources {
 
 namespace {
 
-std::string CellText(Engine::CellCoord c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+using Engine::CellText;
 
 bool ReadSavedStack(const Engine::Json& record, SavedResourceStack& out, std::string& reason) {
     int type = 0;

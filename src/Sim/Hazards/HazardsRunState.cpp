@@ -4,6 +4,7 @@
 
 #include "Build/BuildController.h"
 #include "Core/ResourceType.h"
+#include "Engine/CellText.h"
 #include "Engine/Format.h"
 #include "Engine/JsonRead.h"
 #include "Grid/GridData.h"
@@ -21,7 +22,7 @@ using Engine::ReadMember;
 
 namespace {
 
-std::string CellText(CellCoord c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+using Engine::CellText;
 
 const Json* Member(const Json& object, const char* name, std::string& reason) {
     if (object.is_object() && object.contains(name)) return &object[name];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/CellText.h"
 #include "Engine/Format.h"
 
 namespace Tolvaran::Sim::Utilities {
@@ -73,7 +74,7 @@ const Json& Section(const Json& state, const char* name) {
     return state.is_object() && state.contains(name) && state.at(name).is_object() ? state.at(name) : kEmpty;
 }
 
-std::string CellText(CellCoord c) { return Engine::Format("({0}, {1})", {c.x, c.y}); }
+using Engine::CellText;
 
 bool Bad(float v) { return std::isnan(v) || v < 0.0f; }
 
