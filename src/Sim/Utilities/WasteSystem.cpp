@@ -22,11 +22,6 @@ bool IsPurifier(const BuildItemSO& item) {
            (item.throughput > 0 || item.wasteUsePerDay > 0.0f || item.waterGenPerDay > 0.0f);
 }
 
-float EntryOr(const WasteSystem::CellMap& map, CellCoord cell, float fallback) {
-    auto it = map.find(cell);
-    return it == map.end() ? fallback : it->second;
-}
-
 // The clean water a purifier makes from `processed` of the `desired` waste.
 float WaterFromWaste(const BuildItemSO& item, float processed, float desired, float efficiency) {
     if (item.wasteUsePerDay > 0.0f && item.waterGenPerDay > 0.0f)
@@ -39,6 +34,8 @@ float WaterFromWaste(const BuildItemSO& item, float processed, float desired, fl
 }
 
 }  // namespace
+
+WasteSystem::WasteSystem() : _tanks(IsWasteTank) {}
 
 void WasteSystem::Connect(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* catalogue,
                           PowerSystem* power, WaterSystem* water) {
@@ -91,40 +88,14 @@ void WasteSystem::RunPurifier(const NetworkDevice& device) {
 }
 
 void WasteSystem::EnsureTankEntriesAndClamp() {
-    for (int n = 0; n < _networks.Count(); ++n) {
-        for (const NetworkDevice& device : _networks.Devices(n)) {
-            if (!IsWasteTank(*device.item)) continue;
-            // A new waste tank starts empty.
-            float& waste = _tankWaste[device.cell];
-            waste = std::clamp(waste, 0.0f, static_cast<float>(device.item->capacity));
-        }
-    }
-}
-
-float WasteSystem::NetworkWaste(int network) const {
-    float total = 0.0f;
-    for (const NetworkDevice& device : _networks.Devices(network))
-        if (IsWasteTank(*device.item)) total += std::max(0.0f, EntryOr(_tankWaste, device.cell, 0.0f));
-    return total;
+    // A new waste tank starts empty.
+    _tanks.EnsureEntries(_networks, NetworkTanks::NewTank::Empty);
 }
 
 float WasteSystem::AddWasteNear(CellCoord cell, float amount, int radius) {
     if (amount <= 0.0f) return 0.0f;
     const int network = _networks.FindNear(cell, ResolveRadius(radius));
-    if (network < 0) return 0.0f;
-    float left = amount;
-    for (const NetworkDevice& device : _networks.Devices(network)) {
-        if (left <= 0.0f) break;
-        if (!IsWasteTank(*device.item)) continue;
-        float& waste = _tankWaste[device.cell];
-        const float room = std::max(0.0f, static_cast<float>(device.item->capacity) - waste);
-        const float put = std::min(room, left);
-        if (put > 0.0f) {
-            waste += put;
-            left -= put;
-        }
-    }
-    return amount - left;
+    return network < 0 ? 0.0f : _tanks.Fill(_networks.Devices(network), amount);
 }
 
 bool WasteSystem::TryConsumeWasteNear(CellCoord cell, float amount, int radius, float& actuallyConsumed) {
@@ -137,17 +108,7 @@ bool WasteSystem::TryConsumeWasteNear(CellCoord cell, float amount, int radius, 
     if (network < 0) return false;
     const float held = NetworkWaste(network);
     if (held <= kEmptyWaste) return false;
-    float missing = std::min(amount, held);
-    for (const NetworkDevice& device : _networks.Devices(network)) {
-        if (missing <= 0.0f) break;
-        if (!IsWasteTank(*device.item)) continue;
-        auto it = _tankWaste.find(device.cell);
-        if (it == _tankWaste.end() || it->second <= 0.0f) continue;
-        const float take = std::min(it->second, missing);
-        it->second -= take;
-        missing -= take;
-        actuallyConsumed += take;
-    }
+    actuallyConsumed = _tanks.Drain(_networks.Devices(network), std::min(amount, held)).taken;
     return actuallyConsumed > kEpsilon;
 }
 
@@ -178,11 +139,7 @@ bool WasteSystem::TryGetWasteStatsNear(CellCoord cell, int radius, WasteStats& s
     stats = WasteStats{};
     const int network = _networks.FindNear(cell, ResolveRadius(radius));
     if (network < 0) return false;
-    for (const NetworkDevice& device : _networks.Devices(network)) {
-        if (!IsWasteTank(*device.item)) continue;
-        stats.storedCapacity += static_cast<float>(device.item->capacity);
-        stats.stored += EntryOr(_tankWaste, device.cell, 0.0f);
-    }
+    _tanks.Figures(_networks.Devices(network), stats.stored, stats.storedCapacity);
     return true;
 }
 
@@ -209,8 +166,7 @@ bool WasteSystem::TryGetPurifierDebugNear(CellCoord cell, int radius, PurifierDe
 
 GlobalWasteSummary WasteSystem::GetGlobalSummary() const {
     GlobalWasteSummary summary;
-    for (const auto& [cell, waste] : _tankWaste)
-        if (waste > 0.0f) summary.stored += waste;
+    summary.stored = _tanks.TotalStored();
     for (int n = 0; n < _networks.Count(); ++n)
         for (const NetworkDevice& device : _networks.Devices(n))
             if (IsWasteTank(*device.item)) summary.storedCapacity += static_cast<float>(device.item->capacity);
@@ -223,12 +179,12 @@ GlobalWasteSummary WasteSystem::GetGlobalSummary() const {
 
 void WasteSystem::CaptureSaveState(WasteSaveState& data) const {
     data.wasteTank.clear();
-    for (const auto& [cell, waste] : _tankWaste) data.wasteTank.push_back({cell, waste});
+    for (const auto& [cell, waste] : _tanks.Levels()) data.wasteTank.push_back({cell, waste});
 }
 
 void WasteSystem::ApplySaveState(const WasteSaveState& data) {
-    _tankWaste.clear();
-    for (const SavedScalarCell& entry : data.wasteTank) _tankWaste[entry.cell] = entry.value;
+    _tanks.Clear();
+    for (const SavedScalarCell& entry : data.wasteTank) _tanks.Set(entry.cell, entry.value);
     _networks.Rebuild(_layer, _catalogue);
     EnsureTankEntriesAndClamp();
     _purifierLastDay.clear();

@@ -7,6 +7,7 @@
 #include "Grid/CellCoord.h"
 #include "Grid/UtilityGridData.h"
 #include "Sim/DailySystems.h"
+#include "Sim/Utilities/NetworkTanks.h"
 #include "Sim/Utilities/SavedCells.h"
 #include "Sim/Utilities/UtilityNetworks.h"
 
@@ -53,6 +54,8 @@ public:
     int supplyRadius = 1;                // every near search of this system, and a negative radius
     float purificationEfficiency = 0.9f; // water per waste for purifiers that name no rates
 
+    WasteSystem();
+
     // Power and water may be null: purifiers then pay no power or store no water.
     void Connect(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* catalogue,
                  PowerSystem* power, WaterSystem* water);
@@ -78,15 +81,15 @@ public:
     void ApplySaveState(const WasteSaveState& data);
 
     const UtilityNetworks& Networks() const { return _networks; }
-    using CellMap = std::map<Grid::CellCoord, float, CellOrder>;
-    const CellMap& TankWaste() const { return _tankWaste; }
+    using CellMap = NetworkTanks::CellMap;
+    const CellMap& TankWaste() const { return _tanks.Levels(); }
     const std::map<Grid::CellCoord, PurifierDebugStats, CellOrder>& PurifierLastDay() const {
         return _purifierLastDay;
     }
 
 private:
     int ResolveRadius(int radius) const { return radius < 0 ? supplyRadius : radius; }
-    float NetworkWaste(int network) const;
+    float NetworkWaste(int network) const { return _tanks.Held(_networks.Devices(network)); }
     void RunPurifier(const NetworkDevice& device);
 
     const Grid::UtilityGridData* _layer = nullptr;
@@ -95,7 +98,7 @@ private:
     WaterSystem* _water = nullptr;
 
     UtilityNetworks _networks{UtilityNetworkUtil::NetKind::WaterWaste};
-    CellMap _tankWaste;
+    NetworkTanks _tanks;
     std::map<Grid::CellCoord, PurifierDebugStats, CellOrder> _purifierLastDay;
 };
 

@@ -16,12 +16,9 @@ constexpr float kEpsilon = 0.0001f;
 bool IsTank(const BuildItemSO& item) { return item.capacity > 0 && item.waterPorts != 0; }
 bool IsPump(const BuildItemSO& item) { return item.throughput > 0 && item.waterPorts != 0; }
 
-float EntryOr(const WaterSystem::CellMap& map, CellCoord cell, float fallback) {
-    auto it = map.find(cell);
-    return it == map.end() ? fallback : it->second;
-}
-
 }  // namespace
+
+WaterSystem::WaterSystem() : _tanks(IsTank) {}
 
 void WaterSystem::Connect(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* catalogue) {
     _layer = layer;
@@ -31,29 +28,17 @@ void WaterSystem::Connect(const Grid::UtilityGridData* layer, const Build::IBuil
 void WaterSystem::TickDay() {
     if (!_layer) return;
     _networks.Refresh(_layer, _catalogue);
+    // A tank the settlement has not seen before starts full.
+    _tanks.EnsureEntries(_networks, NetworkTanks::NewTank::Full);
     _budgets.assign(_networks.Count(), NetworkBudget{});
     for (int n = 0; n < _networks.Count(); ++n) {
         NetworkBudget& budget = _budgets[n];
         for (const NetworkDevice& device : _networks.Devices(n)) {
-            const BuildItemSO& item = *device.item;
-            if (IsTank(item)) {
-                // A tank the settlement has not seen before starts full.
-                auto [it, created] = _tankWater.try_emplace(device.cell, static_cast<float>(item.capacity));
-                it->second = std::clamp(it->second, 0.0f, static_cast<float>(item.capacity));
-            }
-            if (IsPump(item)) {
-                budget.hasPump = true;
-                budget.deliveredBudget += static_cast<float>(item.throughput);
-            }
+            if (!IsPump(*device.item)) continue;
+            budget.hasPump = true;
+            budget.deliveredBudget += static_cast<float>(device.item->throughput);
         }
     }
-}
-
-float WaterSystem::NetworkWater(int network) const {
-    float total = 0.0f;
-    for (const NetworkDevice& device : _networks.Devices(network))
-        if (IsTank(*device.item)) total += std::max(0.0f, EntryOr(_tankWater, device.cell, 0.0f));
-    return total;
 }
 
 bool WaterSystem::TryConsumeWaterNear(CellCoord cell, float amount, int radius) {
@@ -64,17 +49,7 @@ bool WaterSystem::TryConsumeWaterNear(CellCoord cell, float amount, int radius) 
     if (!budget.hasPump || NetworkWater(network) < amount) return false;
     if (budget.deliveredSoFar + amount > budget.deliveredBudget) return false;
 
-    float missing = amount;
-    for (const NetworkDevice& device : _networks.Devices(network)) {
-        if (missing <= 0.0f) break;
-        if (!IsTank(*device.item)) continue;
-        auto it = _tankWater.find(device.cell);
-        if (it == _tankWater.end() || it->second <= 0.0f) continue;
-        const float take = std::min(it->second, missing);
-        it->second -= take;
-        missing -= take;
-    }
-    if (missing > kEpsilon) return false;
+    if (_tanks.Drain(_networks.Devices(network), amount).left > kEpsilon) return false;
     budget.deliveredSoFar += amount;
     return true;
 }
@@ -82,20 +57,7 @@ bool WaterSystem::TryConsumeWaterNear(CellCoord cell, float amount, int radius) 
 float WaterSystem::AddWaterNear(CellCoord cell, float amount, int radius) {
     if (amount <= 0.0f) return 0.0f;
     const int network = _networks.FindNear(cell, ResolveRadius(radius));
-    if (network < 0) return 0.0f;
-    float left = amount;
-    for (const NetworkDevice& device : _networks.Devices(network)) {
-        if (left <= 0.0f) break;
-        if (device.item->capacity < 1) continue;
-        float& water = _tankWater[device.cell];
-        const float room = std::max(0.0f, static_cast<float>(device.item->capacity) - water);
-        const float put = std::min(room, left);
-        if (put > 0.0f) {
-            water += put;
-            left -= put;
-        }
-    }
-    return amount - left;
+    return network < 0 ? 0.0f : _tanks.Fill(_networks.Devices(network), amount);
 }
 
 bool WaterSystem::HasWaterNear(CellCoord cell, int radius) const {
@@ -116,18 +78,13 @@ bool WaterSystem::TryGetWaterStatsNear(CellCoord cell, int radius, WaterStats& s
     stats.hasPump = budget.hasPump;
     stats.deliveredBudget = budget.deliveredBudget;
     stats.deliveredSoFar = budget.deliveredSoFar;
-    for (const NetworkDevice& device : _networks.Devices(network)) {
-        if (device.item->capacity < 1) continue;
-        stats.storedCapacity += static_cast<float>(device.item->capacity);
-        stats.stored += EntryOr(_tankWater, device.cell, 0.0f);
-    }
+    _tanks.Figures(_networks.Devices(network), stats.stored, stats.storedCapacity);
     return true;
 }
 
 GlobalWaterSummary WaterSystem::GetGlobalSummary() const {
     GlobalWaterSummary summary;
-    for (const auto& [cell, water] : _tankWater)
-        if (water > 0.0f) summary.stored += water;
+    summary.stored = _tanks.TotalStored();
     for (const NetworkBudget& budget : _budgets) {
         summary.deliveredBudget += budget.deliveredBudget;
         summary.deliveredSoFar += budget.deliveredSoFar;
@@ -144,7 +101,7 @@ GlobalWaterSummary WaterSystem::GetGlobalSummary() const {
 
 void WaterSystem::CaptureSaveState(WaterSaveState& data) const {
     data.waterTank.clear();
-    for (const auto& [cell, water] : _tankWater) data.waterTank.push_back({cell, water});
+    for (const auto& [cell, water] : _tanks.Levels()) data.waterTank.push_back({cell, water});
     data.waterDeliveredBudget.clear();
     data.waterDeliveredSoFar.clear();
     data.waterHasPump.clear();
@@ -157,8 +114,8 @@ void WaterSystem::CaptureSaveState(WaterSaveState& data) const {
 }
 
 void WaterSystem::ApplySaveState(const WaterSaveState& data) {
-    _tankWater.clear();
-    for (const SavedScalarCell& entry : data.waterTank) _tankWater[entry.cell] = entry.value;
+    _tanks.Clear();
+    for (const SavedScalarCell& entry : data.waterTank) _tanks.Set(entry.cell, entry.value);
     _networks.Rebuild(_layer, _catalogue);
     // Budgets are kept per network key; a key that no longer starts a network is dropped.
     _budgets.assign(_networks.Count(), NetworkBudget{});

@@ -7,6 +7,7 @@
 #include "Grid/CellCoord.h"
 #include "Grid/UtilityGridData.h"
 #include "Sim/DailySystems.h"
+#include "Sim/Utilities/NetworkTanks.h"
 #include "Sim/Utilities/SavedCells.h"
 #include "Sim/Utilities/UtilityNetworks.h"
 
@@ -44,6 +45,8 @@ class WaterSystem : public Engine::Component, public IDailyTick {
 public:
     int supplyRadius = 1;  // used when a caller passes a negative radius
 
+    WaterSystem();
+
     void Connect(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* catalogue);
 
     void TickDay() override;
@@ -63,8 +66,8 @@ public:
     void ApplySaveState(const WaterSaveState& data);
 
     const UtilityNetworks& Networks() const { return _networks; }
-    using CellMap = std::map<Grid::CellCoord, float, CellOrder>;
-    const CellMap& TankWater() const { return _tankWater; }
+    using CellMap = NetworkTanks::CellMap;
+    const CellMap& TankWater() const { return _tanks.Levels(); }
 
 private:
     struct NetworkBudget {
@@ -74,14 +77,14 @@ private:
     };
 
     int ResolveRadius(int radius) const { return radius < 0 ? supplyRadius : radius; }
-    float NetworkWater(int network) const;
+    float NetworkWater(int network) const { return _tanks.Held(_networks.Devices(network)); }
 
     const Grid::UtilityGridData* _layer = nullptr;
     const Build::IBuildItemLookup* _catalogue = nullptr;
 
     UtilityNetworks _networks{UtilityNetworkUtil::NetKind::WaterSupply};
     std::vector<NetworkBudget> _budgets;  // by network index
-    CellMap _tankWater;
+    NetworkTanks _tanks;
 };
 
 }  // namespace Tolvaran::Sim::Utilities
