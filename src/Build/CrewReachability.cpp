@@ -9,6 +9,10 @@ namespace Tolvaran::Build {
 // The fill runs on dense indices and the grid's walkability bytes. Only the first step from a
 // start goes by coordinates, since a start may lie off the grid beside it.
 void CrewReachability::Rebuild(const Grid::GridData& grid, const std::vector<Engine::CellCoord>& starts) {
+    if (IsFillOf(grid, starts)) return;
+    _filled = true;
+    _gridInstance = grid.InstanceId();
+    _walkChangeCount = grid.WalkChangeCount();
     _shape = Grid::DenseGridShape(grid.Size(), grid.OriginCell());
     const int width = _shape.Size().x;
     const int count = static_cast<int>(_shape.CellCount());
@@ -44,9 +48,22 @@ bool CrewReachability::TryListChanges(const CrewReachability& before, std::vecto
         _shape.Origin() != before._shape.Origin() || _reached.size() != before._reached.size())
         return false;
     changed.clear();
+    if (IsSameFillAs(before)) return true;  // made from the same walkability and starts
     for (std::size_t i = 0; i < _reached.size(); ++i)
         if (_reached[i] != before._reached[i]) changed.push_back(static_cast<int>(i));
     return true;
+}
+
+// The fill reads only the grid's shape, its walkability bytes and the starts; every change of
+// walkability is counted by the grid.
+bool CrewReachability::IsFillOf(const Grid::GridData& grid, const std::vector<Engine::CellCoord>& starts) const {
+    return _filled && _gridInstance == grid.InstanceId() && _walkChangeCount == grid.WalkChangeCount() &&
+           _shape.Size() == grid.Size() && _shape.Origin() == grid.OriginCell() && _starts == starts;
+}
+
+bool CrewReachability::IsSameFillAs(const CrewReachability& other) const {
+    return _filled && other._filled && _gridInstance == other._gridInstance &&
+           _walkChangeCount == other._walkChangeCount && _starts == other._starts;
 }
 
 bool CrewReachability::CanReach(Engine::CellCoord goal) const {

@@ -14,6 +14,8 @@ namespace Tolvaran::Build {
 // and every walkable cell of the grid joined to a start by walkable cells (four neighbours).
 class CrewReachability {
 public:
+    // Fills again unless the grid's walkability and the starts are those of the last fill: a
+    // pass after each of many placements in one frame then costs nothing here.
     void Rebuild(const Grid::GridData& grid, const std::vector<Engine::CellCoord>& starts);
     bool CanReach(Engine::CellCoord goal) const;
     // False when it was rebuilt from no cells at all: then nobody is there to reach anything.
@@ -29,7 +31,14 @@ private:
         int column;
     };
 
+    bool IsFillOf(const Grid::GridData& grid, const std::vector<Engine::CellCoord>& starts) const;
+    bool IsSameFillAs(const CrewReachability& other) const;
+
     Grid::DenseGridShape _shape{{0, 0}, {0, 0, 0}};
+    // What the last fill was made from: the grid and how many walkability changes it had seen.
+    bool _filled = false;
+    std::uint64_t _gridInstance = 0;
+    std::uint64_t _walkChangeCount = 0;
     std::vector<std::uint8_t> _reached;      // by dense index
     std::vector<Engine::CellCoord> _starts;  // kept apart: a start off the grid is reached too
     std::vector<Queued> _queue;

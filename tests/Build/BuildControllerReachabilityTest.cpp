@@ -61,5 +61,46 @@ TEST(BuildCrewReachability, MatchesAPathSearchFromEveryStart) {
     }
 }
 
+void ExpectSameAnswers(const CrewReachability& kept, const CrewReachability& fresh, const Grid::GridData& grid,
+                       int step) {
+    for (CellCoord goal : grid.AllCellsInBounds())
+        ASSERT_EQ(kept.CanReach(goal), fresh.CanReach(goal)) << "step " << step << " goal " << goal.x << "," << goal.y;
+}
+
+// A fill kept from one rebuild to the next answers as a fresh one does, and lists its changes
+// since the last one, whatever changed in between: walls and floors, doors, blueprint marks that
+// leave walkability alone, the starts, or another grid of the same shape.
+TEST(BuildCrewReachability, AKeptFillFollowsEveryChange) {
+    Grid::GridData grid = RandomShip(5);
+    Engine::Random random(55);
+    std::vector<CellCoord> starts{{0, 5, 0}, {10, 10, 0}};
+    CrewReachability kept;
+    for (int step = 0; step < 60; ++step) {
+        const CellCoord cell{random.Range(-3, 21), random.Range(2, 20), 0};
+        CellData cd = grid.GetCell(cell);
+        switch (step % 5) {
+            case 0: cd.Type = cd.Type == CellType::Wall ? CellType::Floor : CellType::Wall; break;
+            case 1: cd.HasBlueprint = !cd.HasBlueprint; break;
+            case 2: cd.Object = Grid::ObjectType::Door, cd.DoorSealed = !cd.DoorSealed; break;
+            case 3: starts[1] = cell; break;
+            case 4: grid = RandomShip(static_cast<std::uint64_t>(step)); break;
+        }
+        if (step % 5 < 3) grid.OverwriteCellData(cell, cd);
+        const CrewReachability previous = kept;
+        kept.Rebuild(grid, starts);
+        kept.Rebuild(grid, starts);  // nothing changed: the fill is kept
+        CrewReachability fresh;
+        fresh.Rebuild(grid, starts);
+        ExpectSameAnswers(kept, fresh, grid, step);
+        if (step == 0) continue;
+        std::vector<int> changed, expected;
+        ASSERT_TRUE(kept.TryListChanges(previous, changed));
+        for (int index = 0; index < grid.Size().x * grid.Size().y; ++index)
+            if (kept.CanReach(grid.CellAtIndex(index)) != previous.CanReach(grid.CellAtIndex(index)))
+                expected.push_back(index);
+        EXPECT_EQ(changed, expected) << "step " << step;
+    }
+}
+
 }  // namespace
 }  // namespace Tolvaran::Build
