@@ -109,11 +109,15 @@ TEST(SaveContinuation, ARunSavedAndLoadedGoesOnAsTheUninterruptedRun) {
         std::string reason;
         ASSERT_TRUE(g.save->SaveGame(reason)) << reason;
         SaveHost resumed(dir, 77);
+        // The new session made more objects before the load than the saved one had (menus,
+        // another scene): the ids after the load are still those of the run that never stopped.
+        for (int i = 0; i < 200; ++i) resumed.host->scenes.PersistentScene().CreateObject("Menu");
         ASSERT_TRUE(resumed.Service().QueueLoadFromDisk(reason)) << reason;
         resumed.host->scenes.LoadScene("Main");
         while (resumed.Service().HasPendingLoad()) resumed.host->Step(0.05f);
         EXPECT_EQ(resumed.game.runState->StateHash(), g.runState->StateHash())
             << "right after the load:" << Differences(*g.runState, *resumed.game.runState);
+        EXPECT_EQ(resumed.host->LastObjectId(), uninterrupted.host->LastObjectId());
         ExpectSameRunFor(uninterrupted, resumed, 30.0f);
         const Json a = SavedState(uninterrupted), b = SavedState(resumed);
         EXPECT_TRUE(a == b) << Json::diff(a, b).dump().substr(0, 3000);
