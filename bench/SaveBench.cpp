@@ -6,11 +6,14 @@
 #include <filesystem>
 
 #include "Build/BuildController.h"
+#include "Engine/Files.h"
 #include "Engine/Host.h"
+#include "Engine/JsonDocument.h"
 #include "Engine/Scene.h"
 #include "Grid/GridData.h"
 #include "Run/GameRunContext.h"
 #include "Save/GameSceneSave.h"
+#include "Save/SaveGameJson.h"
 #include "Save/SaveGameService.h"
 #include "Scenes/GameScene.h"
 
@@ -129,5 +132,42 @@ void BM_LoadBigRunApplyOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadBigRunApplyOnly)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The two ways a save's text is read, on the same file: the quick read the game tries first
+// (the cells list straight from the text, the rest as a document) and the general read it falls
+// back on (the whole file as a document, then the checked reader). What the quick reader saves
+// is the difference.
+std::string BigRunSaveText() {
+    BigRun run;
+    std::string reason, text;
+    if (!run.game.save->SaveGame(reason) ||
+        !Engine::ReadTextFile(Save::SaveGameService::Ensure(run.host).SavePath(), text, reason,
+                              Save::SaveGameService::kMaxSaveFileBytes))
+        return {};
+    return text;
+}
+
+void BM_ReadBigRunTextQuick(benchmark::State& state) {
+    const std::string text = BigRunSaveText();
+    for (auto _ : state) {
+        Save::SaveGameData data;
+        if (!Save::SaveGameFromWrittenText(text, Save::SaveLimits{}, Save::SaveGameService::kMaxSaveValues, data))
+            state.SkipWithError("the quick read refused the file");
+    }
+}
+BENCHMARK(BM_ReadBigRunTextQuick)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ReadBigRunTextGeneral(benchmark::State& state) {
+    const std::string text = BigRunSaveText();
+    for (auto _ : state) {
+        Engine::JsonDocument document;
+        Save::SaveGameData data;
+        std::string reason;
+        if (document.Parse(text, Save::SaveGameService::kMaxSaveValues) != Engine::JsonDocument::ParseResult::Read ||
+            !Save::SaveGameFromJson(document.Root(), Save::SaveLimits{}, data, reason))
+            state.SkipWithError("the general read refused the file");
+    }
+}
+BENCHMARK(BM_ReadBigRunTextGeneral)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
