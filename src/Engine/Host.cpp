@@ -25,7 +25,21 @@ void Host::SetAudioDevice(std::unique_ptr<AudioDevice> device) {
     if (device) _audio = std::move(device);
 }
 
+void Host::SetFrameStartCall(const void* owner, std::function<void()> call) {
+    RemoveFrameStartCall(owner);
+    _frameStartCalls.emplace_back(owner, std::move(call));
+}
+
+void Host::RemoveFrameStartCall(const void* owner) {
+    std::erase_if(_frameStartCalls, [owner](const auto& entry) { return entry.first == owner; });
+}
+
 void Host::Step(float unscaledDt) {
+    // By index: a call may add or remove calls (a command that loads a scene).
+    for (std::size_t i = 0; i < _frameStartCalls.size(); ++i) {
+        const std::function<void()> call = _frameStartCalls[i].second;
+        call();
+    }
     time.Advance(unscaledDt);
     scenes.inFrame = true;
     scenes.UpdateScenes();

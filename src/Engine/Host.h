@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "Engine/AssetStore.h"
 #include "Engine/Event.h"
@@ -52,8 +55,14 @@ public:
     AudioDevice& Audio() { return *_audio; }
     void SetAudioDevice(std::unique_ptr<AudioDevice> device);
 
-    // One frame of the given real length: update, scheduled work, destruction, scene loads.
+    // One frame of the given real length: the frame-start calls, update, scheduled work,
+    // destruction, scene loads.
     void Step(float unscaledDt);
+
+    // Called at the start of every frame, before the clock moves (a scene carries out the
+    // player's queued commands there). One call per owner; setting it again replaces it.
+    void SetFrameStartCall(const void* owner, std::function<void()> call);
+    void RemoveFrameStartCall(const void* owner);
 
     void Quit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
@@ -81,6 +90,7 @@ public:
 private:
     std::unique_ptr<AudioDevice> _audio;
     std::map<std::type_index, void*> _instances;
+    std::vector<std::pair<const void*, std::function<void()>>> _frameStartCalls;
     int _lastObjectId = 0;
     bool _quitRequested = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Commands/CommandQueue.h"
 #include "Engine/Files.h"
 #include "Engine/Host.h"
 #include "Engine/JsonRead.h"
@@ -117,7 +118,11 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
     auto* phase1 = scene.FindComponent<Sim::Phase1Manager>();
     auto* launch = scene.FindComponent<Sim::Launch::LaunchController>();
     auto* crewLost = scene.FindComponent<Sim::Launch::CrewLostController>();
-    ScenarioActions actions(scene);
+    auto* commands = scene.FindComponent<Commands::CommandQueue>();
+    if (!commands) {
+        std::fprintf(stderr, "skyvane: the game scene has no command queue\n");
+        return 1;
+    }
     RunProgress progress(options.out, options.terminal, scenario.days);
     std::unique_ptr<MonkeyPlayer> monkey;
     if (options.monkey) monkey = std::make_unique<MonkeyPlayer>(scenario.seed, limits, CatalogueIds(scene));
@@ -130,17 +135,18 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
         // Game time stands still while paused, so the player's next action then comes at once.
         bool paused = host.time.timeScale <= 0.0f;
         while (next < scenario.actions.size() && (scenario.actions[next].at <= host.time.time || paused)) {
-            std::string reason;
-            if (!actions.Apply(scenario.actions[next], reason))
-                host.log.Warning("Scenario: action " + std::to_string(next) + " (" +
-                                 ActionKindName(scenario.actions[next].kind) + ") skipped: " + reason);
+            commands->Queue(scenario.actions[next], [&host, next, kind = scenario.actions[next].kind](
+                                                        bool carriedOut, const std::string& reason) {
+                if (!carriedOut)
+                    host.log.Warning("Scenario: action " + std::to_string(next) + " (" + ActionKindName(kind) +
+                                     ") skipped: " + reason);
+            });
             ++next;
             paused = false;
         }
         ScenarioAction random;
-        std::string ignored;
-        if (monkey && monkey->NextAction(host.time.unscaledTime, random)) actions.Apply(random, ignored);
-        host.Step(scenario.frameTime);
+        if (monkey && monkey->NextAction(host.time.unscaledTime, random)) commands->Queue(random);
+        host.Step(scenario.frameTime);  // carries out the queued commands first
         if (&scene != host.scenes.ActiveScene()) break;  // something loaded another scene
         if (LoadFailed(host)) return 2;
         if (monkey) {

@@ -13,28 +13,6 @@ namespace Tolvaran::Headless {
 
 using Engine::Json;
 
-const char* ActionKindName(ActionKind kind) {
-    switch (kind) {
-        case ActionKind::Place: return "place";
-        case ActionKind::Cancel: return "cancel";
-        case ActionKind::Deconstruct: return "deconstruct";
-        case ActionKind::ToggleDoor: return "toggleDoor";
-        case ActionKind::PaintZone: return "paintZone";
-        case ActionKind::EraseZone: return "eraseZone";
-        case ActionKind::Speed: return "speed";
-        case ActionKind::Pause: return "pause";
-        case ActionKind::Resume: return "resume";
-        case ActionKind::Save: return "save";
-        case ActionKind::Load: return "load";
-        case ActionKind::Mission: return "mission";
-        case ActionKind::Launch: return "launch";
-        case ActionKind::SetCrop: return "setCrop";
-        case ActionKind::AssignBed: return "assignBed";
-        case ActionKind::CycleAirlock: return "cycleAirlock";
-    }
-    return "?";
-}
-
 namespace {
 
 const std::map<std::string, ActionKind>& ActionNames() {

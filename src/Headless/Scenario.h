@@ -5,34 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "Commands/Command.h"
 #include "Engine/CellCoord.h"
 #include "Run/RunDifficulty.h"
 
 namespace Tolvaran::Headless {
 
-// One player action of a scenario, at a moment of game time.
-enum class ActionKind {
-    Place, Cancel, Deconstruct, ToggleDoor, PaintZone, EraseZone, Speed, Pause, Resume, Save, Load, Mission, Launch, SetCrop, CycleAirlock,
-    AssignBed
-};
+// A scenario's actions are the player's commands, each at a moment of game time.
+using ActionKind = Commands::CommandKind;
 
-const char* ActionKindName(ActionKind kind);
+inline const char* ActionKindName(ActionKind kind) { return Commands::CommandKindName(kind); }
 
-struct ScenarioAction {
+struct ScenarioAction : Commands::Command {
     double at = 0.0;  // game seconds since the scene started
-    ActionKind kind = ActionKind::Pause;
-    std::string item;       // Place: build item id
-    int rotation = 0;       // Place: degrees
-    std::string zone;       // PaintZone: zone type name
-    Engine::CellCoord from;  // Place, PaintZone, EraseZone: one corner (or the cell)
-    Engine::CellCoord to;    // the opposite corner (same as from for one cell)
-    float speed = 1.0f;      // Speed: a rung of the speed ladder
-    int site = 0;            // Mission: the mission site's id
-    int days = 0;            // Mission: the duration in days
-    std::vector<int> crew;   // Mission: crew members by their place in the roster (0 = first)
-    std::string crop;        // SetCrop: crop id, "" to clear the tray
-    bool toEVA = false;      // CycleAirlock: open the outer door (else the inner one)
-    int member = 0;          // AssignBed: the crew member by its place in the roster (0 = first)
 };
 
 enum class CrewChoice { Default, Generated };

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "Commands/CommandExecutor.h"
 #include "Headless/Scenario.h"
 
 namespace Tolvaran::Engine {
@@ -9,27 +10,18 @@ class Scene;
 
 namespace Tolvaran::Headless {
 
-// Carries out a scenario's actions through the same operations the game screen calls.
+// Carries out one scenario action at once, outside the frame's command queue (the run's start
+// speed, tests of a single action).
 class ScenarioActions {
 public:
     explicit ScenarioActions(Engine::Scene& scene) : _scene(scene) {}
 
-    // False with a reason when the scene lacks the system the action needs.
-    bool Apply(const ScenarioAction& action, std::string& reason);
+    // False with a reason when the action was refused or the scene lacks the system it needs.
+    bool Apply(const ScenarioAction& action, std::string& reason) {
+        return Commands::CommandExecutor(_scene).CarryOut(action, reason);
+    }
 
 private:
-    bool Place(const ScenarioAction& action, std::string& reason);
-    bool ForEachCell(const ScenarioAction& action, std::string& reason);
-    bool Zone(const ScenarioAction& action, bool paint, std::string& reason);
-    bool Speed(const ScenarioAction& action, std::string& reason);
-    bool Mission(const ScenarioAction& action, std::string& reason);
-    bool Launch(std::string& reason);
-    bool Save(std::string& reason);
-    bool Load(std::string& reason);
-    bool SetCrop(const ScenarioAction& action, std::string& reason);
-    bool CycleAirlock(const ScenarioAction& action, std::string& reason);
-    bool AssignBed(const ScenarioAction& action, std::string& reason);
-
     Engine::Scene& _scene;
 };
 

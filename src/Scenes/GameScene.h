@@ -83,6 +83,9 @@ class RunStateList;
 namespace Tolvaran::Save {
 class GameSceneSave;
 }
+namespace Tolvaran::Commands {
+class CommandQueue;
+}
 
 namespace Tolvaran::Scenes {
 
@@ -141,6 +144,7 @@ struct GameScene {
     Sim::History::DailyHistory* history = nullptr;
     Run::RunStateList* runState = nullptr;
     Save::GameSceneSave* save = nullptr;
+    Commands::CommandQueue* commands = nullptr;
     UI::MainMenu* menu = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include "Agents/CrewManager.h"
 #include "Agents/CrewRunState.h"
 #include "Build/BuildController.h"
+#include "Commands/CommandQueue.h"
 #include "Build/ConstructionRunState.h"
 #include "Core/ResourceBank.h"
 #include "Core/Resources/ResourceDefLoader.h"
@@ -330,6 +331,12 @@ void AddSave(GameScene& game) {
     game.save = &save;
 }
 
+// The player's commands, carried out at the start of each frame. On the bootstrap's object, as
+// the save slot is, so that no later object id moves.
+void AddCommands(GameScene& game) {
+    game.commands = &game.bootstrap->Object().AddComponent<Commands::CommandQueue>();
+}
+
 // The in-game menu, last: it saves and loads through the scene's save slot, and Escape
 // (read by construction's keys) opens it.
 void AddInGameMenu(Engine::Scene& scene, GameScene& game) {
@@ -480,6 +487,7 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     ConnectAlertSinks(game);
     AddRunState(scene, game);
     AddSave(game);
+    AddCommands(game);
     AddInGameMenu(scene, game);
     return game;
 }

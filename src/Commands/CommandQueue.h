@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Commands/Command.h"
+#include "Engine/Component.h"
+
+namespace Tolvaran::Commands {
+
+// The game scene's one way in for the player's actions. Whoever acts queues a command; every
+// queued command is checked and carried out, in the order queued, at the start of the next
+// frame, before the clock moves, so an action takes effect at the same point of the frame
+// wherever it came from. Whoever queued it hears whether it was carried out and why not.
+class CommandQueue : public Engine::Component {
+public:
+    using Reply = std::function<void(bool carriedOut, const std::string& reason)>;
+
+    void Queue(Command command, Reply reply = {});
+    std::size_t QueuedCount() const { return _queued.size(); }
+    // The frame's fixed point; the host calls it at the start of every frame.
+    void CarryOutQueued();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    struct Queued {
+        Command command;
+        Reply reply;
+    };
+
+    std::vector<Queued> _queued;
+    std::vector<Queued> _carrying;  // this frame's, kept to reuse its storage
+};
+
+}  // namespace Tolvaran::Commands
