@@ -73,20 +73,21 @@ void BM_StarterRun300Days(benchmark::State& state) {
 }
 BENCHMARK(BM_StarterRun300Days)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The starter scenario over 300 game days with its resident memory taken as each day begins:
-// a run that keeps growing would leak over a long game. The peak is the process's so far (run
-// this benchmark alone for the run's own).
-void BM_StarterSoak300DaysMemory(benchmark::State& state) {
+// A shipped scenario over up to 300 game days (the starter launches on day 222, the idle ship is
+// launched by force on day 300) with its resident memory taken as each day begins: a run that
+// kept growing would leak over a long game. The peak is the process's so far (run one of these
+// benchmarks alone for the run's own).
+void BM_Soak300DaysMemory(benchmark::State& state, const char* scenario) {
     std::vector<double> daily;
     for (auto _ : state) {
         Engine::Host host(QuietHost(1));
         Scenes::RegisterAllScenes(host.scenes);
         Headless::HeadlessRunOptions options;
-        options.scenarioPath = Engine::DefaultAssetDir() + "/Scenarios/starter.json";
+        options.scenarioPath = Engine::DefaultAssetDir() + "/Scenarios/" + scenario + ".json";
         options.daysOverride = 300;
         options.out = nullptr;
         options.onNewDay = [&daily](int) { daily.push_back(ResidentMiB()); };
-        if (Headless::RunScenario(host, options) != 0) state.SkipWithError("the starter scenario did not run");
+        if (Headless::RunScenario(host, options) != 0) state.SkipWithError("the scenario did not run");
     }
     if (daily.empty()) return;
     state.counters["days"] = static_cast<double>(daily.size());
@@ -95,7 +96,8 @@ void BM_StarterSoak300DaysMemory(benchmark::State& state) {
     state.counters["growthPercent"] = (daily.back() - daily.front()) / daily.front() * 100.0;
     state.counters["peakRssMiB"] = PeakResidentMiB();
 }
-BENCHMARK(BM_StarterSoak300DaysMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Soak300DaysMemory, starter, "starter")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_Soak300DaysMemory, idle, "idle")->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The big ship's size: its crew, the most walls and blueprints in all (devices, conduits and
 // walls) ordered, and the lattice the walls stand on, from its first cell.

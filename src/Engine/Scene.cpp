@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "Engine/Host.h"
+#include "Engine/Sprite.h"
 #include "Engine/UpdateTimer.h"
 
 namespace Tolvaran::Engine {
@@ -238,6 +239,12 @@ void Scene::MoveObjectTo(SceneObject& object, Scene& target) {
         if (_building) _movedOutWhileBuilding.push_back(m);
         target._objects.push_back(std::move(*it));
         _objects.erase(it);
+    }
+    // Hit boxes are listed where their objects are.
+    for (HitBox2D* box : std::vector<HitBox2D*>(_hitBoxes)) {
+        if (&box->GetScene() != &target) continue;
+        RemoveHitBox(box);
+        target.AddHitBox(box);
     }
 }
 

@@ -8,6 +8,7 @@
 
 namespace Tolvaran::Engine {
 
+class HitBox2D;
 class Host;
 struct Panel;
 class UpdateTimer;
@@ -76,6 +77,12 @@ public:
     void RemovePanel(Panel* panel);
     const std::vector<Panel*>& Panels() const { return _panels; }
 
+    // The hit boxes made in this scene, in the order they woke: a pointer test reads these
+    // instead of every component of every object.
+    void AddHitBox(HitBox2D* box) { _hitBoxes.push_back(box); }
+    void RemoveHitBox(HitBox2D* box) { std::erase(_hitBoxes, box); }
+    const std::vector<HitBox2D*>& HitBoxes() const { return _hitBoxes; }
+
 private:
     friend class SceneObject;
     void RunAwakeAndEnable(SceneObject& object);
@@ -88,6 +95,7 @@ private:
     Scheduler _scheduler;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Panel*> _panels;
+    std::vector<HitBox2D*> _hitBoxes;
     std::vector<SceneObject*> _movedOutWhileBuilding;
     bool _building = false;
     UpdateTimer* _timer = nullptr;

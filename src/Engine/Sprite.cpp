@@ -11,9 +11,13 @@ bool HitBox2D::ContainsWorldPoint(Vec2 p) const {
     return std::fabs(p.x - c.x) <= size.x * 0.5f && std::fabs(p.y - c.y) <= size.y * 0.5f;
 }
 
+void HitBox2D::Awake() { GetScene().AddHitBox(this); }
+
+void HitBox2D::OnDestroy() { GetScene().RemoveHitBox(this); }
+
 HitBox2D* OverlapPoint(const Scene& scene, Vec2 worldPoint, unsigned layerMask) {
-    for (auto* box : scene.FindComponents<HitBox2D>()) {
-        if (!box->IsActiveAndEnabled()) continue;
+    for (HitBox2D* box : scene.HitBoxes()) {
+        if (box->Object().IsDestroyQueued() || !box->IsActiveAndEnabled()) continue;
         if ((layerMask & (1u << box->layer)) == 0) continue;
         if (box->ContainsWorldPoint(worldPoint)) return box;
     }

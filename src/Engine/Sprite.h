@@ -32,15 +32,19 @@ public:
     float minPixelsPerUnit = 0.0f;
 };
 
+class Scene;
+
 // A pickable area around its object's position, on a layer (bit) for filtered hit tests.
 class HitBox2D : public Component {
 public:
     Vec2 size{1.0f, 1.0f};
     int layer = 0;
     bool ContainsWorldPoint(Vec2 p) const;
+    // Listed in its scene's hit boxes while it lives (see Scene::HitBoxes).
+    void Awake() override;
+    void OnDestroy() override;
 };
 
-class Scene;
 // The first active hit box under a world point whose layer is in the mask, or nullptr.
 HitBox2D* OverlapPoint(const Scene& scene, Vec2 worldPoint, unsigned layerMask);
 

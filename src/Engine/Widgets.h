@@ -186,6 +186,10 @@ struct ListView : Widget {
     ListView() : Widget(WidgetKind::List) {}
     std::vector<std::unique_ptr<WidgetGroup>> rows;
     float height = 200.0f;  // pixels at UI scale 1
+    // The rows the back end last drew inside the list's window (scrolled to), so the list's
+    // owner can fill in just those; before any drawing (or without a screen), from the top.
+    std::size_t firstShownRow = 0;
+    std::size_t shownRowCount = 0;  // 0: not drawn yet
 };
 
 enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };

@@ -22,6 +22,10 @@ using namespace Engine;
 namespace {
 
 constexpr float kListHeight = 180.0f;  // the list's height with many tasks
+// Rows just outside the list's window are filled in too, so a short scroll shows no stale row.
+constexpr std::size_t kRowsBeyondWindow = 4;
+// Before the list is drawn: the rows its height can show, at the smallest row height.
+constexpr float kShortestRowHeight = 16.0f;
 
 }  // namespace
 
@@ -76,15 +80,28 @@ void TaskListUI::Refresh() {
     while (_rows.size() < tasks.size()) AddRow();
     auto now = static_cast<float>(GetHost().time.time);
     const std::unordered_map<int, std::string> holders = HolderNames();
+    const auto [first, end] = RowsToFill(tasks.size());
     for (std::size_t i = 0; i < _rows.size(); ++i) {
         WidgetGroup& row = *contentRoot->rows[i];
         row.visible = i < tasks.size();
-        if (!row.visible) continue;
-        _rows[i]->text = tasks[i]->DebugString(now);
-        const auto holder = tasks[i]->ReservedByPawnId == 0 ? holders.end() : holders.find(tasks[i]->ReservedByPawnId);
-        _rows[i]->tooltip =
-            TaskInPlainWords(*tasks[i], ItemNameAt(*tasks[i]), holder == holders.end() ? std::string() : holder->second);
+        if (row.visible && i >= first && i < end) FillRow(*_rows[i], *tasks[i], now, holders);
     }
+}
+
+std::pair<std::size_t, std::size_t> TaskListUI::RowsToFill(std::size_t taskCount) const {
+    const std::size_t shown = contentRoot->shownRowCount > 0
+                                  ? contentRoot->shownRowCount
+                                  : static_cast<std::size_t>(contentRoot->height / kShortestRowHeight) + 1;
+    const std::size_t top = contentRoot->firstShownRow;
+    const std::size_t first = top > kRowsBeyondWindow ? top - kRowsBeyondWindow : 0;
+    return {first, std::min(taskCount, top + shown + kRowsBeyondWindow)};
+}
+
+void TaskListUI::FillRow(Label& row, const Jobs::JobTask& task, float now,
+                         const std::unordered_map<int, std::string>& holders) const {
+    row.text = task.DebugString(now);
+    const auto holder = task.ReservedByPawnId == 0 ? holders.end() : holders.find(task.ReservedByPawnId);
+    row.tooltip = TaskInPlainWords(task, ItemNameAt(task), holder == holders.end() ? std::string() : holder->second);
 }
 
 std::string TaskListUI::ItemNameAt(const Jobs::JobTask& task) const {

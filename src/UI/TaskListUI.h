@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "Engine/Component.h"
@@ -21,7 +22,8 @@ namespace Tolvaran::UI {
 
 // A list of every task on the job board, one row per task in the board's order: the board's
 // own summary, wrapped inside the panel, with the task in plain words as the row's tooltip.
-// Rows are made on demand and never removed; rows past the task count are hidden.
+// Rows are made on demand and never removed; rows past the task count are hidden. Only the rows
+// in the list's window (and a few beside it) are filled in; the others keep what they last showed.
 class TaskListUI : public Engine::Component {
 public:
     Jobs::JobManager* jobs = nullptr;
@@ -44,6 +46,11 @@ public:
 
 private:
     Engine::Label& AddRow();
+    // The rows to fill in, [first, end): those the list last showed, a few more either side.
+    std::pair<std::size_t, std::size_t> RowsToFill(std::size_t taskCount) const;
+    // One row's text and tooltip: the task's summary and the task in plain words.
+    void FillRow(Engine::Label& row, const Jobs::JobTask& task, float now,
+                 const std::unordered_map<int, std::string>& holders) const;
     std::string ItemNameAt(const Jobs::JobTask& task) const;
     // The name of the crew member holding each task, by pawn id (the first crew entry with that
     // id, as a search of the crew list would find).

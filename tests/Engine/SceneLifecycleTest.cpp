@@ -5,6 +5,7 @@
 
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
+#include "Engine/Sprite.h"
 
 using namespace Tolvaran::Engine;
 
@@ -125,6 +126,42 @@ TEST(SceneLoading, KeptObjectsSurviveAndOthersAreDestroyed) {
     host.Step(0.1f);
     EXPECT_EQ(counter->updates, before + 1);
     EXPECT_FALSE(host.scenes.LoadScene("Nowhere"));
+}
+
+// A pointer test reads the scene's list of hit boxes: a box is there while its object lives and
+// is active, and goes with a kept object into the scene that holds it across loads.
+TEST(SceneLoading, HitBoxesArePickedWhileTheyLiveAndFollowKeptObjects) {
+    Host host(QuietSettings());
+    HitBox2D* kept = nullptr;
+    HitBox2D* temporary = nullptr;
+    SceneObject* hidden = nullptr;
+    host.scenes.Register("A", [&](Scene& s) {
+        auto& keptObject = s.CreateObject("kept");
+        keptObject.position = {5.0f, 5.0f};
+        kept = &keptObject.AddComponent<HitBox2D>();
+        temporary = &s.CreateObject("temp").AddComponent<HitBox2D>();
+        hidden = &s.CreateObject("hidden");
+        hidden->position = {9.0f, 9.0f};
+        hidden->AddComponent<HitBox2D>();
+    });
+    host.scenes.Register("B", [](Scene& s) { s.CreateObject("b"); });
+    host.scenes.LoadScene("A");
+    Scene& a = *host.scenes.ActiveScene();
+    Scene& persistent = host.scenes.PersistentScene();
+    EXPECT_EQ(OverlapPoint(a, {0.0f, 0.0f}, 1u), temporary);
+    EXPECT_EQ(OverlapPoint(a, {0.0f, 0.0f}, 2u), nullptr) << "another layer";
+    EXPECT_EQ(OverlapPoint(a, {5.0f, 5.0f}, 1u), kept);
+    host.scenes.KeepAcrossLoads(kept->Object());
+    EXPECT_EQ(OverlapPoint(a, {5.0f, 5.0f}, 1u), nullptr) << "now held by the scene kept across loads";
+    EXPECT_EQ(OverlapPoint(persistent, {5.0f, 5.0f}, 1u), kept);
+    hidden->SetActive(false);
+    EXPECT_EQ(OverlapPoint(a, {9.0f, 9.0f}, 1u), nullptr);
+    a.Destroy(temporary->Object());
+    EXPECT_EQ(OverlapPoint(a, {0.0f, 0.0f}, 1u), nullptr) << "queued for destruction";
+
+    host.scenes.LoadScene("B");
+    EXPECT_EQ(OverlapPoint(persistent, {5.0f, 5.0f}, 1u), kept);
+    EXPECT_EQ(OverlapPoint(*host.scenes.ActiveScene(), {5.0f, 5.0f}, 1u), nullptr);
 }
 
 TEST(SceneLoading, LoadRequestedInsideAFrameWaitsForTheFrameToEnd) {

@@ -230,6 +230,40 @@ TEST(TaskList, RowsGrowWithTheBoardAndAreHiddenNotRemovedWhenItShrinks) {
     EXPECT_EQ(list->Rows()[2]->tooltip, "Build a blueprint at cell 2,0.\nPriority 2; waiting for a free crew member.");
 }
 
+// A long board fills in only the rows in the list's window and a few beside it; when the list
+// is scrolled, the rows that come into the window are filled in at the next refresh.
+TEST(TaskList, OnlyTheRowsInTheListsWindowAreFilledIn) {
+    Engine::Host host(Quiet());
+    Jobs::JobManager* jobs = nullptr;
+    UI::TaskListUI* list = nullptr;
+    host.scenes.Register("T", [&](Engine::Scene& s) {
+        jobs = &s.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
+        list = &s.CreateObject("Tasks").AddComponent<UI::TaskListUI>();
+        list->jobs = jobs;
+    });
+    host.scenes.LoadScene("T");
+    for (int i = 0; i < 300; ++i)
+        jobs->AddTask(std::make_shared<Jobs::JobTask>(Jobs::TaskType::BuildWall, Engine::CellCoord{i, 0, 0}, nullptr, 2, 1.0f));
+    host.Step(0.3f);
+    const auto filled = [&](std::size_t row) { return !list->Rows()[row]->text.empty(); };
+    ASSERT_EQ(list->Rows().size(), 300u);
+    EXPECT_TRUE(filled(0));
+    EXPECT_TRUE(filled(8));
+    EXPECT_FALSE(filled(150)) << "a row far below the window";
+    EXPECT_FALSE(filled(299));
+
+    // As the screen reports it after a scroll down to row 150 with ten rows shown.
+    list->contentRoot->firstShownRow = 150;
+    list->contentRoot->shownRowCount = 10;
+    host.Step(0.3f);
+    const auto now = static_cast<float>(host.time.time);
+    for (std::size_t row : {146u, 150u, 159u, 163u})
+        EXPECT_EQ(list->Rows()[row]->text, jobs->Tasks()[row]->DebugString(now)) << row;
+    EXPECT_FALSE(filled(145));
+    EXPECT_FALSE(filled(164));
+    EXPECT_FALSE(list->Rows()[150]->tooltip.empty());
+}
+
 TEST(TaskList, TasksInPlainWordsSayWhatForWhichItemWhereAndWho) {
     auto haul = std::make_shared<Jobs::JobTask>(Jobs::TaskType::HaulResource, Engine::CellCoord{4, -2, 0}, nullptr, 3, 0.0f);
     haul->HaulType = Core::ResourceType::RawFood;

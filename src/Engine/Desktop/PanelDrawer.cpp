@@ -496,12 +496,20 @@ void PanelDrawer::DrawList(ListView& list) {
     float flowRight = _flowRight;
     _flowRight = 0.0f;
     ImGui::BeginChild("##list", ImVec2(list.width * scale, height), true);
-    for (auto& row : list.rows) {
-        ImGui::PushID(row.get());
-        DrawGroup(*row, false);
+    std::size_t firstShown = list.rows.size(), shown = 0;
+    for (std::size_t i = 0; i < list.rows.size(); ++i) {
+        WidgetGroup& row = *list.rows[i];
+        ImGui::PushID(&row);
+        DrawGroup(row, false);
         ImGui::PopID();
+        if (row.visible && ImGui::IsItemVisible()) {
+            firstShown = std::min(firstShown, i);
+            ++shown;
+        }
     }
     ImGui::EndChild();
+    list.firstShownRow = shown > 0 ? firstShown : 0;
+    list.shownRowCount = shown;
     _flowRight = flowRight;
     FinishItem(list);
 }
