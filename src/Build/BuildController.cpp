@@ -53,12 +53,11 @@ void BuildController::ReportMissingPieces() {
 
 void BuildController::Update() {
     HandleKeys();
-    UpdatePreview();
     TickDoorPowerState();
     RecheckHaulsWhenCrewChanges();
-    if (!HandleTouchInput() && !IsPointerOverUI(kMousePointerId)) HandleMouse();
-    // Also when the button is let go over the interface: the drag ends either way.
-    if (!_pointer.touchTracking && !GetHost().input.GetMouseButton(Engine::MouseButton::Left)) EndPointerStroke();
+    if (!HandleTouchInput()) HandleMouse();
+    PlanDrag();
+    UpdatePreview();
 }
 
 const BuildItemSO* BuildController::FindBuildItemById(const std::string& id) const {

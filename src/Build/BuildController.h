@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <cstdint>
 #include <vector>
 
@@ -86,6 +87,8 @@ public:
     IBuildPowerSystem* powerSystem = nullptr;
     Jobs::JobManager* jobManager = nullptr;
     IInGameMenu* mainMenu = nullptr;
+    // The zone tool's drag: while it is open, Escape lets go of it instead of opening the menu.
+    const Engine::CellDrag* zoneDrag = nullptr;
 
     // --- settings ---
     Grid::GridSize gridSize{80, 80};
@@ -156,16 +159,36 @@ public:
 
     // --- pointer input and preview (BuildControllerInput.cpp, BuildControllerPreview.cpp) ---
     static constexpr int kMousePointerId = INT_MIN;
-    void PlaceAtScreenPosition(Engine::Vec2 screenPos, int pointerId);
-    // One placement of the active item on a cell, as a pointer stroke makes it: designate, then
+    // One placement of the active item on a cell, as a drag's release makes it: designate, then
     // announce the change there. Scripted players (headless scenarios) place through this too.
     void PlaceActiveItemAt(Engine::CellCoord cell);
     void HandleRightClickAt(Engine::Vec2 screenPos, int pointerId);
     bool IsPointerOverUI(int pointerId) const;
     // The cell under a screen position; the no-cell value without a grid layout.
     Engine::CellCoord ScreenToCell(Engine::Vec2 screenPos) const;
-    Engine::CellCoord PreviewCell() const { return _pointer.previewCell; }
-    Engine::CellCoord LastCell() const { return _pointer.lastCell; }
+    // The cells the placement ghosts are drawn on (each ghost covers its item's footprint).
+    const std::vector<Engine::CellCoord>& PreviewCells() const { return _pointer.previewCells; }
+
+    // --- the drag (BuildControllerDrag.cpp) ---
+    // A press starts a drag, the pointer's way shapes it and the release places what it covers,
+    // all in one stroke: floors, scaffold and other tiles over the whole rectangle, walls along
+    // the line (with Shift, the rectangle's outline), conduits and objects along the line.
+    // A press and release within one frame place one item. Escape or a right click while the
+    // button is down cancels the drag and places nothing.
+    static Engine::DragShape DragShapeFor(const BuildItemSO& item, bool outlineModifier);
+    void BeginDrag(Engine::CellCoord cell);
+    void DragTo(Engine::CellCoord cell);
+    void CommitDrag();
+    void CancelDrag();
+    bool IsDragging() const { return _pointer.drag.IsOpen(); }
+    // What the open drag would place on release, in order; cells whose footprint overlaps an
+    // earlier placement of the same drag are left out.
+    const std::vector<PlannedPlacement>& DragPlan() const { return _pointer.plan; }
+    // A line for the player about the pointer: why the cell under it is refused, what the drag
+    // would place and cost, and which materials are short by how much; empty with nothing to say.
+    std::string PointerNote() const;
+    // True when the note says the placement under the pointer (or every one of the drag) is refused.
+    bool PointerNoteIsRefusal() const;
 
     // --- designation (BuildControllerDesignation.cpp) ---
     bool TryDesignateAtMouseWithActiveItem(Engine::CellCoord cell);
@@ -321,14 +344,20 @@ private:
     void HandlePinchZoom();
     void HandleMouse();
 
+    // drag
+    void PlanDrag();
+    int AcceptedPlacements() const;
+
     // preview
     void UpdatePreview();
     // The ghost's colour: the preview colour, amber when materials are short, red when refused.
-    Engine::Color PreviewTint(const BuildItemSO& item, Engine::CellCoord cell) const;
+    Engine::Color PreviewTint(bool refused, bool shortOfMaterials) const;
+    void DrawPreviewGhost(const BuildItemSO& item, Engine::CellCoord cell, Engine::Color tint);
     void ClearPreview();
 
     // blueprints
     const std::string& GhostTileFor(const BuildItemSO* item, Jobs::TaskType type) const;
+    void DrawBlueprintGhost(Engine::CellCoord cell, const BuildItemSO* item, const std::string& picture, int rotStep);
     static bool PlacesObject(const BuildItemSO& item);
     void PostBuildTask(Engine::CellCoord cell, Jobs::TaskType type, const std::vector<Engine::CellCoord>& workCells,
                        int priority);
@@ -337,7 +366,6 @@ private:
 
     // supply
     void AnnounceGridChange();
-    void EndPointerStroke();
     void DropStaleSupplyRecords();
     void RebuildCrewReach();
     // Returns the bits (by kBuildMaterials) of the materials the blueprint still misses and no
@@ -356,7 +384,11 @@ private:
     void DeliverFuelToDevice(Engine::CellCoord cell, int amount);
 
     // loading
+    using CellSet = std::unordered_set<Engine::CellCoord, Engine::CellCoordHash>;
     void DrawLoadedObjects(const std::vector<SavedCell>& cells);
+    static Engine::CellCoord AnchorFromLowest(Engine::CellCoord lowest, const BuildItemSO& item, Rot4 rot);
+    bool FitsLoadedObject(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot, const CellSet& claimed) const;
+    void DrawLoadedObject(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot, Rot4 pictureRot, CellSet& claimed);
 
     // completion
     void PlaceObjectFromBlueprint(Engine::CellCoord cell, const BuildItemSO& item, int rotStep);

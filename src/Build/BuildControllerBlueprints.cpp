@@ -1,5 +1,6 @@
 // Blueprint marks in the grid: placing them with their ghost, footprint reservation and supply
 // record; orders from the simulation; cancelling and clearing them.
+#include <algorithm>
 #include <memory>
 
 #include "Build/BuildController.h"
@@ -55,7 +56,7 @@ void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority,
     if (blueprintLayer) {
         const std::string& ghost = GhostTileFor(itemOrNull, type);
         if (itemOrNull && PlacesObject(*itemOrNull)) MarkReservedFootprint(cell, *itemOrNull, _placementRot);
-        DrawTile(blueprintLayer, cell, GhostOf(ghost), kBlueprintTint, RotationStepFromDegrees(cd.BlueprintRot));
+        DrawBlueprintGhost(cell, itemOrNull, GhostOf(ghost), RotationStepFromDegrees(cd.BlueprintRot));
         RefreshConduitGhostsAround(cell);
     }
 
@@ -66,6 +67,12 @@ void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority,
         if (!workCells.empty()) PostBuildTask(cell, type, workCells, priority);
     }
     AnnounceGridChange();
+}
+
+// An object's ghost covers its whole footprint; anything else's its own cell.
+void BuildController::DrawBlueprintGhost(CellCoord cell, const BuildItemSO* item, const std::string& picture, int rotStep) {
+    if (item && PlacesObject(*item)) DrawItemTile(blueprintLayer, cell, *item, picture, kBlueprintTint, rotStep);
+    else DrawTile(blueprintLayer, cell, picture, kBlueprintTint, rotStep);
 }
 
 void BuildController::MarkReservedFootprint(CellCoord root, const BuildItemSO& item, Rot4 rot) {
@@ -96,7 +103,8 @@ void BuildController::ClearReservedFootprint(CellCoord root, const BuildItemSO& 
         cd.BlueprintPriority = 0;
         cd.BlueprintType = TaskType::BuildScaffold;
         cd.BlueprintItemId.clear();
-        cd.BlueprintRot = 0;
+        // A finished object's cells keep its turn: the object is drawn from it after a load.
+        if (cd.Object == Grid::ObjectType::None) cd.BlueprintRot = 0;
         _gridData->OverwriteCellData(c, cd);
     }
 }
@@ -114,8 +122,7 @@ void BuildController::CreateBlueprintForTask(CellCoord cell, TaskType taskType, 
 
     // Simulation orders need no materials: no supply record, no footprint.
     const BuildItemSO* item = FindBuildItemById(buildItemId);
-    DrawTile(blueprintLayer, cell, GhostOf(GhostTileFor(item, taskType)), kBlueprintTint,
-             RotationStepFromDegrees(cd.BlueprintRot));
+    DrawBlueprintGhost(cell, item, GhostOf(GhostTileFor(item, taskType)), RotationStepFromDegrees(cd.BlueprintRot));
     RefreshConduitGhostsAround(cell);
 
     const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
@@ -137,12 +144,16 @@ void BuildController::GiveBackHaulReservations(CellCoord cell) {
 CellCoord BuildController::FindFootprintAnchor(CellCoord cell, const CellData& reserved) const {
     const BuildItemSO* item = FindBuildItemById(reserved.BlueprintItemId);
     if (!item) return CellCoord::None();
-    for (int dy = 0; dy < item->size.y; ++dy)
-        for (int dx = 0; dx < item->size.x; ++dx) {
-            const CellCoord anchor{cell.x + item->pivot.x - dx, cell.y + item->pivot.y - dy, cell.z};
+    // The anchor lies within the item's longer side of the cell, whichever way it was turned.
+    const int reach = std::max(item->size.x, item->size.y);
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const CellCoord anchor{cell.x + dx, cell.y + dy, cell.z};
             if (anchor == cell || !IsInsideGrid(anchor)) continue;
             const CellData& candidate = _gridData->PeekCell(anchor);
-            if (IsRealBlueprint(candidate) && candidate.BlueprintItemId == item->id) return anchor;
+            if (!IsRealBlueprint(candidate) || candidate.BlueprintItemId != item->id) continue;
+            const std::vector<CellCoord> footprint = GetFootprintCells(anchor, *item, Rot4FromDegrees(candidate.BlueprintRot));
+            if (std::find(footprint.begin(), footprint.end(), cell) != footprint.end()) return anchor;
         }
     return CellCoord::None();
 }

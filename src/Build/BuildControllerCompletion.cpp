@@ -156,7 +156,7 @@ void BuildController::PlaceBed(CellCoord anchor, const BuildItemSO& item, int ro
         if (c == anchor) cd.BedAssignedCrewId = -1;
         _gridData->OverwriteCellData(c, cd);
     }
-    DrawTile(objectLayer, anchor, item.objectTile, Engine::Color::White(), rotStep);
+    DrawItemTile(objectLayer, anchor, item, item.objectTile, Engine::Color::White(), rotStep);
 }
 
 void BuildController::PlaceDoor(CellCoord anchor, const BuildItemSO& item) {
@@ -171,7 +171,7 @@ void BuildController::PlaceDoor(CellCoord anchor, const BuildItemSO& item) {
 
 void BuildController::PlaceObjectOverFootprint(CellCoord anchor, const BuildItemSO& item, int rotStep) {
     for (CellCoord c : GetFootprintCells(anchor, item, static_cast<Rot4>(rotStep))) WriteObject(c, item, item.placeObjectType);
-    DrawTile(objectLayer, anchor, item.objectTile, Engine::Color::White(), rotStep);
+    DrawItemTile(objectLayer, anchor, item, item.objectTile, Engine::Color::White(), rotStep);
 }
 
 void BuildController::PlaceTileFromBlueprint(CellCoord cell, const BuildItemSO& item) {
@@ -217,7 +217,7 @@ void BuildController::PlaceUtilityNow(CellCoord cell, const BuildItemSO& item) {
     if (item.isDevice) {
         uc.SetDevice(item.id, rotStep * 90);
         WriteObject(cell, item, item.placeObjectType);
-        DrawTile(objectLayer, cell, item.objectTile, Engine::Color::White(), rotStep);
+        DrawItemTile(objectLayer, cell, item, item.objectTile, Engine::Color::White(), rotStep);
     }
     _utilityGridData->SetCell(cell, uc);
     RefreshUtilityAndNeighbours(cell);

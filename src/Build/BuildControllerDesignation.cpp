@@ -42,8 +42,8 @@ bool BuildController::TryDesignateAtMouseWithActiveItem(CellCoord cell) {
     return true;
 }
 
-std::vector<CellCoord> BuildController::GetFootprintCells(CellCoord anchor, const BuildItemSO& item, Rot4 /*rot*/) {
-    return FootprintCells(anchor, item);
+std::vector<CellCoord> BuildController::GetFootprintCells(CellCoord anchor, const BuildItemSO& item, Rot4 rot) {
+    return FootprintCells(anchor, item, rot);
 }
 
 bool BuildController::RequiresExternalExposure(const BuildItemSO& item) {

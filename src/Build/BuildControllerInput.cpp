@@ -1,11 +1,10 @@
-// Keys, mouse and touch: choosing modes and rotations, painting blueprints along a stroke, and
+// Keys, mouse and touch: choosing modes and rotations, the drags that place blueprints, and
 // the right click (or long press) that opens the context menu.
 #include <algorithm>
 #include <vector>
 
 #include "Build/BuildController.h"
 #include "Engine/Camera2D.h"
-#include "Engine/CellLine.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
 
@@ -24,20 +23,42 @@ bool IsActivePhase(TouchPhase phase) {
 
 void BuildController::HandleKeys() {
     const Engine::Input& input = GetHost().input;
-    if (input.GetKeyDown(Key::C)) SetActiveBuildItem(nullptr);
-    if (input.GetKeyDown(Key::Escape) && mainMenu) mainMenu->OpenMenu();
+    if (input.GetKeyDown(Key::Escape)) {
+        // Escape first lets go of a drag in progress; only then does it open the menu.
+        if (IsDragging()) CancelDrag();
+        else if (mainMenu && !(zoneDrag && zoneDrag->IsOpen())) mainMenu->OpenMenu();
+    }
+    if (input.GetKeyDown(Key::C)) {
+        CancelDrag();
+        SetActiveBuildItem(nullptr);
+    }
 
     if (!_activeBuildItem) return;
     if (input.GetKeyDown(Key::Q)) _placementRot = RotRight(_placementRot);
     if (input.GetKeyDown(Key::E)) _placementRot = RotLeft(_placementRot);
 }
 
+// The frame's press and release are both handled, in that order, so a click shorter than a
+// frame (a synthetic click, a quick tap on a trackpad) places its item like a longer one.
 void BuildController::HandleMouse() {
     const Engine::Input& input = GetHost().input;
     const Engine::Vec2 mouse = input.MousePosition();
-    if (input.GetMouseButton(Engine::MouseButton::Left)) PlaceAtScreenPosition(mouse, kMousePointerId);
-    if (input.GetMouseButtonDown(Engine::MouseButton::Right)) HandleRightClickAt(mouse, kMousePointerId);
-    if (input.GetMouseButtonUp(Engine::MouseButton::Left)) _pointer.lastCell = Engine::CellCoord::None();
+    const bool overUi = IsPointerOverUI(kMousePointerId);
+    const bool released = input.GetMouseButtonUp(Engine::MouseButton::Left);
+    if (input.GetMouseButtonDown(Engine::MouseButton::Left) && !overUi && _activeBuildItem)
+        BeginDrag(ScreenToCell(input.MousePressPosition(Engine::MouseButton::Left)));
+    if (IsDragging()) {
+        const bool outline = input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift);
+        if (_activeBuildItem) _pointer.drag.SetShape(DragShapeFor(*_activeBuildItem, outline));
+        // Over the interface the drag keeps the last cell it had on the map.
+        if (!overUi) DragTo(ScreenToCell(released ? input.MouseReleasePosition(Engine::MouseButton::Left) : mouse));
+    }
+    if (input.GetMouseButtonDown(Engine::MouseButton::Right)) {
+        if (IsDragging()) CancelDrag();
+        else if (!overUi) HandleRightClickAt(mouse, kMousePointerId);
+    }
+    // Let go over the interface too: the drag ends either way.
+    if (released && IsDragging()) CommitDrag();
 }
 
 // True when the touch screen took this frame's pointer work.
@@ -55,6 +76,7 @@ bool BuildController::HandleTouchInput() {
         std::count_if(touches.begin(), touches.end(), [](const Engine::Touch& t) { return IsActivePhase(t.phase); }));
     if (enablePinchZoom && activeTouches == 2) {
         HandlePinchZoom();
+        CancelDrag();
         _pointer.ResetTouch();
         return true;
     }
@@ -68,30 +90,37 @@ bool BuildController::HandleTouchInput() {
         _pointer.touchStartTime = now;
         _pointer.touchMoved = false;
         _pointer.touchLongPressTriggered = false;
-        if (_activeBuildItem) PlaceAtScreenPosition(touch.position, touch.fingerId);
+        if (_activeBuildItem && !IsPointerOverUI(touch.fingerId)) BeginDrag(ScreenToCell(touch.position));
         return true;
     }
     if (!_pointer.touchTracking || touch.fingerId != _pointer.touchFingerId) return true;
 
     if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
-        bool longPressNow = false;
         if (!_pointer.touchLongPressTriggered) {
             if (!_pointer.touchMoved && Engine::Distance(touch.position, _pointer.touchStartPos) >= touchMoveThresholdPixels) {
                 _pointer.touchMoved = true;
             } else if (!_pointer.touchMoved && now - _pointer.touchStartTime >= touchLongPressSeconds) {
+                // A long press asks for the context menu instead of placing.
+                CancelDrag();
                 HandleRightClickAt(touch.position, touch.fingerId);
                 _pointer.touchLongPressTriggered = true;
-                longPressNow = true;
+                return true;
             }
         }
-        if (!longPressNow && _activeBuildItem) PlaceAtScreenPosition(touch.position, touch.fingerId);
+        if (IsDragging() && !IsPointerOverUI(touch.fingerId)) {
+            _pointer.drag.SetShape(DragShapeFor(*_activeBuildItem, false));
+            DragTo(ScreenToCell(touch.position));
+        }
         return true;
     }
 
-    // Ended or cancelled: a touch that neither moved nor long-pressed is a tap.
-    if (!_pointer.touchMoved && !_pointer.touchLongPressTriggered) PlaceAtScreenPosition(touch.position, touch.fingerId);
+    // Ended: the drag places what it covers (a tap: its one cell); cancelled: nothing.
+    if (touch.phase == TouchPhase::Ended && IsDragging() && _activeBuildItem) {
+        if (!IsPointerOverUI(touch.fingerId)) DragTo(ScreenToCell(touch.position));
+        CommitDrag();
+    }
+    CancelDrag();
     _pointer.touchTracking = false;
-    _pointer.lastCell = Engine::CellCoord::None();
     _pointer.lastPinchDistance = -1.0f;
     return true;
 }
@@ -120,23 +149,6 @@ Engine::CellCoord BuildController::ScreenToCell(Engine::Vec2 screenPos) const {
     return gridLayout->WorldToCell(world);
 }
 
-void BuildController::PlaceAtScreenPosition(Engine::Vec2 screenPos, int pointerId) {
-    if (IsPointerOverUI(pointerId)) return;
-    const Engine::CellCoord cell = ScreenToCell(screenPos);
-    if (cell == _pointer.lastCell) return;  // one placement per cell per stroke
-    // The pointer may have crossed several cells since the last frame: every one of them is
-    // placed, so a quick drag leaves no gaps.
-    const Engine::CellCoord from = _pointer.lastCell;
-    _pointer.lastCell = cell;
-    _pointer.strokeOpen = true;
-    if (from.IsNone() || cell.IsNone()) {
-        PlaceActiveItemAt(cell);
-        return;
-    }
-    const std::vector<Engine::CellCoord> crossed = Engine::CellsOnLine(from, cell);
-    for (std::size_t i = 1; i < crossed.size(); ++i) PlaceActiveItemAt(crossed[i]);
-}
-
 void BuildController::PlaceActiveItemAt(Engine::CellCoord cell) {
     if (!IsInsideGrid(cell) || !_activeBuildItem) return;
     BuildStroke stroke(*this);  // the mark and the announcement below revalidate once
@@ -145,6 +157,7 @@ void BuildController::PlaceActiveItemAt(Engine::CellCoord cell) {
 }
 
 void BuildController::HandleRightClickAt(Engine::Vec2 screenPos, int pointerId) {
+    CancelDrag();
     SetActiveBuildItem(nullptr);
     if (IsPointerOverUI(pointerId)) return;
     const Engine::CellCoord cell = ScreenToCell(screenPos);

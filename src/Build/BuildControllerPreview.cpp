@@ -1,4 +1,5 @@
-// The ghost of the active item under the pointer, on the preview layer.
+// The ghosts of the active item: under the pointer, or over everything an open drag would
+// place, each over its item's whole footprint, on the preview layer.
 #include "Build/BuildController.h"
 #include "Build/ConduitVisualSetSO.h"
 #include "Build/PlacementRefusal.h"
@@ -15,19 +16,14 @@ constexpr Engine::Color kShortTint{1.0f, 0.78f, 0.3f, 0.9f};
 
 }  // namespace
 
-Engine::Color BuildController::PreviewTint(const BuildItemSO& item, Engine::CellCoord cell) const {
-    if (!PlacementRefusal(*this, item, cell, _placementRot).empty()) return kRefusedTint;
-    if (!ShortageWarning(item, resourceWorld).empty()) return kShortTint;
+Engine::Color BuildController::PreviewTint(bool refused, bool shortOfMaterials) const {
+    if (refused) return kRefusedTint;
+    if (shortOfMaterials) return kShortTint;
     return previewColor;
 }
 
+// Drawn again every frame: whether a placement would go down may change while the pointer rests.
 void BuildController::UpdatePreview() {
-    if (!previewLayer) return;
-    if (!_activeBuildItem) {
-        ClearPreview();
-        return;
-    }
-
     const Engine::Input& input = GetHost().input;
     Engine::Vec2 pointer = input.MousePosition();
     if (input.TouchCount() > 0) {
@@ -35,24 +31,25 @@ void BuildController::UpdatePreview() {
         if (primary.phase != Engine::TouchPhase::Ended && primary.phase != Engine::TouchPhase::Canceled)
             pointer = primary.position;
     }
-    const Engine::CellCoord cell = ScreenToCell(pointer);
-    if (!IsInsideGrid(cell)) {
-        ClearPreview();
+    _pointer.hoverCell = ScreenToCell(pointer);
+    if (!previewLayer) return;
+    ClearPreview();
+    if (!_activeBuildItem) return;
+
+    const BuildItemSO& item = *_activeBuildItem;
+    if (IsDragging()) {
+        const bool shortOfMaterials = !ShortfallText(item, AcceptedPlacements(), resourceWorld).empty();
+        for (const PlannedPlacement& p : _pointer.plan)
+            DrawPreviewGhost(item, p.cell, PreviewTint(!p.refusal.empty(), shortOfMaterials));
         return;
     }
-    // The ghost shows whether the placement would go down, every frame, since the cell under
-    // it may change while the pointer rests.
-    const BuildItemSO& item = *_activeBuildItem;
-    const Engine::Color tint = PreviewTint(item, cell);
-    // The item is compared too, so that picking another item redraws the ghost in place.
-    const Engine::Tile* shown = previewLayer->GetTile(cell);
-    if (cell == _pointer.previewCell && _placementRot == _pointer.previewRot && _activeBuildItem == _pointer.previewItem &&
-        shown && shown->color == tint)
-        return;
+    if (!IsInsideGrid(_pointer.hoverCell)) return;
+    const bool refused = !PlacementRefusal(*this, item, _pointer.hoverCell, _placementRot).empty();
+    DrawPreviewGhost(item, _pointer.hoverCell, PreviewTint(refused, !ShortfallText(item, 1, resourceWorld).empty()));
+}
 
-    ClearPreview();
-    const bool objectLike = item.placementKind == BuildPlacementKind::Object || item.isDevice;
-    std::string picture = objectLike ? item.objectTile : item.tile;
+void BuildController::DrawPreviewGhost(const BuildItemSO& item, Engine::CellCoord cell, Engine::Color tint) {
+    std::string picture = PlacesObject(item) ? item.objectTile : item.tile;
     int rotation = static_cast<int>(_placementRot);
     // A conduit under the pointer already shows how it would join what is built or planned.
     if (item.isConduit && item.conduitVisuals) {
@@ -61,16 +58,14 @@ void BuildController::UpdatePreview() {
         if (!joined.empty()) picture = joined;
         else rotation = static_cast<int>(_placementRot);
     }
-    DrawTile(previewLayer, cell, GhostOf(picture), tint, rotation);
-    _pointer.previewCell = cell;
-    _pointer.previewRot = _placementRot;
-    _pointer.previewItem = _activeBuildItem;
+    if (PlacesObject(item)) DrawItemTile(previewLayer, cell, item, GhostOf(picture), tint, rotation);
+    else DrawTile(previewLayer, cell, GhostOf(picture), tint, rotation);
+    _pointer.previewCells.push_back(cell);
 }
 
 void BuildController::ClearPreview() {
-    if (previewLayer && !_pointer.previewCell.IsNone()) ClearTile(previewLayer, _pointer.previewCell);
-    _pointer.previewCell = Engine::CellCoord::None();
-    _pointer.previewItem = nullptr;
+    for (Engine::CellCoord cell : _pointer.previewCells) ClearTile(previewLayer, cell);
+    _pointer.previewCells.clear();
 }
 
 }  // namespace Tolvaran::Build

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Build/BuildFootprint.h"
 #include "Build/BuildRotation.h"
 #include "Build/TileDrawing.h"
 #include "Build/TileSetSO.h"
@@ -90,28 +91,74 @@ void BuildController::ApplySaveState(const std::vector<SavedCell>& cells, const 
         if (IsInsideGrid(saved.cell)) RefreshUtilityAndNeighbours(saved.cell);
 }
 
-// An object's picture is drawn once, on its anchor: a bed's root cell, otherwise the
-// lowest-left cell of the run of cells carrying the same item (as completion draws it).
+// An object's picture is drawn once, on its anchor, over its footprint (as completion draws it).
+// A bed knows its root. Other cells are visited row by row from the lowest, so the first cell
+// met of an object not drawn yet is its footprint's lowest corner; the footprint that fits
+// there (turned as the cell records, else unturned, as objects were built before footprints
+// turned) is claimed whole.
 void BuildController::DrawLoadedObjects(const std::vector<SavedCell>& cells) {
     if (!objectLayer) return;
-    for (const SavedCell& saved : cells) {
-        const CellData& d = saved.data;
-        if (d.Object == ObjectType::None || !IsInsideGrid(saved.cell)) continue;
+    std::vector<const SavedCell*> order;
+    for (const SavedCell& saved : cells)
+        if (saved.data.Object != ObjectType::None && IsInsideGrid(saved.cell)) order.push_back(&saved);
+    std::stable_sort(order.begin(), order.end(), [](const SavedCell* a, const SavedCell* b) {
+        return a->cell.y != b->cell.y ? a->cell.y < b->cell.y : a->cell.x < b->cell.x;
+    });
+    CellSet claimed;
+    for (const SavedCell* saved : order) {
+        const CellData& d = saved->data;
+        const CellCoord c = saved->cell;
+        if (claimed.count(c)) continue;
         const BuildItemSO* item = FindBuildItemById(d.ObjectItemId);
         if (!item) {
-            if (d.Object == ObjectType::Door && tileSet) DrawTile(objectLayer, saved.cell, tileSet->DoorTile);
+            if (d.Object == ObjectType::Door && tileSet) DrawTile(objectLayer, c, tileSet->DoorTile);
             continue;
         }
-        const CellCoord c = saved.cell;
-        bool anchor;
+        const Rot4 turned = Rot4FromDegrees(d.BlueprintRot);
         if (d.IsBed) {
-            anchor = d.BedRootX == c.x && d.BedRootY == c.y;
-        } else {
-            anchor = _gridData->PeekCell({c.x - 1, c.y, 0}).ObjectItemId != d.ObjectItemId &&
-                     _gridData->PeekCell({c.x, c.y - 1, 0}).ObjectItemId != d.ObjectItemId;
+            if (d.BedRootX != c.x || d.BedRootY != c.y) continue;
+            const bool fits = FitsLoadedObject(c, *item, turned, claimed);
+            DrawLoadedObject(c, *item, fits ? turned : Rot4::R0, turned, claimed);
+            continue;
         }
-        if (anchor) DrawTile(objectLayer, c, item->objectTile, Engine::Color::White(), RotationStepFromDegrees(d.BlueprintRot));
+        CellCoord anchor = AnchorFromLowest(c, *item, turned);
+        Rot4 rot = turned;
+        if (!FitsLoadedObject(anchor, *item, rot, claimed)) {
+            anchor = AnchorFromLowest(c, *item, Rot4::R0);
+            rot = Rot4::R0;
+        }
+        if (!FitsLoadedObject(anchor, *item, rot, claimed)) {
+            DrawTile(objectLayer, c, item->objectTile, Engine::Color::White(), RotationStepFromDegrees(d.BlueprintRot));
+            claimed.insert(c);
+            continue;
+        }
+        DrawLoadedObject(anchor, *item, rot, turned, claimed);
     }
+}
+
+// The anchor of an item turned by `rot` whose footprint has its lowest corner on `lowest`.
+CellCoord BuildController::AnchorFromLowest(CellCoord lowest, const BuildItemSO& item, Rot4 rot) {
+    const FootprintRect atOrigin = FootprintBounds({0, 0, lowest.z}, item, rot);
+    return {lowest.x - atOrigin.lowest.x, lowest.y - atOrigin.lowest.y, lowest.z};
+}
+
+// Every cell of the footprint holds the item and belongs to no object drawn yet.
+bool BuildController::FitsLoadedObject(CellCoord anchor, const BuildItemSO& item, Rot4 rot, const CellSet& claimed) const {
+    for (CellCoord f : GetFootprintCells(anchor, item, rot)) {
+        if (!IsInsideGrid(f) || claimed.count(f)) return false;
+        const CellData& cd = _gridData->PeekCell(f);
+        if (cd.Object == ObjectType::None || cd.ObjectItemId != item.id) return false;
+    }
+    return true;
+}
+
+// The picture is turned as the object was placed; its footprint is `rot`, which differs only
+// for objects built before footprints turned.
+void BuildController::DrawLoadedObject(CellCoord anchor, const BuildItemSO& item, Rot4 rot, Rot4 pictureRot,
+                                       CellSet& claimed) {
+    for (CellCoord f : GetFootprintCells(anchor, item, rot)) claimed.insert(f);
+    DrawItemTile(objectLayer, anchor, item, item.objectTile, Engine::Color::White(), static_cast<int>(rot));
+    if (pictureRot != rot) objectLayer->SetTileRotation(anchor, DegreesFromRot4(pictureRot));
 }
 
 ConstructionFlightState BuildController::CaptureFlight() const {

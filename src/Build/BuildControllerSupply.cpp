@@ -48,17 +48,8 @@ void BuildController::BeginStroke() { ++_ledger.strokeDepth; }
 
 void BuildController::EndStroke() {
     if (_ledger.strokeDepth == 0) return;
-    if (--_ledger.strokeDepth > 0 || _pointer.strokeOpen) return;
+    if (--_ledger.strokeDepth > 0) return;
     if (_ledger.validationPending) ValidateBlueprintJobs();
-}
-
-// A drag may span many frames: its placements keep their revalidation until the button or
-// finger is lifted. Changes from elsewhere in the meantime revalidate at once, covering the
-// drag's cells so far.
-void BuildController::EndPointerStroke() {
-    if (!_pointer.strokeOpen) return;
-    _pointer.strokeOpen = false;
-    if (_ledger.strokeDepth == 0 && _ledger.validationPending) ValidateBlueprintJobs();
 }
 
 // A pass looks at every blueprint when nothing tells what changed since the last one (the first

@@ -86,7 +86,7 @@ void BuildController::DrawLoadedBlueprintGhost(CellCoord cell, const Grid::CellD
         if (hasKindTile) tile = tileSet ? tileSet->TileForTask(cd.BlueprintType) : std::string();
         else tile = blueprintTile;
     }
-    DrawTile(blueprintLayer, cell, GhostOf(tile), kBlueprintTint, RotationStepFromDegrees(cd.BlueprintRot));
+    DrawBlueprintGhost(cell, item, GhostOf(tile), RotationStepFromDegrees(cd.BlueprintRot));
     RefreshConduitGhostsAround(cell);
 }
 

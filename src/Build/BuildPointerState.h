@@ -1,14 +1,25 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "Build/BuildEnums.h"
 #include "Engine/CellCoord.h"
+#include "Engine/CellDrag.h"
 #include "Engine/Math.h"
 
 namespace Tolvaran::Build {
 
 struct BuildItemSO;
 
-// The pointer between frames: the finger being tracked, the pinch, the drag in progress and
-// the ghost drawn under the pointer.
+// One placement a drag would make on release: the anchor cell, and why it would be refused
+// (empty when it goes down).
+struct PlannedPlacement {
+    Engine::CellCoord cell;
+    std::string refusal;
+};
+
+// The pointer between frames: the finger being tracked, the pinch, the drag in progress with
+// the placements it would make, and the ghosts drawn for them.
 struct BuildPointerState {
     bool touchTracking = false;
     bool touchMoved = false;
@@ -18,12 +29,11 @@ struct BuildPointerState {
     double touchStartTime = 0.0;
     float lastPinchDistance = -1.0f;
 
-    Engine::CellCoord lastCell = Engine::CellCoord::None();  // the drag's last placement
-    bool strokeOpen = false;  // a drag has placed and its button or finger is still down
+    Engine::CellDrag drag;  // from the press to the release; nothing is placed before the release
+    std::vector<PlannedPlacement> plan;  // what the drag would place, made again each frame
 
-    Engine::CellCoord previewCell = Engine::CellCoord::None();
-    Rot4 previewRot = Rot4::R0;
-    const BuildItemSO* previewItem = nullptr;
+    Engine::CellCoord hoverCell = Engine::CellCoord::None();  // the cell under the pointer
+    std::vector<Engine::CellCoord> previewCells;  // the cells the ghosts are drawn on
 
     void ResetTouch() {
         touchTracking = false;

@@ -1,5 +1,6 @@
 #include "Build/TileDrawing.h"
 
+#include "Build/BuildFootprint.h"
 #include "Engine/TileLayer.h"
 
 namespace Tolvaran::Build {
@@ -14,6 +15,20 @@ void DrawTile(Engine::TileLayer* layer, Engine::CellCoord cell, const std::strin
         return;
     }
     layer->SetTile(cell, Engine::Tile{picture, tint, StepDegrees(rotationStep)});
+}
+
+void DrawItemTile(Engine::TileLayer* layer, Engine::CellCoord anchor, const BuildItemSO& item, const std::string& picture,
+                  Engine::Color tint, int rotationStep) {
+    DrawTile(layer, anchor, picture, tint, rotationStep);
+    if (!layer || picture.empty()) return;
+    const FootprintRect rect = FootprintBounds(anchor, item, static_cast<Rot4>(rotationStep >= 0 && rotationStep <= 3 ? rotationStep : 0));
+    if (rect.width <= 1 && rect.height <= 1) return;
+    Engine::Tile tile = *layer->GetTile(anchor);
+    tile.offsetX = rect.lowest.x - anchor.x;
+    tile.offsetY = rect.lowest.y - anchor.y;
+    tile.spanX = rect.width;
+    tile.spanY = rect.height;
+    layer->SetTile(anchor, tile);
 }
 
 void ClearTile(Engine::TileLayer* layer, Engine::CellCoord cell) {

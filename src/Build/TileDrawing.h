@@ -11,11 +11,16 @@ class TileLayer;
 
 namespace Tolvaran::Build {
 
+struct BuildItemSO;
+
 // Draws a picture on a layer cell with a tint and a quarter-turn step (counter-clockwise with
 // +y up). Steps outside 0..3 draw unturned; an empty picture clears the cell; a missing layer
 // draws nothing.
 void DrawTile(Engine::TileLayer* layer, Engine::CellCoord cell, const std::string& picture,
               Engine::Color tint = Engine::Color::White(), int rotationStep = 0);
+// An item's picture on its anchor, drawn over the item's whole footprint turned as placed.
+void DrawItemTile(Engine::TileLayer* layer, Engine::CellCoord anchor, const BuildItemSO& item, const std::string& picture,
+                  Engine::Color tint, int rotationStep);
 void ClearTile(Engine::TileLayer* layer, Engine::CellCoord cell);
 // A cell, then north, east, south and west of it: the order every neighbourhood refresh visits.
 inline std::array<Engine::CellCoord, 5> CellThenNeighboursNESW(Engine::CellCoord c) {

@@ -13,12 +13,18 @@ void Input::ReleaseKey(Key k) {
 }
 
 void Input::PressMouse(MouseButton b) {
-    if (!_mouseHeld[Index(b)]) _mouseDown[Index(b)] = true;
+    if (!_mouseHeld[Index(b)]) {
+        _mouseDown[Index(b)] = true;
+        _pressPosition[Index(b)] = _mousePosition;
+    }
     _mouseHeld[Index(b)] = true;
 }
 
 void Input::ReleaseMouse(MouseButton b) {
-    if (_mouseHeld[Index(b)]) _mouseUp[Index(b)] = true;
+    if (_mouseHeld[Index(b)]) {
+        _mouseUp[Index(b)] = true;
+        _releasePosition[Index(b)] = _mousePosition;
+    }
     _mouseHeld[Index(b)] = false;
 }
 

@@ -40,6 +40,10 @@ public:
     bool GetMouseButtonDown(MouseButton b) const { return _mouseDown[Index(b)]; }
     bool GetMouseButtonUp(MouseButton b) const { return _mouseUp[Index(b)]; }
     Vec2 MousePosition() const { return _mousePosition; }
+    // Where the pointer was when the button last went down and last came up: a drag starts
+    // and ends there, even when the pointer moved on within the same frame.
+    Vec2 MousePressPosition(MouseButton b) const { return _pressPosition[Index(b)]; }
+    Vec2 MouseReleasePosition(MouseButton b) const { return _releasePosition[Index(b)]; }
     float MouseWheel() const { return _wheel; }
     const std::vector<Touch>& Touches() const { return _touches; }
     int TouchCount() const { return static_cast<int>(_touches.size()); }
@@ -67,6 +71,8 @@ private:
     bool _mouseDown[3] = {false, false, false};
     bool _mouseUp[3] = {false, false, false};
     Vec2 _mousePosition;
+    Vec2 _pressPosition[3];
+    Vec2 _releasePosition[3];
     float _wheel = 0.0f;
     std::vector<Touch> _touches;
     bool _pointerOverInterface = false;

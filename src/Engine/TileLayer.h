@@ -11,11 +11,20 @@ namespace Tolvaran::Engine {
 class GridLayout;
 
 // One tile: a named picture (made by the back end's art code), a tint and a quarter-turn rotation.
+// A tile usually covers its own cell; the picture of an object several cells large covers the
+// object's whole rectangle instead: `span` cells wide and high from its lowest corner, which
+// lies `offset` cells from the tile's cell.
 struct Tile {
     std::string picture;
     Color color = Color::White();
     int rotationDegrees = 0;  // counter-clockwise, multiples of 90
+    int offsetX = 0, offsetY = 0;
+    int spanX = 1, spanY = 1;
 };
+
+// How far (in cells) a tile's picture may reach beyond its own cell: drawing looks this far
+// outside the view for tiles whose pictures reach into it.
+inline constexpr int kMaxTileReach = 4;
 
 // A layer of tiles over the shared grid layout. Layers draw in ascending sortingOrder.
 class TileLayer : public Component {

@@ -33,7 +33,7 @@ Widget* WidgetGroup::Find(const std::string& id) const {
 
 bool PointOverPanels(const std::vector<Panel*>& panels, Vec2 screenPoint) {
     for (auto* p : panels)
-        if (p->visible && p->screenRect.w > 0 && p->screenRect.Contains(screenPoint)) return true;
+        if (p->visible && !p->passesPointer && p->screenRect.w > 0 && p->screenRect.Contains(screenPoint)) return true;
     return false;
 }
 

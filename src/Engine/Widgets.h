@@ -212,6 +212,9 @@ struct Panel : WidgetGroup {
     bool modal = false;      // blocks the world under it
     bool fillScreen = false; // covers the whole screen (a fade), whatever anchor and size say
     bool leftAligned = false;  // keep labels left-aligned even when the panel is centred
+    // A note beside the pointer: it takes no clicks and is no interface to the pointer, so the
+    // map under it still takes them.
+    bool passesPointer = false;
     PanelDock dock = PanelDock::None;
     int dockOrder = 0;       // lower sits nearer the docking edge
     // Widgets joined with sameLine go to a new line where the row would pass the panel's

@@ -63,6 +63,9 @@ BuildDockUI::BuildDockUI() {
         b.sameLine = i > 0;
         categoryButtons[i] = &b;
     }
+    // One line whatever it says, in a panel of one width: the category row above it never
+    // moves under the pointer when the hint changes or a palette opens.
+    panel.size = {kBuildPanelWidth, 0.0f};
     activeItemText = &panel.Add<Label>("activeItem");
     activeItemText->color = {0.75f, 0.8f, 0.9f, 1.0f};
 
@@ -134,8 +137,6 @@ void BuildDockUI::Update() {
     for (std::size_t i = 0; i < std::size(kCategories); ++i)
         categoryButtons[i]->selected = _paletteOpen && kCategories[i].category == _activeCategory;
     RefreshActiveItemText();
-    // While the palette is open the hint has nothing to add, and its row is worth more to the map.
-    activeItemText->visible = !_paletteOpen;
 }
 
 void BuildDockUI::HandleCategoryKeys() {
@@ -155,7 +156,17 @@ void BuildDockUI::RefreshActiveItemText() {
         activeItemText->text = "Pick a category, then an item; drag on the map to place it.";
         return;
     }
-    activeItemText->text = Format("Placing: {0}   (drag to place, Q/E turn, C or right-click stops)", {SortName(*active)});
+    // Why the cell under the pointer is refused, or what the drag would place and cost.
+    const std::string note = buildController->PointerNote();
+    if (!note.empty()) {
+        // A drag's note names the item already.
+        activeItemText->text = buildController->IsDragging() ? note : Format("{0}: {1}", {SortName(*active), note});
+        return;
+    }
+    const bool outline = Build::BuildController::DragShapeFor(*active, true) == Engine::DragShape::Outline;
+    const bool rectangle = Build::BuildController::DragShapeFor(*active, false) == Engine::DragShape::Rectangle;
+    const char* drag = rectangle ? "drag a rectangle" : outline ? "drag a line, Shift for an outline" : "click or drag to place";
+    activeItemText->text = Format("Placing: {0}   ({1}, Q/E turn, C or right-click stops)", {SortName(*active), drag});
 }
 
 void BuildDockUI::SetBuildItems(std::vector<std::shared_ptr<const BuildItemSO>> items) { _buildItems = std::move(items); }

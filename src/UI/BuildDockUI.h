@@ -78,6 +78,7 @@ private:
     // Room one card takes in a palette row, and the palette's own frame, in canvas units.
     static constexpr float kCardRoomWidth = 230.0f;
     static constexpr float kPaletteFrameWidth = 60.0f;
+    static constexpr float kBuildPanelWidth = 660.0f;
 
     int PageSize() const;
     void ClearSpawned();

@@ -26,10 +26,10 @@
 #include "UI/ObjectivesCardUI.h"
 #include "UI/OverlayController.h"
 #include "UI/OverlayPanelUI.h"
+#include "UI/PlacementNoteUI.h"
 #include "UI/PixelPerfectCamera.h"
 #include "UI/RoomOxygenLabels.h"
 #include "UI/SelectionManager.h"
-#include "UI/ShipViewKeeper.h"
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
 #include "UI/TooltipUI.h"
@@ -200,6 +200,10 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.zoneTool->camera = systems.camera;
     screen.zoneTool->gridLayout = systems.gridLayout;
     screen.zoneTool->zones = systems.zones;
+    if (systems.build) {
+        screen.zoneTool->previewLayer = systems.build->previewLayer;
+        systems.build->zoneDrag = &screen.zoneTool->Drag();
+    }
 
     AddCamera(scene, systems, screen);
     AddGridBounds(scene, systems);
@@ -232,12 +236,9 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     AddDock(scene, systems, screen);
     AddLaunch(scene, systems, screen);
 
-    auto& keeper = scene.CreateObject("ShipViewKeeper").AddComponent<ShipViewKeeper>();
-    keeper.cameraController = screen.cameraController;
-    keeper.buildDock = screen.buildDock;
-    keeper.topStrip = screen.topStrip;
-    keeper.grid = systems.grid;
-    keeper.gridLayout = systems.gridLayout;
+    // Opening a panel never moves the view: the player's next drag lands where they aimed.
+    screen.placementNote = &scene.CreateObject("PlacementNote").AddComponent<PlacementNoteUI>();
+    screen.placementNote->build = systems.build;
 
     screen.inspector = &scene.CreateObject("Inspector").AddComponent<InspectorPanel>();
     screen.inspector->build = systems.build;

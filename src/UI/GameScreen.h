@@ -70,6 +70,7 @@ class ContextMenuUI;
 class DockTabsUI;
 class InspectorPanel;
 class MessageLogUI;
+class PlacementNoteUI;
 class ObjectivesCardUI;
 class OverlayController;
 class SelectionManager;
@@ -114,6 +115,7 @@ struct GameScreen {
     TooltipUI* tooltip = nullptr;
     DockTabsUI* dockTabs = nullptr;
     BuildDockUI* buildDock = nullptr;
+    PlacementNoteUI* placementNote = nullptr;
     ContextMenuUI* contextMenu = nullptr;
     SelectionManager* selection = nullptr;
     CameraController2D* cameraController = nullptr;

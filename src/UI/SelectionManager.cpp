@@ -40,7 +40,9 @@ void SelectionManager::Update() {
     const Input& input = GetHost().input;
     bool overUi = input.PointerOverInterface();
     if (input.GetMouseButtonDown(MouseButton::Left) && !overUi) HandleLeftClickAt(input.MousePosition());
-    if (input.GetMouseButtonDown(MouseButton::Right) && !overUi) HandleRightClickAt(input.MousePosition());
+    // A right click while the left button drags lets go of the drag; it asks for no menu.
+    const bool dragging = input.GetMouseButton(MouseButton::Left);
+    if (input.GetMouseButtonDown(MouseButton::Right) && !overUi && !dragging) HandleRightClickAt(input.MousePosition());
     if (input.TouchCount() > 0) {
         const Touch& primary = input.Touches().front();
         if (primary.phase == TouchPhase::Ended && !overUi) HandleLeftClickAt(primary.position);

@@ -3,74 +3,98 @@
 #include <vector>
 
 #include "Engine/Camera2D.h"
-#include "Engine/CellLine.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
+#include "Engine/TileLayer.h"
 #include "Zones/ZoneManager.h"
 
 namespace Tolvaran::Zones {
 
 using namespace Engine;
 
+namespace {
+
+constexpr Color kPaintTint{0.55f, 0.9f, 1.0f, 0.35f};
+constexpr Color kEraseTint{1.0f, 0.35f, 0.3f, 0.35f};
+
+}  // namespace
+
 bool ZoneToolController::ToolIsOpen() const {
     return dockTabs && dockTabs->IsZoneTabOpen() && zones && gridLayout;
 }
 
 void ZoneToolController::Update() {
-    if (!ToolIsOpen()) return;
-    if (HandleTouch()) return;
-    HandleMouse();
+    if (!ToolIsOpen()) {
+        Cancel();
+    } else if (!HandleTouch()) {
+        HandleMouse();
+    }
+    DrawPreview();
 }
 
-void ZoneToolController::StopTouchPainting() {
-    _touchPainting = false;
-    _touchFingerId = -1;
+CellCoord ZoneToolController::CellAt(Vec2 screenPos) const {
+    if (!camera || !gridLayout) return CellCoord::None();
+    return gridLayout->WorldToCell(camera->ScreenToWorld(screenPos));
 }
 
 bool ZoneToolController::HandleTouch() {
     const Input& input = GetHost().input;
     if (input.TouchCount() == 0) {
-        StopTouchPainting();
+        _touchFingerId = -1;
         return false;
     }
     const Touch& touch = input.Touches().front();
-    bool overUi = input.PointerOverInterface();
+    const bool overUi = input.PointerOverInterface();
     if (touch.phase == TouchPhase::Began) {
         // A touch that starts on the interface belongs to the interface.
         if (overUi) return true;
-        _touchPainting = true;
         _touchFingerId = touch.fingerId;
-        PaintAtScreen(touch.position);
+        _drag.Begin(CellAt(touch.position), DragShape::Rectangle);
         return true;
     }
-    if (!_touchPainting || touch.fingerId != _touchFingerId) return true;
-    if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Stationary) {
-        if (!overUi) PaintAtScreen(touch.position);
-    } else {
-        StopTouchPainting();
-        _lastCell = CellCoord::None();
-    }
+    if (!_drag.IsOpen() || touch.fingerId != _touchFingerId) return true;
+    if (!overUi) _drag.MoveTo(CellAt(touch.position));
+    if (touch.phase == TouchPhase::Ended) Commit();
+    else if (touch.phase == TouchPhase::Canceled) Cancel();
     return true;
 }
 
+// The frame's press, move and release are handled in that order, so a click shorter than a
+// frame paints its one cell.
 void ZoneToolController::HandleMouse() {
     const Input& input = GetHost().input;
-    if (input.PointerOverInterface()) return;
-    if (input.GetMouseButton(MouseButton::Left)) PaintAtScreen(input.MousePosition());
-    else if (input.GetMouseButtonUp(MouseButton::Left)) _lastCell = CellCoord::None();
+    const bool overUi = input.PointerOverInterface();
+    const bool released = input.GetMouseButtonUp(MouseButton::Left);
+    if (input.GetMouseButtonDown(MouseButton::Left) && !overUi)
+        _drag.Begin(CellAt(input.MousePressPosition(MouseButton::Left)), DragShape::Rectangle);
+    if (!_drag.IsOpen()) return;
+    if (!overUi) _drag.MoveTo(CellAt(released ? input.MouseReleasePosition(MouseButton::Left) : input.MousePosition()));
+    if (input.GetMouseButtonDown(MouseButton::Right) || input.GetKeyDown(Key::Escape)) Cancel();
+    else if (released) Commit();
 }
 
-void ZoneToolController::PaintAtScreen(Vec2 screenPos) {
-    if (!camera || !gridLayout || !zones) return;
-    CellCoord cell = gridLayout->WorldToCell(camera->ScreenToWorld(screenPos));
-    if (cell == _lastCell) return;
-    // Every cell the pointer crossed since the last frame is painted, however fast the drag.
-    CellCoord from = _lastCell;
-    _lastCell = cell;
+void ZoneToolController::Commit() {
+    const std::vector<CellCoord> cells = _drag.Cells();
+    Cancel();
     if (activeZone == ZoneType::None) return;
-    std::vector<CellCoord> crossed = from.IsNone() ? std::vector<CellCoord>{cell} : CellsOnLine(from, cell);
-    for (std::size_t i = from.IsNone() ? 0 : 1; i < crossed.size(); ++i) zones->SetZone(crossed[i], activeZone, !eraseMode);
+    for (CellCoord c : cells) zones->SetZone(c, activeZone, !eraseMode);
+}
+
+void ZoneToolController::Cancel() {
+    _drag.End();
+    _touchFingerId = -1;
+}
+
+void ZoneToolController::DrawPreview() {
+    if (!previewLayer) return;
+    for (CellCoord c : _previewCells) previewLayer->ClearTile(c);
+    _previewCells.clear();
+    if (!_drag.IsOpen() || activeZone == ZoneType::None) return;
+    for (CellCoord c : _drag.Cells()) {
+        previewLayer->SetTile(c, Tile{"solid", eraseMode ? kEraseTint : kPaintTint});
+        _previewCells.push_back(c);
+    }
 }
 
 void ZoneToolController::SetActiveZone(int zoneEnumValue) {

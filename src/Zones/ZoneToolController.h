@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "Engine/CellCoord.h"
+#include "Engine/CellDrag.h"
 #include "Engine/Component.h"
 #include "Engine/Math.h"
 #include "Zones/ZoneToolControllerSeams.h"
@@ -8,6 +11,7 @@
 namespace Tolvaran::Engine {
 class Camera2D;
 class GridLayout;
+class TileLayer;
 struct Touch;
 }  // namespace Tolvaran::Engine
 
@@ -15,32 +19,39 @@ namespace Tolvaran::Zones {
 
 class ZoneManager;
 
-// While the dock's zone tab is open, pointer drags over the map paint (or erase) the active
-// zone, once per cell per stroke.
+// While the dock's zone tab is open, a drag over the map paints (or erases) the active zone
+// over the whole rectangle between the press and the release. The rectangle shows on the
+// preview layer while the button is down; Escape or a right click lets go of it unpainted.
 class ZoneToolController : public Engine::Component {
 public:
     Engine::Camera2D* camera = nullptr;  // turns pointer positions into cells
     Engine::GridLayout* gridLayout = nullptr;
     ZoneManager* zones = nullptr;
     const IZoneToolDock* dockTabs = nullptr;
+    Engine::TileLayer* previewLayer = nullptr;  // the rectangle being dragged (optional)
     ZoneType activeZone = ZoneType::Cargo;
     bool eraseMode = false;
 
     void Update() override;
 
-    void PaintAtScreen(Engine::Vec2 screenPos);
     void SetActiveZone(int zoneEnumValue);
     void SetErase(bool on);
+    const Engine::CellDrag& Drag() const { return _drag; }
+    // The cells the open drag would paint or erase.
+    std::vector<Engine::CellCoord> DragCells() const { return _drag.IsOpen() ? _drag.Cells() : std::vector<Engine::CellCoord>{}; }
 
 private:
     bool ToolIsOpen() const;
+    Engine::CellCoord CellAt(Engine::Vec2 screenPos) const;
     // True when a touch was handled (the frame's work is then done).
     bool HandleTouch();
     void HandleMouse();
-    void StopTouchPainting();
+    void Commit();
+    void Cancel();
+    void DrawPreview();
 
-    Engine::CellCoord _lastCell = Engine::CellCoord::None();
-    bool _touchPainting = false;
+    Engine::CellDrag _drag;
+    std::vector<Engine::CellCoord> _previewCells;
     int _touchFingerId = -1;
 };
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Build/BuildControllerFixture.h"
+#include "Build/BuildRotation.h"
 #include "Engine/CellText.h"
 
 namespace Tolvaran::Build::Testing {
@@ -134,23 +135,74 @@ TEST_F(BuildCompletion, TheFootprintOfABlockingBlueprintIsKnown) {
         EXPECT_EQ(build->IsOnBlockingFootprint(c.blueprint, c.cell), c.onFootprint) << Engine::CellTextWithPlane(c.blueprint) << " " << Engine::CellTextWithPlane(c.cell);
 }
 
-TEST_F(BuildCompletion, MultiCellObjectCoversItsFootprintWithOneTile) {
-    Load();
-    FloorRect(0, 0, 6, 6);
-    const BuildItemSO* core = Item("command_core");
-    build->SetPlacementRot(Rot4::R90);
-    ASSERT_TRUE(Designate("command_core", {1, 1, 0}));
-    ASSERT_TRUE(build->TryBuildNowFromBlueprint({1, 1, 0}));
+// A big object turned as placed covers its turned footprint: the ghost under the pointer, the
+// blueprint's ghost and the built picture each span the whole rectangle, the footprint cells
+// are reserved and then carry the object, stacks on them are moved off, and a load draws the
+// picture the same way again.
+TEST_F(BuildCompletion, ABigObjectCoversItsFootprintAtEachRotation) {
+    struct Case {
+        const char* item;
+        Rot4 rot;
+        CellCoord lowest;
+        int width, height;
+    };
+    const CellCoord anchor{5, 5, 0};
+    const Case cases[] = {
+        {"command_core", Rot4::R0, {5, 5, 0}, 2, 2}, {"command_core", Rot4::R90, {4, 5, 0}, 2, 2},
+        {"command_core", Rot4::R180, {4, 4, 0}, 2, 2}, {"command_core", Rot4::R270, {5, 4, 0}, 2, 2},
+        {"engine", Rot4::R0, {5, 5, 0}, 2, 3},       {"engine", Rot4::R90, {3, 5, 0}, 3, 2},
+        {"engine", Rot4::R180, {4, 3, 0}, 2, 3},     {"engine", Rot4::R270, {5, 4, 0}, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " at " + std::to_string(DegreesFromRot4(c.rot)));
+        struct Scene : BuildControllerFixture {
+            void TestBody() override {}
+        } t;
+        t.Load();
+        t.FloorRect(0, 0, 12, 12);
+        const BuildItemSO* item = t.Item(c.item);
+        std::vector<CellCoord> expected;
+        for (int y = c.lowest.y; y < c.lowest.y + c.height; ++y)
+            for (int x = c.lowest.x; x < c.lowest.x + c.width; ++x) expected.push_back({x, y, 0});
+        EXPECT_EQ(BuildController::GetFootprintCells(anchor, *item, c.rot), expected);
+        auto expectSpan = [&](const Engine::TileLayer* layer, int degrees, const char* what) {
+            const Engine::Tile* tile = layer->GetTile(anchor);
+            ASSERT_NE(tile, nullptr) << what;
+            EXPECT_EQ(CellCoord(anchor.x + tile->offsetX, anchor.y + tile->offsetY, 0), c.lowest) << what;
+            EXPECT_EQ(tile->spanX, c.width) << what;
+            EXPECT_EQ(tile->spanY, c.height) << what;
+            EXPECT_EQ(tile->rotationDegrees, degrees) << what;
+        };
 
-    for (CellCoord c : BuildController::GetFootprintCells({1, 1, 0}, *core, Rot4::R0)) {
-        const CellData cd = G().GetCell(c);
-        EXPECT_EQ(cd.Object, core->placeObjectType);
-        EXPECT_EQ(cd.ObjectItemId, "command_core");
-        EXPECT_FALSE(cd.HasBlueprint);
-        EXPECT_EQ(objects->HasTile(c), (c == CellCoord{1, 1, 0}));
+        t.build->SetActiveBuildItem(item);
+        t.build->SetPlacementRot(c.rot);
+        t.host.input.SetMousePosition(t.ScreenOf(anchor));
+        t.Frame();
+        expectSpan(t.preview, DegreesFromRot4(c.rot), "the ghost under the pointer");
+
+        const CellCoord stackCell = expected.back();  // the corner farthest from the anchor
+        t.Stack(ResourceType::Alloys, 5, stackCell);
+        ASSERT_TRUE(t.build->TryDesignateAtMouseWithActiveItem(anchor));
+        expectSpan(t.blueprints, DegreesFromRot4(c.rot), "the blueprint's ghost");
+        for (CellCoord f : expected)
+            if (f != anchor) EXPECT_TRUE(BuildController::IsReservedFootprint(t.G().GetCell(f)));
+
+        ASSERT_TRUE(t.build->TryBuildNowFromBlueprint(anchor));
+        for (CellCoord f : expected) {
+            EXPECT_EQ(t.G().GetCell(f).ObjectItemId, c.item);
+            EXPECT_EQ(t.objects->HasTile(f), f == anchor) << "one picture, on the anchor";
+            Core::Resources::ResourceStack* stack = nullptr;
+            EXPECT_FALSE(t.world->TryGetStack(f, stack) && stack && stack->Amount() > 0) << "a stack on the footprint";
+        }
+        EXPECT_EQ(t.world->GetTotal(ResourceType::Alloys), 5) << "moved, not lost";
+        expectSpan(t.objects, DegreesFromRot4(c.rot), "the built picture");
+
+        std::vector<SavedCell> cells;
+        std::vector<SavedUtilityCell> utilities;
+        t.build->CaptureSaveState(cells, utilities);
+        t.build->ApplySaveState(cells, utilities);
+        expectSpan(t.objects, DegreesFromRot4(c.rot), "the picture after a load");
     }
-    EXPECT_EQ(Rotation(objects, {1, 1, 0}), 90);
-    EXPECT_EQ(build->FindSupply({1, 1, 0}), nullptr);
 }
 
 TEST_F(BuildCompletion, BedMarksEveryFootprintCellWithItsRoot) {

@@ -139,34 +139,6 @@ TEST_F(BuildPlacement, ExposureSearchReachesTheRimThroughOpenCellsOnly) {
     EXPECT_FALSE(build->IsBoundaryCell({18, 7, 0}));
 }
 
-TEST_F(BuildPlacement, OneDesignationPerCellPerStroke) {
-    Load();
-    FloorRect(0, 0, 10, 3);
-    build->SetActiveBuildItem(Item("floor_cargo"));
-    Engine::Input& input = host.input;
-
-    input.PressMouse(Engine::MouseButton::Left);
-    for (int x = 2; x <= 6; ++x) {
-        input.SetMousePosition(ScreenOf({x, 1, 0}));
-        gridChanges = 0;
-        for (int frame = 0; frame < 3; ++frame) Frame();
-        // The first frame on a cell places (the mark, then the announcement); later frames nothing.
-        EXPECT_EQ(gridChanges, 2) << "x " << x;
-        EXPECT_EQ(build->LastCell(), (CellCoord{x, 1, 0}));
-    }
-    input.ReleaseMouse(Engine::MouseButton::Left);
-    Frame();
-    EXPECT_TRUE(build->LastCell().IsNone());
-    for (int x = 2; x <= 6; ++x) EXPECT_TRUE(G().GetCell({x, 1, 0}).HasBlueprint);
-    EXPECT_FALSE(G().GetCell({7, 1, 0}).HasBlueprint);
-
-    // A new stroke on the same cell is tried again: refused (a blueprint is there) but announced.
-    gridChanges = 0;
-    input.PressMouse(Engine::MouseButton::Left);
-    Frame();
-    EXPECT_EQ(gridChanges, 1);
-}
-
 TEST_F(BuildPlacement, NothingIsPlacedThroughTheInterface) {
     Load();
     FloorRect(0, 0, 5, 5);
@@ -278,21 +250,31 @@ TEST_F(BuildPlacement, TouchTapPlacesAndLongPressOpensTheMenuInstead) {
     };
 
     build->SetActiveBuildItem(Item("floor_cargo"));
-    touch({2, 2, 0}, Engine::TouchPhase::Began);
-    EXPECT_TRUE(G().GetCell({2, 2, 0}).HasBlueprint);
-    touch({3, 2, 0}, Engine::TouchPhase::Moved);  // dragging paints
-    EXPECT_TRUE(G().GetCell({3, 2, 0}).HasBlueprint);
-    touch({3, 2, 0}, Engine::TouchPhase::Ended);
+    // A tap: down and up again, placed when the finger lifts.
+    touch({1, 1, 0}, Engine::TouchPhase::Began);
+    EXPECT_FALSE(G().GetCell({1, 1, 0}).HasBlueprint);
+    touch({1, 1, 0}, Engine::TouchPhase::Ended);
     input.SetTouches({});
     Frame();
+    EXPECT_TRUE(G().GetCell({1, 1, 0}).HasBlueprint);
 
-    // Held still past the long-press time: the menu opens and the item is dropped.
+    touch({2, 2, 0}, Engine::TouchPhase::Began);
+    touch({3, 3, 0}, Engine::TouchPhase::Moved);  // dragging shapes the rectangle
+    EXPECT_FALSE(G().GetCell({3, 3, 0}).HasBlueprint);
+    touch({3, 3, 0}, Engine::TouchPhase::Ended);
+    input.SetTouches({});
+    Frame();
+    for (CellCoord c : {CellCoord{2, 2, 0}, CellCoord{3, 2, 0}, CellCoord{2, 3, 0}, CellCoord{3, 3, 0}})
+        EXPECT_TRUE(G().GetCell(c).HasBlueprint) << c.x << "," << c.y;
+
+    // Held still past the long-press time: the menu opens, nothing is placed, the item is dropped.
     touch({6, 6, 0}, Engine::TouchPhase::Began);
-    EXPECT_TRUE(G().GetCell({6, 6, 0}).HasBlueprint);
     for (int i = 0; i < 40; ++i) touch({6, 6, 0}, Engine::TouchPhase::Stationary);
+    touch({6, 6, 0}, Engine::TouchPhase::Ended);
     ASSERT_EQ(menu.shownAt.size(), 1u);
     EXPECT_EQ(menu.shownAt[0], (CellCoord{6, 6, 0}));
     EXPECT_EQ(build->ActiveBuildItem(), nullptr);
+    EXPECT_FALSE(G().GetCell({6, 6, 0}).HasBlueprint);
 }
 
 TEST_F(BuildPlacement, CancellingGivesReservationsBackAndKeepsNoDeliveries) {
@@ -406,7 +388,13 @@ TEST_F(BuildPlacement, EachRefusalHasItsReasonAndTheGhostTurnsRed) {
         ".....   ",
     });
     FloorRect(0, 19, 1, 1);
+    FloorRect(10, 10, 4, 4);
     ASSERT_TRUE(Designate("wall", {2, 0, 0}));
+    ASSERT_TRUE(Designate("command_core", {10, 10, 0}));
+    CellData built = G().GetCell({13, 13, 0});
+    built.Object = ObjectType::Command;
+    built.ObjectItemId = "command_core";
+    G().OverwriteCellData({13, 13, 0}, built);
     Grid::UtilityCell wired = build->UtilityGrid()->GetCell({1, 0, 0});
     wired.SetWire("power_wire");
     build->UtilityGrid()->SetCell({1, 0, 0}, wired);
@@ -420,13 +408,17 @@ TEST_F(BuildPlacement, EachRefusalHasItsReasonAndTheGhostTurnsRed) {
     };
     const Case cases[] = {
         {"wall", {-1, 0, 0}, "Outside the ship's grid"},
-        {"wall", {2, 0, 0}, "A blueprint is here already"},
-        {"power_wire", {7, 0, 0}, "Needs floor under it"},
+        {"wall", {2, 0, 0}, "Blocked at 2, 0 by the Hull Wall blueprint"},
+        {"power_wire", {7, 0, 0}, "Needs floor under it: 7, 0 is open space"},
         {"power_wire", {1, 0, 0}, "There is one here already"},
-        {"battery", {3, 0, 0}, "A machine stands here already"},
-        {"bed", {4, 0, 0}, "Needs floor under every cell"},  // its upper cell is a wall
+        {"battery", {3, 0, 0}, "The Battery stands here already"},
+        {"bed", {4, 0, 0}, "Needs floor under every cell: 4, 1 is a wall"},
         {"bed", {0, 19, 0}, "Does not fit inside the ship's grid"},
-        {"solar_panel", {2, 2, 0}, "Must touch open space"},  // inside the walled room
+        {"door_airlock", {15, 15, 0}, "Needs floor under every cell: 15, 15 is open space"},
+        // Cells that look free but belong to a big object's footprint, planned or built.
+        {"bed", {11, 11, 0}, "Blocked at 11, 11 by the Command Core blueprint"},
+        {"bed", {13, 12, 0}, "Blocked at 13, 13 by the Command Core"},
+        {"solar_panel", {2, 2, 0}, "Must touch open space: place it on the hull's outer edge"},  // inside the room
         {"solar_panel", {5, 2, 0}, ""},
         {"wall", {0, 0, 0}, ""},
         {"power_wire", {6, 1, 0}, ""},

@@ -78,28 +78,25 @@ TEST_F(PlacementStroke, LeavesTheSameBoardAsRevalidatingAfterEveryCell) {
     EXPECT_GE(cellByCell.size(), 4u);
 }
 
-TEST_F(PlacementStroke, ADragRevalidatesWhenReleasedAndOtherChangesDoNotWait) {
+TEST_F(PlacementStroke, ADragPlacesAndRevalidatesOnceWhenReleased) {
     Open();
     Engine::Input& input = host.input;
-    input.PressMouse(Engine::MouseButton::Left);
     input.SetMousePosition(ScreenOf({2, 5, 0}));
+    input.PressMouse(Engine::MouseButton::Left);
     Frame();
     input.SetMousePosition(ScreenOf({3, 5, 0}));
     Frame();
-    EXPECT_TRUE(Tasks(TaskType::HaulResource).empty()) << "the drag is still held";
-
-    // A change elsewhere (a haul ending, say) revalidates at once, the drag's cells included.
-    build->NotifyGridChanged();
-    EXPECT_EQ(Tasks(TaskType::HaulResource).size(), 2u);
-
     input.SetMousePosition(ScreenOf({4, 5, 0}));
     Frame();
-    EXPECT_EQ(Tasks(TaskType::HaulResource).size(), 2u);
-    // Let go over the interface: the drag ends all the same.
+    EXPECT_FALSE(G().GetCell({2, 5, 0}).HasBlueprint) << "the drag is still held";
+    gridChanges = 0;
+    // Let go over the interface: the drag is placed all the same, as one stroke.
     host.input.SetPointerOverInterface(true);
     input.ReleaseMouse(Engine::MouseButton::Left);
     Frame();
-    EXPECT_EQ(Tasks(TaskType::HaulResource).size(), 3u);
+    for (int x = 2; x <= 4; ++x) EXPECT_TRUE(G().GetCell({x, 5, 0}).HasBlueprint) << x;
+    EXPECT_EQ(gridChanges, 6) << "each placement's mark and announcement";
+    EXPECT_EQ(Tasks(TaskType::HaulResource).size(), 3u) << "revalidated at the stroke's end";
 }
 
 }  // namespace Tolvaran::Build::Testing

@@ -50,36 +50,40 @@ struct ZoneToolScene : ZoneScene {
 
 }  // namespace
 
-TEST(ZoneTool, ADragPaintsEachCellOncePerStroke) {
+// A drag paints the rectangle between the press and the release, and only on release.
+TEST(ZoneTool, ADragPaintsItsRectangleOnRelease) {
     ZoneToolScene scene;
-    const CellCoord a{1, 0, 0}, b{2, 0, 0};
-    scene.HoldMouseOn(a);
-    ASSERT_TRUE(scene.zones->HasZone(a, ZoneType::Cargo));
-    // Erased behind the tool's back: holding still on the same cell must not paint it again.
-    scene.zones->SetZone(a, ZoneType::Cargo, false);
-    scene.HoldMouseOn(a);
-    EXPECT_FALSE(scene.zones->HasZone(a, ZoneType::Cargo));
-    scene.HoldMouseOn(b);
-    EXPECT_TRUE(scene.zones->HasZone(b, ZoneType::Cargo));
-    // A new stroke on the same cell paints again.
-    scene.Release();
-    scene.HoldMouseOn(b);
-    scene.zones->SetZone(b, ZoneType::Cargo, false);
-    scene.Release();
-    scene.HoldMouseOn(b);
-    EXPECT_TRUE(scene.zones->HasZone(b, ZoneType::Cargo));
-}
-
-TEST(ZoneTool, AFastDragPaintsEveryCellItCrossedInOneFrame) {
-    ZoneToolScene scene;
-    scene.HoldMouseOn({0, 0, 0});
-    scene.HoldMouseOn({7, 2, 0});  // seven cells right and two up between two frames
+    scene.HoldMouseOn({1, 0, 0});
+    scene.HoldMouseOn({3, 2, 0});
+    EXPECT_EQ(scene.zones->GetMask({1, 0, 0}), 0u) << "nothing before the release";
+    EXPECT_EQ(scene.tool->DragCells().size(), 9u);
     scene.Release();
     int painted = 0;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 8; ++x) painted += scene.zones->HasZone({x, y, 0}, ZoneType::Cargo) ? 1 : 0;
-    EXPECT_EQ(painted, 10) << "every crossed cell and no other";
-    for (CellCoord c : Engine::CellsOnLine({0, 0, 0}, {7, 2, 0})) EXPECT_TRUE(scene.zones->HasZone(c, ZoneType::Cargo));
+    EXPECT_EQ(painted, 9);
+    for (CellCoord c : Engine::CellsInRect({1, 0, 0}, {3, 2, 0})) EXPECT_TRUE(scene.zones->HasZone(c, ZoneType::Cargo));
+
+    // A press and release within one frame paint the one cell.
+    scene.host.input.SetMousePosition(scene.ScreenOf({6, 1, 0}));
+    scene.host.input.PressMouse(MouseButton::Left);
+    scene.Release();
+    EXPECT_TRUE(scene.zones->HasZone({6, 1, 0}, ZoneType::Cargo));
+    EXPECT_FALSE(scene.zones->HasZone({5, 1, 0}, ZoneType::Cargo));
+}
+
+TEST(ZoneTool, EscapeOrARightClickLetsGoOfTheDrag) {
+    for (bool escape : {true, false}) {
+        ZoneToolScene scene;
+        scene.HoldMouseOn({0, 0, 0});
+        scene.HoldMouseOn({4, 2, 0});
+        if (escape) scene.host.input.PressKey(Engine::Key::Escape);
+        else scene.host.input.PressMouse(MouseButton::Right);
+        scene.Step();
+        EXPECT_TRUE(scene.tool->DragCells().empty());
+        scene.Release();
+        EXPECT_EQ(scene.zones->GetMask({2, 1, 0}), 0u) << (escape ? "Escape" : "right click");
+    }
 }
 
 TEST(ZoneTool, EraseModeAndTheChosenZoneDecideWhatAStrokeDoes) {
@@ -111,9 +115,11 @@ TEST(ZoneTool, PaintsOnlyWhileTheZoneTabIsOpenAndNotOverTheInterface) {
     scene.tabs->SetTab(static_cast<int>(UI::DockTab::Zones));
     scene.host.input.SetPointerOverInterface(true);
     scene.HoldMouseOn(a);
+    scene.Release();
     EXPECT_EQ(scene.zones->GetMask(a), 0u);
     scene.host.input.SetPointerOverInterface(false);
     scene.HoldMouseOn(a);
+    scene.Release();
     EXPECT_NE(scene.zones->GetMask(a), 0u);
 }
 

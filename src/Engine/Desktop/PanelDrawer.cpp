@@ -135,7 +135,7 @@ void PanelDrawer::Draw(Host& host, Vec2 screenSize) {
         }
         DrawPanel(*panel, screenSize, docked ? &places[i] : nullptr);
         _measured[panel] = {panel->screenRect.w, panel->screenRect.h};
-        _drawnRects.push_back(panel->screenRect);
+        if (!panel->passesPointer) _drawnRects.push_back(panel->screenRect);
     }
     BringPopupsToFront();
 }
@@ -150,6 +150,7 @@ void PanelDrawer::DrawPanel(Panel& panel, Vec2 screenSize, const DockPlacement* 
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                              ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
                              ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
+    if (panel.passesPointer) flags |= ImGuiWindowFlags_NoInputs;
     // No panel is ever bigger than the window, nor than its place in a dock.
     Vec2 limit = dock ? dock->maxSize : screenSize;
     Vec2 size = panel.fillScreen ? screenSize : panel.size * scale;

@@ -84,10 +84,16 @@ public:
         long long visibleCells = static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1);
         int drawn = 0;
         auto draw = [&](CellCoord cell, const Tile& tile) {
-            Vec2 lowerLeft{origin.x + cell.x * cellSize, origin.y + cell.y * cellSize};
-            DrawTile(tile, layer.color, ScreenRectOf(_camera, lowerLeft, {cellSize, cellSize}));
+            Vec2 lowerLeft{origin.x + (cell.x + tile.offsetX) * cellSize, origin.y + (cell.y + tile.offsetY) * cellSize};
+            Vec2 size{std::max(1, tile.spanX) * cellSize, std::max(1, tile.spanY) * cellSize};
+            DrawTile(tile, layer.color, ScreenRectOf(_camera, lowerLeft, size));
             ++drawn;
         };
+        // A big object's picture reaches into the view from a cell outside it.
+        x0 -= kMaxTileReach;
+        y0 -= kMaxTileReach;
+        x1 += kMaxTileReach;
+        y1 += kMaxTileReach;
         // Walk whichever is smaller: the visible cells or the layer's tiles.
         if (visibleCells <= static_cast<long long>(tiles.size())) {
             for (int y = y0; y <= y1; ++y)

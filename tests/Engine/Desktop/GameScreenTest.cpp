@@ -21,7 +21,6 @@
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
 #include "UI/TooltipUI.h"
-#include "UI/ShipViewKeeper.h"
 #include "UI/TopStripUI.h"
 
 using namespace Tolvaran;
@@ -256,59 +255,40 @@ TEST_P(GameScreen, EveryPanelFitsTheWindowBesideTheOthersWithTheBiggestPaletteOp
         }
 }
 
-// The open palette never hides the ship: the view moves it into the map left between the
-// strip and the bottom panels, once, when the palette has been drawn.
-TEST_P(GameScreen, OpeningThePaletteKeepsTheShipInSight) {
+// Opening a build category, by its button or its key, never moves the view, and the category
+// row stays where it was, so the next click or drag lands where the player aimed.
+TEST_P(GameScreen, OpeningThePaletteMovesNeitherTheViewNorTheCategoryRow) {
     RunFrames(3);
     Find<UI::DockTabsUI>().SetTab(0);
+    RunFrames(3);
     UI::BuildDockUI& dock = Find<UI::BuildDockUI>();
-    dock.categoryButtons.front()->Click();
-    RunFrames(8);  // the bottom panels settle, then the view moves
-    ASSERT_TRUE(dock.IsPaletteOpen());
-    const UI::ShipViewKeeper& keeper = Find<UI::ShipViewKeeper>();
     UI::CameraController2D& camera = Find<UI::CameraController2D>();
-    Rect ship;
-    ASSERT_TRUE(keeper.ShipOnScreen(ship));
-    const Rect clear = keeper.ClearOfPanels();
-    const std::string where = "ship at " + std::to_string(ship.y) + "+" + std::to_string(ship.h) + ", clear " +
-                              std::to_string(clear.y) + "+" + std::to_string(clear.h);
-    const float middle = ship.y + ship.h * 0.5f;
-    EXPECT_TRUE(middle >= clear.y && middle <= clear.y + clear.h) << where;
-    if (const char* dir = std::getenv("SKYVANE_SHOT_DIR")) {
-        std::string reason;
-        WriteFrameImage(backend->LastFrame(), std::string(dir) + "/palette_ship_" + std::to_string(GetParam().width) + "_" +
-                                                  std::to_string(static_cast<int>(GetParam().uiScale * 10)) + ".png", reason);
-    }
-    // Where the room is smaller than the ship even zoomed out (UI scale 2 at 1600x900), its
-    // middle shows; everywhere else all of it.
-    if (ship.h > clear.h + 0.5f) {
-        EXPECT_EQ(camera.PpuIndex(), 0) << "zoomed out as far as it goes first; " << where;
-    } else {
-        EXPECT_FALSE(Overlaps(ship, dock.paletteFlyout.screenRect)) << where;
-        EXPECT_GE(ship.y, clear.y - 0.5f) << where;
-        EXPECT_LE(ship.y + ship.h, clear.y + clear.h + 0.5f) << where;
-    }
-
-    // Panned away while the palette is open, the view stays where the player put it.
-    camera.SnapTo(camera.cam->Position() + Vec2{1.0f, 1.0f});
-    const Vec2 moved = camera.cam->Position();
-    RunFrames(2);
-    EXPECT_NEAR(camera.cam->Position().x, moved.x, 1e-3f);
-    EXPECT_NEAR(camera.cam->Position().y, moved.y, 1e-3f);
-
-    // Panned away so that no panel covers the ship, opening the palette again leaves the view
-    // where it is (where the view's bounds keep the ship under the panels, it is moved again).
-    dock.ClosePalette();
-    RunFrames(2);
-    camera.SnapTo(camera.cam->Position() + Vec2{camera.cam->VisibleWorldRect().w, 0.0f});
-    const Vec2 away = camera.cam->Position();
-    dock.categoryButtons.front()->Click();
-    RunFrames(8);
-    ASSERT_TRUE(dock.IsPaletteOpen());
-    const bool shipCovered = keeper.ShipOnScreen(ship) && keeper.CoveredByPanels(ship);
-    if (!shipCovered) {
-        EXPECT_NEAR(camera.cam->Position().x, away.x, 1e-3f);
-        EXPECT_NEAR(camera.cam->Position().y, away.y, 1e-3f);
+    const Vec2 view = camera.cam->Position();
+    const float zoom = camera.cam->orthographicSize;
+    const Rect row = dock.categoryButtons.front()->screenRect;
+    ASSERT_GT(row.w, 0.0f);
+    for (bool byKey : {false, true}) {
+        if (byKey) {
+            host->input.PressKey(Key::Digit6);
+            RunFrames(1);
+            host->input.ReleaseKey(Key::Digit6);
+        } else {
+            dock.categoryButtons.front()->Click();
+        }
+        RunFrames(8);
+        ASSERT_TRUE(dock.IsPaletteOpen());
+        EXPECT_NEAR(camera.cam->Position().x, view.x, 1e-4f) << (byKey ? "key" : "button");
+        EXPECT_NEAR(camera.cam->Position().y, view.y, 1e-4f);
+        EXPECT_NEAR(camera.cam->orthographicSize, zoom, 1e-4f);
+        const Rect now = dock.categoryButtons.front()->screenRect;
+        EXPECT_NEAR(now.x, row.x, 0.5f) << "the category row stays put";
+        EXPECT_NEAR(now.y, row.y, 0.5f);
+        // An item picked: the hint line says more, the row stays all the same.
+        dock.Spawned().front()->Click();
+        RunFrames(3);
+        EXPECT_NEAR(dock.categoryButtons.front()->screenRect.y, row.y, 0.5f);
+        dock.ClosePalette();
+        RunFrames(3);
     }
 }
 
