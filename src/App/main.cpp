@@ -201,9 +201,11 @@ int main(int argc, char** argv) {
             backend->Shutdown();
             return status;
         }
-    } else {
-        host.scenes.LoadScene(startScene);
     }
+    // A person plays from here: new runs wait for them to start (a scenario already set its own
+    // pace). A run timed in game seconds would wait forever, so it goes straight on.
+    host.playerAtControls = !options.headless && options.seconds < 0.0;
+    if (!options.scenarioInWindow) host.scenes.LoadScene(startScene);
     ShowChosenOverlay(host, options);
     OpenChosenPanel(host, options);
     Engine::FrameLoopOptions loop;

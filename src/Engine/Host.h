@@ -47,6 +47,9 @@ public:
     SceneManager scenes;
     // Set by a windowed back end every frame; stays empty headless.
     Display display;
+    // A person plays in a window and starts things when ready; scripted, timed and headless
+    // runs leave it off so that they run straight through.
+    bool playerAtControls = false;
 
     // Raised by the back end whenever the player clicks an interface button (the click sound listens).
     Event<> buttonClicked;

@@ -27,7 +27,9 @@
 #include "Scenes/GameSceneMissions.h"
 #include "Scenes/Scenes.h"
 #include "Sim/Cargo/CargoZoneHaulPlanner.h"
+#include "Sim/Alerts/ShipConditionAlerts.h"
 #include "Sim/GameTimeController.h"
+#include "UI/ObjectivesCardUI.h"
 #include "Sim/Hazards/CollapseEventManager.h"
 #include "Sim/Hazards/FireSystem.h"
 #include "Sim/Hazards/HazardsRunState.h"
@@ -303,6 +305,7 @@ void AddGameScreen(Engine::Scene& scene, GameScene& game) {
     systems.oxygenSim = game.oxygen;
     systems.cropDb = game.crops;
     systems.airlocks = game.airlocks;
+    systems.rooms = &game.shipSim->Rooms();
     game.screen = UI::BuildGameScreen(scene, systems);
 }
 
@@ -353,6 +356,7 @@ void AddAlerts(Engine::Scene& scene, GameScene& game) {
     game.alerts = made.stack;
     game.alertDebugKeys = made.debugKeys;
     game.shipConditionAlerts = made.shipConditions;
+    game.shipConditionAlerts->powerSystem = game.powerSystem;  // the fuel watch
 }
 
 // The run's history, read from the systems as each day ends, with the alerts the stack
@@ -480,6 +484,7 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     AddZones(scene, game);
     AddCargoPlanner(scene, game);
     AddGameScreen(scene, game);
+    game.screen.objectives->startFloor = {settings.startFloorCorner, settings.startFloorWidth, settings.startFloorHeight};
     AddAlerts(scene, game);
     AddHistory(game);
 

@@ -29,6 +29,7 @@
 #include "UI/PlacementNoteUI.h"
 #include "UI/PixelPerfectCamera.h"
 #include "UI/RoomOxygenLabels.h"
+#include "UI/RunStartPause.h"
 #include "UI/SelectionManager.h"
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
@@ -229,6 +230,11 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.objectives = &scene.CreateObject("Objectives").AddComponent<ObjectivesCardUI>();
     screen.objectives->build = systems.build;
     screen.objectives->phase1 = systems.phase1;
+    screen.objectives->rooms = systems.rooms;
+    screen.startPause = &scene.CreateObject("RunStartPause").AddComponent<RunStartPause>();
+    screen.startPause->objectives = screen.objectives;
+    screen.startPause->crew = systems.crewManager;
+    screen.startPause->topStrip = screen.topStrip;
     screen.messages = &scene.CreateObject("Messages").AddComponent<MessageLogUI>();
     screen.messages->crewManager = systems.crewManager;
     screen.messages->phase1 = systems.phase1;

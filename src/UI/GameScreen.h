@@ -1,4 +1,5 @@
 #pragma once
+#include "Grid/RoomData.h"
 namespace Tolvaran::Agents {
 class CrewManager;
 }
@@ -73,6 +74,7 @@ class MessageLogUI;
 class PlacementNoteUI;
 class ObjectivesCardUI;
 class OverlayController;
+class RunStartPause;
 class SelectionManager;
 class TaskListUI;
 class TimeControlsUI;
@@ -95,6 +97,7 @@ struct GameScreenSystems {
     Zones::ZoneManager* zones = nullptr;
     const Sim::LifeSupport::OxygenSim* oxygenSim = nullptr;
     const Sim::LifeSupport::CropDatabase* cropDb = nullptr;
+    const Grid::RoomMap* rooms = nullptr;  // the ship's rooms as the room rebuild keeps them
     Sim::LifeSupport::Airlocks* airlocks = nullptr;
     const Sim::Utilities::PowerSystem* powerSystem = nullptr;
     const Sim::Utilities::WaterSystem* waterSystem = nullptr;
@@ -111,6 +114,7 @@ struct GameScreen {
     TimeControlsUI* timeControls = nullptr;
     TaskListUI* taskList = nullptr;
     ObjectivesCardUI* objectives = nullptr;
+    RunStartPause* startPause = nullptr;
     MessageLogUI* messages = nullptr;
     TooltipUI* tooltip = nullptr;
     DockTabsUI* dockTabs = nullptr;

@@ -11,8 +11,10 @@
 #include "Engine/Scene.h"
 #include "Engine/SceneObject.h"
 #include "Jobs/JobManager.h"
+#include "Sim/Alerts/ShipDeadlines.h"
 #include "Sim/Phase1Manager.h"
 #include "UI/InspectorText.h"
+#include "UI/SuitCountdownText.h"
 #include "UI/ScreenDocks.h"
 
 namespace Tolvaran::UI {
@@ -146,6 +148,13 @@ void InspectorPanel::ShowShipOverview() {
     o.crewAlive = crewManager ? crewManager->AliveCount() : 0;
     if (build && build->Grid()) o.hull = _hull.IsFullyEnclosed(*build->Grid()) ? "SEALED" : "LEAKING";
     o.hasOxygen = oxygenSim != nullptr;
+    if (crewManager) {
+        const Sim::Alerts::CrewAirReading air = Sim::Alerts::ReadCrewAir(*crewManager);
+        o.crewAboard = air.aboard;
+        o.crewOutsideAir = air.outsideAir;
+        o.worstCrewRoomAir = air.worstRoomAir;
+        o.lowestSuit = air.lowestSuit;
+    }
     bodyText->visible = true;
     bodyText->text = InspectorText::ShipOverview(o);
     SetCellSections(false, false, false);
@@ -167,7 +176,8 @@ void InspectorPanel::ShowPawn(Agents::PawnAgent* pawn) {
         bodyText->text = "PawnWorker missing.";
         return;
     }
-    bodyText->text = InspectorText::CrewMember(*worker->CrewData());
+    const Agents::CrewMember& member = *worker->CrewData();
+    bodyText->text = InspectorText::CrewMember(member, crewManager ? SuitCountdownText(*crewManager, member) : "");
 }
 
 void InspectorPanel::ShowCell(CellCoord cell, const Grid::CellData& cd) {

@@ -5,10 +5,19 @@
 #include "Grid/CellType.h"
 #include "Jobs/TaskType.h"
 #include "Sim/LifeSupport/CropDefSO.h"
+#include "UI/Percent.h"
 
 namespace Tolvaran::UI::InspectorText {
 
 using Engine::Format;
+
+namespace {
+
+// The suit levels the top strip colours as warning and bad.
+constexpr float kSuitLowLevel = 0.4f;
+constexpr float kSuitCriticalLevel = 0.1f;
+
+}  // namespace
 
 std::string ShipOverview(const Overview& o) {
     std::string text = Format("Day {0} / {1}\n", {o.day, o.forcedLaunchDay});
@@ -16,12 +25,23 @@ std::string ShipOverview(const Overview& o) {
     text += Format("Crew alive: {0}\n", {o.crewAlive});
     if (o.hull.empty()) text += "Hull: (unknown)\n";
     else text += "Hull: " + o.hull + " \n";
-    text += o.hasOxygen ? "O2 status: OK\n" : "O₂: (no oxygen sim ref)\n";
+    if (!o.hasOxygen) text += "O₂: (no oxygen sim ref)\n";
+    else if (o.crewAboard == 0) text += "O2 status: OK\n";
+    else
+        text += Format("O2 status: {0} (room air {1}%, lowest suit {2}%)\n",
+                       {OxygenStatus(o), RoundedPercent(o.worstCrewRoomAir), RoundedPercent(o.lowestSuit)});
     text += "\n(Select a tile/object/crew to inspect)";
     return text;
 }
 
-std::string CrewMember(const Agents::CrewMember& m) {
+std::string OxygenStatus(const Overview& o) {
+    if (o.lowestSuit < kSuitCriticalLevel) return "CRITICAL";
+    if (o.lowestSuit < kSuitLowLevel) return "LOW";
+    if (o.crewOutsideAir > 0) return "ON SUITS";
+    return "OK";
+}
+
+std::string CrewMember(const Agents::CrewMember& m, const std::string& suitCountdown) {
     std::string text = Format("{0} (Age {1})\n", {m.Name, m.Age});
     text += "BG: " + m.BackgroundId;
     text += "\n+ " + m.PositiveTraitId;
@@ -31,7 +51,9 @@ std::string CrewMember(const Agents::CrewMember& m) {
     text += Format("Sleep: {0:0}%\n", {m.Sleep * 100.0f});
     text += Format("Morale: {0:0}%\n", {m.Morale * 100.0f});
     text += Format("Breath: {0:0}%\n", {m.Breath * 100.0f});
-    text += Format("Suit O2: {0:0}%\n\n", {m.SuitOxygen * 100.0f});
+    text += Format("Suit O2: {0:0}%\n", {m.SuitOxygen * 100.0f});
+    if (!suitCountdown.empty()) text += suitCountdown + "\n";
+    text += "\n";
     text += "Skills:\n";
     text += Format("CON: {0}  ENG: {1}\n", {m.Construction, m.Engineering});
     text += Format("AGR: {0}  MED: {1}\n", {m.Agriculture, m.Medical});

@@ -17,6 +17,16 @@ namespace {
 const Color kOpen{0.85f, 0.88f, 0.94f, 1.0f};
 const Color kDone{0.55f, 0.9f, 0.55f, 1.0f};
 
+// A room open to space holds no air; one with a cell off the starting floor is new ship.
+bool HasSealedRoomBeyond(const Grid::RoomMap& rooms, const StartFloor& start) {
+    for (const auto& [id, room] : rooms) {
+        if (room.LeaksToSpace) continue;
+        for (Grid::CellCoord c : room.Cells)
+            if (!start.Contains(c)) return true;
+    }
+    return false;
+}
+
 bool MakesPower(const Build::BuildController& build, const Grid::CellData& cd) {
     const Build::BuildItemSO* item = cd.ObjectItemId.empty() ? nullptr : build.FindBuildItemById(cd.ObjectItemId);
     return item && item->powerGenPerDay > 0.0f;
@@ -24,8 +34,10 @@ bool MakesPower(const Build::BuildController& build, const Grid::CellData& cd) {
 
 }  // namespace
 
-ShipProgress ReadShipProgress(const Build::BuildController& build, Grid::EnclosureCache& hull) {
+ShipProgress ReadShipProgress(const Build::BuildController& build, Grid::EnclosureCache& hull,
+                              const Grid::RoomMap* rooms, const StartFloor& start) {
     ShipProgress progress;
+    progress.grewBeyondStart = rooms && HasSealedRoomBeyond(*rooms, start);
     const Grid::GridData* grid = build.Grid();
     if (!grid) return progress;
     bool airlock = false, oxygen = false, power = false, core = false, engine = false;
@@ -53,6 +65,12 @@ ObjectivesCardUI::ObjectivesCardUI() {
     panel.dockOrder = kDockOrderObjectives;
     panel.drawOrder = 10;
     panel.backgroundAlpha = 0.8f;
+    startPrompt = &panel.Add<Label>("startPrompt");
+    startPrompt->text = "Paused: press Space (or \u25B6) to start";
+    startPrompt->color = {1.0f, 0.85f, 0.4f, 1.0f};
+    startPrompt->wrap = true;
+    startPrompt->width = 280.0f;
+    startPrompt->visible = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         lines[i] = &panel.Add<Label>("objective" + std::to_string(i));
         lines[i]->color = kOpen;
@@ -82,12 +100,14 @@ void ObjectivesCardUI::Update() {
 }
 
 void ObjectivesCardUI::Refresh() {
-    ShipProgress progress = build ? ReadShipProgress(*build, _hull) : ShipProgress{};
+    ShipProgress progress = build ? ReadShipProgress(*build, _hull, rooms, startFloor) : ShipProgress{};
     int launchDay = phase1 ? phase1->ForcedLaunchDay() : 300;
     const std::pair<bool, std::string> goals[] = {
         {progress.sealedWithAirlock, "Seal a room with an airlock before the suits run out"},
         {progress.airPowered, "Power the air: an oxygen generator and a power source"},
         {progress.growsFood, "Grow food in a hydroponics tray"},
+        {progress.grewBeyondStart, "Grow the ship: lay floor outside the airlock and wall it in; its own "
+                                   "oxygen generator fills it with air"},
         {progress.coreAndEngine, "Build the Command Core and the Engine"},
         {progress.launched, Format("Launch before day {0}", {launchDay})},
     };

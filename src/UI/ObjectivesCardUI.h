@@ -5,6 +5,7 @@
 #include "Engine/Component.h"
 #include "Engine/Widgets.h"
 #include "Grid/EnclosureCache.h"
+#include "Grid/RoomData.h"
 
 namespace Tolvaran::Build {
 class BuildController;
@@ -20,24 +21,41 @@ struct ShipProgress {
     bool sealedWithAirlock = false;  // no floor open to space, and an airtight door to get out
     bool airPowered = false;         // an oxygen generator and something that makes power
     bool growsFood = false;          // a hydroponics tray
+    bool grewBeyondStart = false;    // a sealed room holds floor beyond the starting floor
     bool coreAndEngine = false;      // the command core and the engine both stand
     bool launched = false;
 };
 
-// Reads the ship's progress off a grid (the build catalogue tells which machines make power).
-ShipProgress ReadShipProgress(const Build::BuildController& build, Grid::EnclosureCache& hull);
+// The floor a new ship starts with; growing the ship means sealing a room beyond it.
+struct StartFloor {
+    Grid::CellCoord corner{0, 0, 0};
+    int width = 7;
+    int height = 7;
+    bool Contains(Grid::CellCoord c) const {
+        return c.x >= corner.x && c.x < corner.x + width && c.y >= corner.y && c.y < corner.y + height;
+    }
+};
+
+// Reads the ship's progress off a grid (the build catalogue tells which machines make power)
+// and its rooms (absent: the ship has not grown).
+ShipProgress ReadShipProgress(const Build::BuildController& build, Grid::EnclosureCache& hull,
+                              const Grid::RoomMap* rooms = nullptr, const StartFloor& start = {});
 
 // A short card for a new player: what to do before the launch, each line ticked as the ship
-// gets there. The player may close it.
+// gets there. The player may close it. While a new run waits for the player, it says how to
+// start.
 class ObjectivesCardUI : public Engine::Component {
 public:
     Build::BuildController* build = nullptr;
     Sim::Phase1Manager* phase1 = nullptr;
+    const Grid::RoomMap* rooms = nullptr;
+    StartFloor startFloor;
     float refreshSeconds = 1.0f;
 
     Engine::Panel panel;
+    Engine::Label* startPrompt = nullptr;  // shown while a new run waits for the player
     Engine::Button* closeButton = nullptr;
-    std::array<Engine::Label*, 5> lines{};
+    std::array<Engine::Label*, 6> lines{};
 
     ObjectivesCardUI();
     void Awake() override;
@@ -46,6 +64,8 @@ public:
 
     void Refresh();
     void Dismiss() { panel.visible = false; }
+    void Open() { panel.visible = true; }
+    void ShowStartPrompt(bool shown) { startPrompt->visible = shown; }
 
 private:
     float _t = 0.0f;

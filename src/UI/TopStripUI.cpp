@@ -13,6 +13,7 @@
 #include "Engine/PictureNames.h"
 #include "Engine/Scene.h"
 #include "Grid/ShipEnclosureChecker.h"
+#include "Sim/Alerts/ShipDeadlines.h"
 #include "Sim/Phase1Manager.h"
 #include "Sim/Utilities/PowerSystem.h"
 #include "Sim/Utilities/WasteSystem.h"
@@ -29,7 +30,7 @@ namespace {
 
 // Room kept for a count beside its icon (three digits; a longer count widens its label), so
 // that the strip's figures stay on one row at 1280x720 and 1600x900.
-constexpr float kCountWidth = 34.0f;
+constexpr float kCountWidth = 30.0f;
 
 Image& AddIcon(Panel& panel, const std::string& id, const std::string& picture, const std::string& tooltip) {
     Image& icon = panel.Add<Image>(id);
@@ -57,7 +58,7 @@ TopStripUI::TopStripUI() {
     panel.dock = PanelDock::TopLeft;
     panel.dockOrder = kDockOrderStrip;
     panel.flow = true;
-    txtDay = &AddValue(panel, "day", "Day of the run / the day the launch is forced", 96.0f);
+    txtDay = &AddValue(panel, "day", "Day of the run / the day the launch is forced", 80.0f);
     txtDay->color = {0.55f, 0.85f, 1.0f, 1.0f};
     iconAlloys = &AddIcon(panel, "iconAlloys", alloysSprite, "Alloys");
     txtAlloys = &AddValue(panel, "alloys", "Alloys on board", kCountWidth);
@@ -70,13 +71,16 @@ TopStripUI::TopStripUI() {
     AddIcon(panel, "iconFood", "resource/RawFood", "Raw food");
     txtFood = &AddValue(panel, "food", "Raw food on board", kCountWidth);
     AddIcon(panel, "iconOxygen", "ui/oxygen", "Ship oxygen");
-    txtOxygen = &AddValue(panel, "oxygen", "Average oxygen of the ship's rooms", 44.0f);
+    txtOxygen = &AddValue(panel, "oxygen", "Average oxygen of the ship's rooms", 36.0f);
     AddIcon(panel, "iconSuit", Pictures::Pawn(0, true), "Suit oxygen");
-    txtOxygenSuit = &AddValue(panel, "oxygenSuit", "Lowest suit oxygen of the crew", 44.0f);
+    txtOxygenSuit = &AddValue(panel, "oxygenSuit", "Lowest suit oxygen of the crew", 36.0f);
+    txtSuitTime = &AddValue(panel, "suitTime", "", 0.0f);
+    txtSuitTime->visible = false;
+    txtSuitTime->scale = 0.9f;
     AddIcon(panel, "iconCrew", "ui/crew", "Crew");
     txtCrew = &AddValue(panel, "crew", "Crew members alive", 24.0f);
-    txtCollapse = &AddValue(panel, "collapse", "How far Earth's collapse has gone", 110.0f);
-    txtHull = &AddValue(panel, "hull", "", 70.0f);
+    txtCollapse = &AddValue(panel, "collapse", "How far Earth's collapse has gone", 92.0f);
+    txtHull = &AddValue(panel, "hull", "", 62.0f);
     AddIcon(panel, "iconPower", "ui/power", "Power");
     txtPower = &AddValue(panel, "power", "Power the ship can still draw today / power produced today", 64.0f);
     AddIcon(panel, "iconWater", "ui/water", "Water");
@@ -114,14 +118,50 @@ void TopStripUI::Refresh() {
         txtCollapse->text = Format("Collapse {0}%", {RoundedPercent(phase1->CollapseLevel())});
     RefreshHull();
     RefreshUtilities();
+    RefreshSuitTime();
+    RefreshFoodDays();
+}
+
+// The soonest suit to run empty among the crew outside breathable air, in days and hours.
+void TopStripUI::RefreshSuitTime() {
+    const Sim::Alerts::SuitDeadline d =
+        crewManager ? Sim::Alerts::ReadSuitDeadline(*crewManager) : Sim::Alerts::SuitDeadline{};
+    txtSuitTime->visible = d.soonest != nullptr;
+    if (!d.soonest) return;
+    const float day = crewManager->secondsPerDay;
+    txtSuitTime->text = d.secondsLeft > 0.0f ? Sim::Alerts::DaysAndHours(d.secondsLeft, day) : "empty";
+    txtSuitTime->color = d.secondsLeft < suitWarnDays * day ? o2Bad : o2Warn;
+    std::string tip = Format("{0} outside breathable air. {1}'s suit runs empty first.",
+                             {d.outside == 1 ? std::string("1 crew member") : Format("{0} crew", {d.outside}),
+                              d.soonest->Name});
+    if (d.firstCutOff) tip += Format(" {0} is cut off from air.", {d.firstCutOff->Name});
+    txtSuitTime->tooltip = tip;
+}
+
+// Raw food against what the crew aboard eat in a day.
+void TopStripUI::RefreshFoodDays() {
+    if (!resourceWorld || !crewManager) return;
+    const int food = resourceWorld->GetTotal(ResourceType::RawFood);
+    const float days = Sim::Alerts::DaysLeft(static_cast<float>(food),
+                                             Sim::Alerts::FoodEatenPerDay(*crewManager, Sim::Alerts::kHungerPerFoodUnit));
+    const std::string shown = Sim::Alerts::WholeDays(days);
+    txtFood->text = shown.empty() ? std::to_string(food) : Format("{0} ({1})", {food, shown});
+    txtFood->color = days < deadlineWarnDays ? o2Warn : utilityGood;
+    txtFood->tooltip = shown.empty() ? "Raw food on board"
+                                     : Format("Raw food on board: {0} at what the crew eat a day", {shown});
 }
 
 void TopStripUI::RefreshUtilities() {
     if (powerSystem) {
         const Sim::Utilities::GlobalPowerSummary p = powerSystem->GetGlobalSummary();
         const float left = p.producedRemaining + std::min(p.stored, p.dischargeRemaining);
+        const Sim::Alerts::FuelOutlook fuel = Sim::Alerts::ReadFuelOutlook(*powerSystem, resourceWorld);
+        const std::string fuelDays = Sim::Alerts::WholeDays(fuel.Days());
         txtPower->text = Format("{0:0}/{1:0}", {left, p.producedInitial});
-        txtPower->color = left > 0.01f ? utilityGood : utilityOut;
+        if (!fuelDays.empty()) txtPower->text += Format(" ({0})", {fuelDays});
+        txtPower->color = left <= 0.01f ? utilityOut : fuel.Days() < deadlineWarnDays ? o2Warn : utilityGood;
+        txtPower->tooltip = "Power the ship can still draw today / power produced today";
+        if (!fuelDays.empty()) txtPower->tooltip += Format("; fuel for {0} at today's burn", {fuelDays});
     }
     if (waterSystem) {
         const float stored = waterSystem->GetGlobalSummary().stored;

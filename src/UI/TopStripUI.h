@@ -32,7 +32,9 @@ class WasteSystem;
 namespace Tolvaran::UI {
 
 // The strip along the top of the game screen: day, materials, food, ship and suit oxygen with
-// warning colours, crew count, collapse level and whether the hull is sealed.
+// warning colours, crew count, collapse level and whether the hull is sealed. The deadlines
+// stand beside their figures: the days the food and the fuel last, and while anyone is outside
+// breathable air, the time until the first suit runs empty.
 class TopStripUI : public Engine::Component {
 public:
     Build::BuildController* build = nullptr;
@@ -53,6 +55,7 @@ public:
     Engine::Label* txtFuel = nullptr;
     Engine::Label* txtOxygen = nullptr;
     Engine::Label* txtOxygenSuit = nullptr;
+    Engine::Label* txtSuitTime = nullptr;  // shown only while someone is outside breathable air
     Engine::Label* txtFood = nullptr;
     Engine::Label* txtCrew = nullptr;
     Engine::Label* txtCollapse = nullptr;
@@ -79,6 +82,8 @@ public:
     Engine::Color utilityOut{1.0f, 0.25f, 0.25f, 1.0f};  // no power left today, or dry tanks
     float o2WarnThreshold = 0.4f;
     float o2BadThreshold = 0.1f;
+    float suitWarnDays = 1.0f;      // a suit countdown below this is shown in the bad colour
+    float deadlineWarnDays = 3.0f;  // food or fuel days below this are shown in the warning colour
     float refreshSeconds = 0.25f;
 
     TopStripUI();
@@ -98,6 +103,8 @@ private:
     void RefreshOxygen();
     void RefreshHull();
     void RefreshUtilities();
+    void RefreshSuitTime();
+    void RefreshFoodDays();
     float LowestSuitOxygen() const;
 
     float _t = 0.0f;

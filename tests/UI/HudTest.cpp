@@ -174,6 +174,59 @@ TEST_F(TopStripFixture, PowerWaterAndWasteShowTheDaysFigures) {
     EXPECT_EQ(strip->txtWaste->text, "7");
 }
 
+TEST_F(TopStripFixture, PowerShowsTheDaysOfFuelAtTodaysBurn) {
+    LoadStrip();
+    Build::BuildItemSO gen;
+    gen.id = "fuelgen";
+    gen.powerPorts = 15;
+    gen.powerGenPerDay = 30.0f;
+    gen.fuelUsePerDay = 2.0f;
+    gen.fuelCapacity = 25.0f;
+    build->Catalogue().AddItem(gen);
+    build->UtilityGrid()->SetDevice({1, 1, 0}, "fuelgen", 0);
+    Sim::Utilities::PowerSystem power;
+    power.Connect(build->UtilityGrid(), build, nullptr);
+    strip->powerSystem = &power;
+    power.TickDay();  // a full tank, one day burnt: 23 for 11.5 days
+    strip->Refresh();
+    EXPECT_EQ(strip->txtPower->text, "30/30 (11d)");
+    EXPECT_EQ(strip->txtPower->color, strip->utilityGood);
+    EXPECT_NE(strip->txtPower->tooltip.find("fuel for 11d at today's burn"), std::string::npos);
+
+    Sim::Utilities::PowerSaveState state;
+    power.CaptureSaveState(state);
+    state.powerDeviceFuel = {{{1, 1, 0}, 5.0f}};
+    power.ApplySaveState(state);
+    strip->Refresh();
+    EXPECT_EQ(strip->txtPower->text, "30/30 (2d)");
+    EXPECT_EQ(strip->txtPower->color, strip->o2Warn) << "under three days";
+}
+
+TEST_F(TopStripFixture, TheSuitCountdownShowsWhileAnyoneIsOutsideAir) {
+    LoadStrip();
+    RunSeconds(0.2f);  // the pawns are placed
+    strip->Refresh();
+    EXPECT_FALSE(strip->txtSuitTime->visible) << "everybody breathes room air";
+
+    oxygen.perTile = 0.0f;  // the room loses its air: every suit drains
+    Member(0).SuitOxygen = 0.5f;
+    Member(1).SuitOxygen = 0.3f;  // 1.2 days at a quarter a day
+    strip->Refresh();
+    EXPECT_TRUE(strip->txtSuitTime->visible);
+    EXPECT_EQ(strip->txtSuitTime->text, "1d 4h");
+    EXPECT_EQ(strip->txtSuitTime->color, strip->o2Warn);
+    EXPECT_NE(strip->txtSuitTime->tooltip.find(Member(1).Name + "'s suit runs empty first"), std::string::npos)
+        << strip->txtSuitTime->tooltip;
+
+    Member(1).SuitOxygen = 0.2f;  // under a day
+    strip->Refresh();
+    EXPECT_EQ(strip->txtSuitTime->text, "19h");
+    EXPECT_EQ(strip->txtSuitTime->color, strip->o2Bad);
+    Member(1).SuitOxygen = 0.0f;
+    strip->Refresh();
+    EXPECT_EQ(strip->txtSuitTime->text, "empty");
+}
+
 TEST(TimeControls, SlowerAndFasterResumeFromPauseBeforeStepping) {
     Engine::Host host(Quiet());
     UI::TimeControlsUI* controls = nullptr;

@@ -6,6 +6,7 @@
 #include "UI/UiFixture.h"
 #include "Sim/LifeSupport/CropDatabase.h"
 #include "UI/InspectorPanel.h"
+#include "UI/InspectorText.h"
 
 namespace Tolvaran::UI::Testing {
 namespace {
@@ -80,6 +81,34 @@ TEST(InspectorOverview, ReadsTheShipWithOrWithoutItsSystems) {
     panel->ShowShipOverview();
     EXPECT_NE(panel->bodyText->text.find("Hull: LEAKING \n"), std::string::npos) << panel->bodyText->text;
     EXPECT_FALSE(panel->priorityText->visible);
+}
+
+TEST(InspectorOverview, O2StatusIsTheWorstOfTheCrewsRoomsAndSuits) {
+    struct Case {
+        int aboard, outside;
+        float roomAir, suit;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, 0, 1.0f, 1.0f, "O2 status: OK\n"},  // nobody aboard to breathe
+        {3, 0, 0.9f, 1.0f, "O2 status: OK (room air 90%, lowest suit 100%)\n"},
+        // A room without air and suits half empty: breathing from the suits, not OK.
+        {3, 3, 0.0f, 0.5f, "O2 status: ON SUITS (room air 0%, lowest suit 50%)\n"},
+        {3, 1, 0.55f, 1.0f, "O2 status: ON SUITS (room air 55%, lowest suit 100%)\n"},
+        {3, 1, 0.0f, 0.399f, "O2 status: LOW (room air 0%, lowest suit 40%)\n"},
+        {3, 0, 0.9f, 0.3f, "O2 status: LOW (room air 90%, lowest suit 30%)\n"},  // back in air, still refilling
+        {3, 2, 0.0f, 0.05f, "O2 status: CRITICAL (room air 0%, lowest suit 5%)\n"},
+    };
+    for (const Case& c : cases) {
+        InspectorText::Overview o;
+        o.hasOxygen = true;
+        o.crewAboard = c.aboard;
+        o.crewOutsideAir = c.outside;
+        o.worstCrewRoomAir = c.roomAir;
+        o.lowestSuit = c.suit;
+        const std::string text = InspectorText::ShipOverview(o);
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.line << " in\n" << text;
+    }
 }
 
 TEST_F(Inspector, TraysAndBedsShowOnlyTheirSectionAndOtherCellsTheirStructure) {
@@ -201,8 +230,23 @@ TEST_F(Inspector, ACrewMemberShowsNeedsSkillsAndBed) {
     panel->ShowPawn(crew->GetPawnFor(&m));
     EXPECT_EQ(panel->titleText->text, "Crew");
     const std::string& body = panel->bodyText->text;
-    for (const char* part : {"Hunger: 46%\n", "Suit O2: 25%\n\n", "AGR: 7  MED: 0\n", "Bed: 8,5\n", "\n\nNeeds:\n"})
+    // The floor is in no room, so the crew member is outside breathable air on a draining suit.
+    for (const char* part : {"Hunger: 46%\n", "Suit O2: 25%\nSuit empty in 1d 0h (outside breathable air)\n\n",
+                             "AGR: 7  MED: 0\n", "Bed: 8,5\n", "\n\nNeeds:\n"})
         EXPECT_NE(body.find(part), std::string::npos) << part << " in\n" << body;
+    m.SuitOxygen = 0.3f;  // 1.2 days
+    panel->ShowPawn(crew->GetPawnFor(&m));
+    EXPECT_NE(panel->bodyText->text.find("Suit O2: 30%\nSuit empty in 1d 4h (outside breathable air)\n\n"),
+              std::string::npos)
+        << panel->bodyText->text;
+    // In a room with air (no oxygen model: every room breathes) there is no countdown.
+    for (CellCoord c : G().AllCellsInBounds()) {
+        CellData cd = G().GetCell(c);
+        cd.RoomId = 0;
+        G().OverwriteCellData(c, cd);
+    }
+    panel->ShowPawn(crew->GetPawnFor(&m));
+    EXPECT_NE(panel->bodyText->text.find("Suit O2: 30%\n\nSkills"), std::string::npos) << panel->bodyText->text;
 
     // A pawn without a worker has nothing to show.
     auto& bare = build->Object().AddComponent<Agents::PawnAgent>();

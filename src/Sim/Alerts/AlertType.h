@@ -13,7 +13,12 @@ enum class AlertType {
     MissionComplete = 5,
     MissionDelayed = 6,
     CrewCritical = 7,
+    SuitLow = 8,        // a suit outside breathable air is close to empty
+    CutOffFromAir = 9,  // a crew member outside air has no way back to it
+    LowFuel = 10,
 };
+
+inline constexpr int kAlertTypeCount = 11;
 
 inline std::string_view AlertTypeName(AlertType type) {
     switch (type) {
@@ -25,6 +30,9 @@ inline std::string_view AlertTypeName(AlertType type) {
         case AlertType::MissionComplete: return "MissionComplete";
         case AlertType::MissionDelayed: return "MissionDelayed";
         case AlertType::CrewCritical: return "CrewCritical";
+        case AlertType::SuitLow: return "SuitLow";
+        case AlertType::CutOffFromAir: return "CutOffFromAir";
+        case AlertType::LowFuel: return "LowFuel";
     }
     return "Unknown";
 }

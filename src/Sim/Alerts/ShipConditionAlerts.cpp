@@ -18,6 +18,9 @@ void ShipConditionAlerts::CheckNow() {
     Report(LowOxygenAlert(), kLowOxygenKey, _lowOxygenShown);
     Report(LowFoodAlert(), kLowFoodKey, _lowFoodShown);
     Report(CrewCriticalAlert(), kCrewCriticalKey, _crewCriticalShown);
+    Report(SuitLowAlert(), kSuitLowKey, _suitLowShown);
+    Report(CutOffAlert(), kCutOffKey, _cutOffShown);
+    Report(LowFuelAlert(), kLowFuelKey, _lowFuelShown);
 }
 
 // A condition that holds is pushed again each check (the stack refreshes its row after the

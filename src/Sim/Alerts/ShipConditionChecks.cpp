@@ -1,4 +1,4 @@
-// The three conditions the ship condition alerts watch.
+// The crew's air, food and health conditions the ship condition alerts watch.
 #include <cmath>
 #include <string>
 
@@ -9,20 +9,11 @@
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Format.h"
 #include "Sim/Alerts/ShipConditionAlerts.h"
+#include "Sim/Alerts/ShipDeadlines.h"
 
 namespace Tolvaran::Sim::Alerts {
 
 namespace {
-
-// Crew members who are alive, on the ship and have a pawn there.
-template <typename Visit>
-void ForEachCrewAboard(const Agents::CrewManager& crew, Visit visit) {
-    for (const Agents::CrewRuntime& entry : crew.CrewRuntime()) {
-        if (!entry.Data || !entry.Data->IsAlive || entry.Data->IsOnMission) continue;
-        if (!entry.Pawn || !entry.Pawn->IsActiveAndEnabled()) continue;
-        visit(*entry.Data, *entry.Pawn);
-    }
-}
 
 AlertData Alert(AlertType type, std::string message, const char* key) {
     AlertData alert;
@@ -61,10 +52,8 @@ std::optional<AlertData> ShipConditionAlerts::LowOxygenAlert() const {
 }
 
 float ShipConditionAlerts::FoodNeededFor(float days) const {
-    if (!crewManager || hungerPerFoodUnit <= 0.0f) return 0.0f;
-    int aboard = 0;
-    ForEachCrewAboard(*crewManager, [&](const Agents::CrewMember&, const Agents::PawnAgent&) { ++aboard; });
-    return static_cast<float>(aboard) * crewManager->hungerDecayPerDay / hungerPerFoodUnit * days;
+    if (!crewManager) return 0.0f;
+    return FoodEatenPerDay(*crewManager, hungerPerFoodUnit) * days;
 }
 
 std::optional<AlertData> ShipConditionAlerts::LowFoodAlert() const {
@@ -73,7 +62,9 @@ std::optional<AlertData> ShipConditionAlerts::LowFoodAlert() const {
     if (needed <= 0.0f) return std::nullopt;
     const int food = resourceWorld->GetTotal(Core::ResourceType::RawFood);
     if (static_cast<float>(food) >= std::ceil(needed)) return std::nullopt;
-    return Alert(AlertType::LowFood, Engine::Format("Low food: {0} left", {food}), kLowFoodKey);
+    const float days = DaysLeft(static_cast<float>(food), FoodNeededFor(1.0f));
+    return Alert(AlertType::LowFood, Engine::Format("Low food: {0} left ({1})", {food, WholeDays(days)}),
+                 kLowFoodKey);
 }
 
 std::optional<AlertData> ShipConditionAlerts::CrewCriticalAlert() const {

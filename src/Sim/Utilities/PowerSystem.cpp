@@ -259,6 +259,7 @@ FuelSummary PowerSystem::GetFuelSummary() const {
             const float capacity = GetFuelCapacity(*device.item);
             ++summary.generators;
             summary.capacity += capacity;
+            summary.burnPerDay += device.item->fuelUsePerDay;
             summary.fuel += std::clamp(EntryOr(_deviceFuel, device.cell, capacity), 0.0f, capacity);
         }
     }

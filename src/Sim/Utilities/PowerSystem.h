@@ -31,6 +31,7 @@ struct FuelSummary {
     int generators = 0;
     float fuel = 0.0f;
     float capacity = 0.0f;
+    float burnPerDay = 0.0f;  // what they burn in a day when each has a day's fuel
 };
 
 // Settles electricity once a day per power network and serves draws during the day.

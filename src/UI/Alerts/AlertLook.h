@@ -23,6 +23,9 @@ inline AlertLook LookFor(Sim::Alerts::AlertType type) {
         case AlertType::MissionComplete: return {"ui/alert_mission", {0.6f, 0.95f, 0.65f, 1.0f}};
         case AlertType::MissionDelayed: return {"ui/alert_delayed", {0.85f, 0.85f, 0.9f, 1.0f}};
         case AlertType::CrewCritical: return {"ui/alert_crew", {1.0f, 0.45f, 0.6f, 1.0f}};
+        case AlertType::SuitLow: return {"ui/alert_oxygen", {1.0f, 0.75f, 0.2f, 1.0f}};
+        case AlertType::CutOffFromAir: return {"ui/alert_crew", {1.0f, 0.45f, 0.45f, 1.0f}};
+        case AlertType::LowFuel: return {"ui/power", {0.95f, 0.85f, 0.5f, 1.0f}};
     }
     return {"ui/warning", Engine::Color::White()};
 }

@@ -18,12 +18,10 @@ using Sim::Alerts::AlertType;
 
 namespace {
 
-constexpr int kAlertTypeCount = 8;
-
 bool ReadAlertType(const Json& record, AlertType& out, std::string& reason) {
     std::string name;
     if (!ReadMember(record, "type", name, reason)) return false;
-    for (int i = 0; i < kAlertTypeCount; ++i)
+    for (int i = 0; i < Sim::Alerts::kAlertTypeCount; ++i)
         if (Sim::Alerts::AlertTypeName(static_cast<AlertType>(i)) == name) {
             out = static_cast<AlertType>(i);
             return true;
@@ -82,7 +80,10 @@ Json AlertsRunState::CaptureState() const {
                              {"lowOxygenShown", w.lowOxygenShown},
                              {"lowFoodShown", w.lowFoodShown},
                              {"crewCriticalShown", w.crewCriticalShown},
-                             {"pushed", w.pushed}};
+                             {"pushed", w.pushed},
+                             {"suitLowShown", w.suitLowShown},
+                             {"cutOffShown", w.cutOffShown},
+                             {"lowFuelShown", w.lowFuelShown}};
     }
     return out;
 }
@@ -99,6 +100,10 @@ bool ReadWatch(const Json& state, std::optional<Sim::Alerts::ShipConditionAlerts
         !ReadMember(c, "lowFoodShown", w.lowFoodShown, reason) ||
         !ReadMember(c, "crewCriticalShown", w.crewCriticalShown, reason) || !ReadMember(c, "pushed", w.pushed, reason))
         return false;
+    // The deadline watches came later; a run saved before them starts them afresh.
+    for (auto [name, flag] : {std::pair{"suitLowShown", &w.suitLowShown}, std::pair{"cutOffShown", &w.cutOffShown},
+                              std::pair{"lowFuelShown", &w.lowFuelShown}})
+        if (c.contains(name) && !ReadMember(c, name, *flag, reason)) return false;
     out = w;
     return true;
 }
