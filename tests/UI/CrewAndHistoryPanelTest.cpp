@@ -8,6 +8,7 @@
 #include "Engine/Camera2D.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
+#include "Sim/Alerts/ShipDeadlines.h"
 #include "Scenes/GameScene.h"
 #include "Scenes/GameSceneFixtures.h"
 #include "Sim/Alerts/AlertData.h"
@@ -62,7 +63,8 @@ TEST_F(PanelsInTheGameScene, CrewRowsForPresentAwayAndDeadMembers) {
     // The starting floor has no walls: outside breathable air, the suit's time is counted down.
     ASSERT_EQ(crew.IsOutsideBreathableAir(Member(0)), !present.countdown.empty());
     if (!present.countdown.empty()) {
-        EXPECT_NE(present.countdown.find(UI::Crew::SuitTimeText(crew.SuitSecondsLeft(Member(0)))), std::string::npos);
+        const std::string left = Sim::Alerts::DaysAndHours(crew.SuitSecondsLeft(Member(0)), crew.secondsPerDay);
+        EXPECT_NE(present.countdown.find("empty in " + left), std::string::npos) << present.countdown;
     }
 
     game.crew->SetCrewOnMission(&Member(1), true);

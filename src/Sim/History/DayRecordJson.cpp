@@ -27,12 +27,6 @@ constexpr IntFigure kIntFigures[] = {
     {"day", &DayRecord::day}, {"rawFood", &DayRecord::rawFood}, {"fuelStock", &DayRecord::fuelStock},
     {"crewAlive", &DayRecord::crewAlive}};
 
-constexpr Alerts::AlertType kAlertTypes[] = {
-    Alerts::AlertType::CollapseEvent, Alerts::AlertType::Fire,          Alerts::AlertType::HullBreach,
-    Alerts::AlertType::LowFood,       Alerts::AlertType::LowOxygen,     Alerts::AlertType::MissionComplete,
-    Alerts::AlertType::MissionDelayed, Alerts::AlertType::CrewCritical,
-};
-
 bool ReadFoodDaysLeft(const Json& value, float& out, std::string& reason) {
     if (!value.contains("foodDaysLeft")) {
         reason = "\"foodDaysLeft\" is missing";
@@ -80,8 +74,8 @@ bool ReadDayAlert(const Json& value, DayAlert& out, std::string& reason) {
     if (!Engine::ReadMember(value, "type", type, reason) || !Engine::ReadMember(value, "message", out.message, reason) ||
         !Engine::ReadMember(value, "key", out.key, reason))
         return false;
-    for (Alerts::AlertType known : kAlertTypes)
-        if (Alerts::AlertTypeName(known) == type) {
+    for (int i = 0; i < Alerts::kAlertTypeCount; ++i)
+        if (const auto known = static_cast<Alerts::AlertType>(i); Alerts::AlertTypeName(known) == type) {
             out.type = known;
             return true;
         }

@@ -1,7 +1,5 @@
 #include "UI/Crew/CrewRowText.h"
 
-#include <cmath>
-
 #include "Agents/CrewManager.h"
 #include "Agents/CrewMember.h"
 #include "Agents/PawnAgent.h"
@@ -10,6 +8,7 @@
 #include "Sim/Missions/MissionRecords.h"
 #include "UI/PawnText.h"
 #include "UI/Percent.h"
+#include "UI/SuitCountdownText.h"
 
 namespace Tolvaran::UI::Crew {
 
@@ -45,13 +44,6 @@ std::string NeedsText(const Agents::CrewMember& m) {
 
 }  // namespace
 
-std::string SuitTimeText(float seconds) {
-    if (!std::isfinite(seconds)) return "-";
-    const int whole = static_cast<int>(std::ceil(std::max(0.0f, seconds)));
-    if (whole < 60) return Format("{0} s", {whole});
-    return Format("{0}:{1:00}", {whole / 60, whole % 60});
-}
-
 CrewRowText RowTextFor(const Agents::CrewMember& member, const Agents::CrewManager& crew, int today,
                        const std::vector<Sim::Missions::ActiveMission>* missions,
                        const Sim::LifeSupport::LifeSupportRecord* record) {
@@ -78,11 +70,7 @@ CrewRowText RowTextFor(const Agents::CrewMember& member, const Agents::CrewManag
     const int room = pawn->CurrentRoomId();
     row.where = room >= 0 ? Format("Room {0}", {room}) : std::string("Outside the hull");
     row.doing = PawnDoing(*pawn);
-    if (crew.IsOutsideBreathableAir(member)) {
-        const float left = crew.SuitSecondsLeft(member);
-        row.countdown = left > 0.0f ? "Outside air: suit empty in " + SuitTimeText(left)
-                                    : std::string("Outside air: suit empty!");
-    }
+    row.countdown = SuitCountdownText(crew, member);  // the same words as the inspector's
     return row;
 }
 

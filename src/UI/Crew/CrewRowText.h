@@ -32,7 +32,4 @@ CrewRowText RowTextFor(const Agents::CrewMember& member, const Agents::CrewManag
                        const std::vector<Sim::Missions::ActiveMission>* missions,
                        const Sim::LifeSupport::LifeSupportRecord* record);
 
-// Game seconds as "1:05" or "42 s".
-std::string SuitTimeText(float seconds);
-
 }  // namespace Tolvaran::UI::Crew
