@@ -9,6 +9,7 @@
 
 #include "App/CommandLine.h"
 #include "App/StartChecks.h"
+#include "Build/BuildController.h"
 #include "Engine/Backend.h"
 #include "Engine/Host.h"
 #include "Headless/HeadlessRunner.h"
@@ -115,7 +116,12 @@ int PlayScenarioBeforeTheWindow(Engine::Host& host, const App::Options& options)
     run.seedGiven = options.seedGiven;
     run.seed = options.seed;
     run.out = nullptr;  // no progress lines or summary: the window shows the ship
-    return Headless::RunScenario(host, run);
+    const int status = Headless::RunScenario(host, run);
+    // The player takes over with nothing in hand: the script's last item is put down, as the
+    // dock shows none picked.
+    if (Engine::Scene* scene = host.scenes.ActiveScene())
+        if (auto* build = scene->FindComponent<Build::BuildController>()) build->SetActiveBuildItem(nullptr);
+    return status;
 }
 
 bool RunHasEnded(Engine::Host& host) {

@@ -98,7 +98,7 @@ public:
     std::string resourcesBuildPath = "Build";
     std::string visualsPath = "Visuals";
     float doorPowerCheckInterval = 0.25f;
-    Engine::Color previewColor{1.0f, 1.0f, 1.0f, 0.95f};
+    Engine::Color previewColor{1.0f, 1.0f, 1.0f, 0.65f};
     bool enableTouchControls = true;
     float touchLongPressSeconds = 0.45f;
     // Every revalidation looks at every blueprint, as before passes were narrowed to what a
@@ -272,6 +272,9 @@ public:
     bool HasWaitingHauls() const;
     // Takes those hauls off the board and gives their units back; returns how many.
     int CancelUnreachableHauls(const CrewReachability& reach);
+    // Every blueprint (build or take-down order) beside which no crew member aboard can stand:
+    // its work never starts. Empty without a crew roster (nothing can be judged then).
+    std::vector<Engine::CellCoord> FindUnreachableBlueprints() const;
     void NotifyDelivered(Engine::CellCoord blueprintCell, Core::ResourceType type, int amount,
                          Jobs::TaskType buildTaskType);
     void RecreateSupplyForLoadedBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
@@ -287,6 +290,9 @@ public:
     void PlaceUtilityNow(Engine::CellCoord cell, const BuildItemSO& item);
     void RequestDeconstruct(Engine::CellCoord cell, int priority);
     void DeconstructNow(Engine::CellCoord cell);
+    // The sealed rooms (ids, ascending) that would be open to space once what stands on the cell
+    // (a wall, an airtight or closed door) is taken down; empty when it holds no air back.
+    std::vector<int> RoomsOpenedToSpaceByRemoving(Engine::CellCoord cell) const;
     void RefundCosts(const BuildItemSO& item);
 
     // --- tile drawing (BuildControllerTiles.cpp, BuildControllerConduits.cpp) ---

@@ -87,6 +87,23 @@ bool BuildController::IsHaulRecheckPending() const {
     return jobManager && jobManager->ReleaseCount() != _ledger.boardReleasesAtLastCheck;
 }
 
+std::vector<CellCoord> BuildController::FindUnreachableBlueprints() const {
+    std::vector<CellCoord> found;
+    if (!crewManager || !_gridData) return found;
+    std::vector<CellCoord> starts;
+    for (const BuildCrewPosition& crew : crewManager->ActiveCrewPositions()) starts.push_back(crew.cell);
+    CrewReachability reach;
+    reach.Rebuild(*_gridData, starts);
+    const int cellCount = _gridData->Size().x * _gridData->Size().y;
+    for (int index = 0; index < cellCount; ++index) {
+        if (!(_gridData->TraitsAt(index) & Grid::CellTraits::kBlueprint)) continue;
+        const CellCoord cell = _gridData->CellAtIndex(index);
+        if (!IsRealBlueprint(_gridData->PeekCell(cell))) continue;
+        if (FirstReachableDropCell(cell, &reach).IsNone()) found.push_back(cell);
+    }
+    return found;
+}
+
 // Who is aboard changes without the grid changing (a mission leaves or comes back, someone
 // dies): what the crew can reach changes with it. And a haul that was held while the grid
 // changed (a worker on the way to its stack as the stack was walled in) was not checked then:

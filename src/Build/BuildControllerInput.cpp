@@ -24,9 +24,9 @@ bool IsActivePhase(TouchPhase phase) {
 void BuildController::HandleKeys() {
     const Engine::Input& input = GetHost().input;
     if (input.GetKeyDown(Key::Escape)) {
-        // Escape first lets go of a drag in progress; only then does it open the menu.
+        // Escape first lets go of a drag in progress; then the menu closes what is open, or opens.
         if (IsDragging()) CancelDrag();
-        else if (mainMenu && !(zoneDrag && zoneDrag->IsOpen())) mainMenu->OpenMenu();
+        else if (mainMenu && !(zoneDrag && zoneDrag->IsOpen())) mainMenu->OnEscape();
     }
     if (input.GetKeyDown(Key::C)) {
         CancelDrag();

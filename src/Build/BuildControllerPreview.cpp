@@ -35,6 +35,8 @@ void BuildController::UpdatePreview() {
     if (!previewLayer) return;
     ClearPreview();
     if (!_activeBuildItem) return;
+    // Over a panel the pointer places nothing, so no ghost shows through the panel either.
+    if (!IsDragging() && IsPointerOverUI(kMousePointerId)) return;
 
     const BuildItemSO& item = *_activeBuildItem;
     if (IsDragging()) {

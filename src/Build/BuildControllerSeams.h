@@ -63,6 +63,8 @@ class IInGameMenu {
 public:
     virtual ~IInGameMenu() = default;
     virtual void OpenMenu() = 0;
+    // Escape: closes what is open on the screen first, and opens the menu when nothing is.
+    virtual void OnEscape() = 0;
 };
 
 }  // namespace Tolvaran::Build

@@ -26,7 +26,8 @@ namespace Tolvaran::Engine {
 //   ui/<name>                     interface icons: pause, play, fast, faster, close, menu, check,
 //                                 warning, info, power, water, oxygen, food, crew, build, zone,
 //                                 demolish, mission, launch, save, settings, pin,
-//                                 waste, select (corner marks), frame (a square border);
+//                                 waste, select (corner marks), frame (a square border),
+//                                 unreachable (a dashed red border with a no-way sign);
 //                                 alert rows:
 //                                 alert_fire, alert_breach, alert_collapse, alert_food,
 //                                 alert_oxygen, alert_mission, alert_delayed, alert_crew

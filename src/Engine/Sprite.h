@@ -30,6 +30,7 @@ public:
     // A world text is left out while one world unit is drawn smaller than this many pixels
     // (zoomed far out, where small figures would only pile up on each other); 0: always shown.
     float minPixelsPerUnit = 0.0f;
+    int sortingOrder = 0;    // world texts with a higher order are drawn over the others
 };
 
 class Scene;

@@ -345,6 +345,7 @@ void AddCommands(GameScene& game) {
 void AddInGameMenu(Engine::Scene& scene, GameScene& game) {
     auto& menu = scene.CreateObject("InGameMenu").AddComponent<UI::MainMenu>();
     menu.save = game.save;
+    menu.escapeClosers = UI::EscapeClosers(game.screen, game.build);
     game.build->mainMenu = &menu;
     game.screen.crewLostSummary->menu = &menu;  // its Load goes the menu's way
     game.menu = &menu;

@@ -53,13 +53,34 @@ const char* ConduitPurpose(Grid::UtilityType type) {
     }
 }
 
+// What a machine does, from its roles in the networks it joins (the same roles the daily
+// systems read): a pump, a purifier, a battery, a tank, or a maker of power, water or oxygen.
 std::string DevicePurpose(const BuildItemSO& item) {
+    if (item.wasteUsePerDay > 0.0f && item.waterGenPerDay > 0.0f)
+        return Format("A purifier: each day it turns up to {0} waste water from its waste network into {1} clean "
+                      "water for its water network, using power.",
+                      {Amount(item.wasteUsePerDay), Amount(item.waterGenPerDay)});
+    if (item.throughput > 0 && item.waterPorts != 0)
+        return Format("A pump: the machines of its water network get water from the tanks only through a pump, up "
+                      "to {0} a day for each pump.",
+                      {item.throughput});
+    if (item.powerPorts != 0 && item.capacity > 0 && item.powerGenPerDay <= 0.0f)
+        return Format("A battery: stores up to {0} power left over for later days, and gives back up to {1} a day.",
+                      {item.capacity, item.throughput});
     std::string makes = JoinRates({{"power", item.powerGenPerDay},
                                    {"water", item.waterGenPerDay},
                                    {"oxygen", item.oxygenGenPerDay}});
-    if (!makes.empty()) return "A machine that makes " + makes + " a day.";
-    if (item.capacity > 0) return Format("Stores up to {0} for the network it is joined to.", {item.capacity});
-    return "A ship system.";
+    if (!makes.empty()) {
+        std::string text = "A machine that makes " + makes + " a day";
+        if (item.oxygenGenPerDay > 0.0f) text += " for the room it stands in";
+        if (item.fuelUsePerDay > 0.0f) text += ", burning fuel the crew bring to it";
+        return text + ".";
+    }
+    if (item.capacity > 0) {
+        const char* what = item.wastePorts != 0 ? "waste water" : item.waterPorts != 0 ? "clean water" : "units";
+        return Format("A tank: holds up to {0} {1} for the network it is joined to.", {item.capacity, what});
+    }
+    return "A machine that joins the ship's networks.";
 }
 
 }  // namespace

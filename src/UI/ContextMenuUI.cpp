@@ -1,6 +1,7 @@
 #include "UI/ContextMenuUI.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Build/BuildController.h"
 #include "Engine/Format.h"
@@ -41,6 +42,11 @@ ContextMenuUI::ContextMenuUI() {
     refusalText->color = {1.0f, 0.62f, 0.45f, 1.0f};
     refusalText->wrap = true;
     refusalText->width = kMenuWidth - 16.0f;
+    warningText = &root.Add<Label>("warning");
+    warningText->color = {1.0f, 0.8f, 0.3f, 1.0f};
+    warningText->wrap = true;
+    warningText->width = kMenuWidth - 16.0f;
+    warningText->visible = false;
     inspectButton = &AddMenuButton(root, "inspect", "Inspect", "Show this cell in the inspector");
     cancelBlueprintButton = &AddMenuButton(root, "cancelBlueprint", "Cancel blueprint", "Remove the blueprint; delivered materials are lost");
     deconstructButton = &AddMenuButton(root, "deconstruct", "Deconstruct", "Order the crew to take this down (refunds its cost)");
@@ -118,6 +124,18 @@ void ContextMenuUI::RefreshForCell() {
     toggleDoorSealButton->text = cd.DoorSealed ? "Open door" : "Close door";
     deconstructButton->visible = !cd.HasBlueprint && (cd.Type != Grid::CellType::Void || cd.Object != Grid::ObjectType::None);
     ExplainRefusals(cd);
+    WarnOfOpening();
+}
+
+void ContextMenuUI::WarnOfOpening() {
+    const std::vector<int> rooms = deconstructButton->visible ? _build->RoomsOpenedToSpaceByRemoving(_cell) : std::vector<int>{};
+    warningText->visible = !rooms.empty();
+    if (rooms.empty()) return;
+    std::string names = std::to_string(rooms.front());
+    for (std::size_t i = 1; i < rooms.size(); ++i) names += (i + 1 == rooms.size() ? " and " : ", ") + std::to_string(rooms[i]);
+    warningText->text = Format(rooms.size() == 1 ? "Taking this down opens room {0} to space: its air escapes."
+                                                 : "Taking this down opens rooms {0} to space: their air escapes.",
+                               {names});
 }
 
 std::string ContextMenuUI::CellHeading(const Grid::CellData& cd) const {

@@ -23,6 +23,7 @@ public:
     Engine::Panel root;
     Engine::Label* titleText = nullptr;
     Engine::Label* refusalText = nullptr;  // why greyed-out orders cannot run here
+    Engine::Label* warningText = nullptr;  // what an order would do to the air, before it is given
     Engine::Button* inspectButton = nullptr;
     Engine::Button* cancelBlueprintButton = nullptr;
     Engine::Button* deconstructButton = nullptr;
@@ -58,6 +59,8 @@ private:
     void WireButtons();
     // Greys out the orders that cannot run on the cell and says why.
     void ExplainRefusals(const Grid::CellData& cd);
+    // Warns when taking down what stands on the cell opens sealed rooms to space.
+    void WarnOfOpening();
 
     Build::BuildController* _build = nullptr;
     Build::IBuildSelection* _selection = nullptr;

@@ -35,6 +35,7 @@
 #include "UI/TimeControlsUI.h"
 #include "UI/TooltipUI.h"
 #include "UI/TopStripUI.h"
+#include "UI/UnreachableBlueprintMarks.h"
 #include "UI/ZonePanelUI.h"
 #include "Zones/ZoneToolController.h"
 
@@ -47,6 +48,8 @@ namespace {
 // Drawing order of the overlay tint: above structure, objects, conduits, resource stacks (38),
 // ghosts (40) and zones, below crew (200).
 constexpr int kOverlayLayerOrder = 55;
+// Unreachable-blueprint marks: over the ghosts (40), under the placement preview (50).
+constexpr int kUnreachableMarkLayerOrder = 45;
 // The grid's edge is drawn under everything, as a faint band just outside the last cells.
 constexpr int kGridBoundsLayerOrder = -10;
 constexpr Color kGridBoundsColor{0.55f, 0.75f, 1.0f, 0.16f};
@@ -210,6 +213,11 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     AddGridBounds(scene, systems);
     screen.overlays = AddOverlays(scene, systems);
 
+    screen.unreachableMarks = &scene.CreateObject("UnreachableBlueprints").AddComponent<UnreachableBlueprintMarks>();
+    screen.unreachableMarks->build = systems.build;
+    if (systems.gridLayout)
+        screen.unreachableMarks->markLayer = AddLayer(scene, systems, "UnreachableMarks", kUnreachableMarkLayerOrder);
+
     screen.topStrip = &scene.CreateObject("TopStrip").AddComponent<TopStripUI>();
     screen.topStrip->build = systems.build;
     screen.topStrip->phase1 = systems.phase1;
@@ -227,6 +235,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.taskList->jobs = systems.jobs;
     screen.taskList->build = systems.build;
     screen.taskList->crewManager = systems.crewManager;
+    screen.taskList->unreachable = screen.unreachableMarks;
     screen.objectives = &scene.CreateObject("Objectives").AddComponent<ObjectivesCardUI>();
     screen.objectives->build = systems.build;
     screen.objectives->phase1 = systems.phase1;
@@ -257,6 +266,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.inspector->powerSystem = systems.powerSystem;
     screen.inspector->waterSystem = systems.waterSystem;
     screen.inspector->wasteSystem = systems.wasteSystem;
+    screen.inspector->unreachable = screen.unreachableMarks;
 
     screen.contextMenu = &scene.CreateObject("ContextMenu").AddComponent<ContextMenuUI>();
     screen.contextMenu->tooltip = screen.tooltip;
@@ -266,6 +276,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.selection->contextMenu = screen.contextMenu;
     screen.selection->inspector = screen.inspector;
     screen.selection->tooltip = screen.tooltip;
+    screen.selection->unreachable = screen.unreachableMarks;
     screen.selection->pawnLayerMask = 1u << (systems.crewManager ? systems.crewManager->pawnTemplate.hitLayer : 8);
     screen.crewPanel->selection = screen.selection;
     if (systems.build) {

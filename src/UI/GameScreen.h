@@ -1,5 +1,9 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "Grid/RoomData.h"
+
 namespace Tolvaran::Agents {
 class CrewManager;
 }
@@ -80,6 +84,7 @@ class TaskListUI;
 class TimeControlsUI;
 class TooltipUI;
 class TopStripUI;
+class UnreachableBlueprintMarks;
 
 // What the game screen reads and drives, handed in by the game scene. A system that does not
 // exist stays nullptr and the part of the screen that needs it does without.
@@ -131,6 +136,7 @@ struct GameScreen {
     Launch::LaunchControlUI* launchControl = nullptr;
     Launch::LaunchSummaryUI* launchSummary = nullptr;
     Launch::CrewLostSummaryUI* crewLostSummary = nullptr;  // the in-game menu is handed to it later
+    UnreachableBlueprintMarks* unreachableMarks = nullptr;
 };
 
 // Makes the game screen's objects in the game scene and connects them to each other and to
@@ -139,5 +145,9 @@ struct GameScreen {
 // the overlays with their room labels. Systems that need a part of the screen are handed it
 // by the game scene from the returned parts.
 GameScreen BuildGameScreen(Engine::Scene& scene, const GameScreenSystems& systems);
+
+// What Escape closes before the in-game menu opens, nearest first: the context menu, the item
+// in hand, the build palette, then the open dock tab. Each returns true when it closed something.
+std::vector<std::function<bool()>> EscapeClosers(const GameScreen& screen, Build::BuildController* build);
 
 }  // namespace Tolvaran::UI

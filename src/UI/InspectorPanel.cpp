@@ -1,6 +1,8 @@
 #include "UI/InspectorPanel.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "Agents/CrewManager.h"
 #include "Agents/PawnAgent.h"
@@ -12,8 +14,11 @@
 #include "Engine/SceneObject.h"
 #include "Jobs/JobManager.h"
 #include "Sim/Alerts/ShipDeadlines.h"
+#include "Sim/LifeSupport/OxygenSim.h"
 #include "Sim/Phase1Manager.h"
+#include "UI/CrewWords.h"
 #include "UI/InspectorText.h"
+#include "UI/InspectorWords.h"
 #include "UI/SuitCountdownText.h"
 #include "UI/ScreenDocks.h"
 
@@ -41,8 +46,20 @@ void InspectorPanel::BuildWidgets() {
     bodyText = &panel.Add<Label>("body");
     bodyText->wrap = true;
     bodyText->scale = 0.85f;
+    for (auto [label, id] : {std::pair{&crewBackgroundText, "crewBackground"}, std::pair{&crewStrengthText, "crewStrength"},
+                             std::pair{&crewFlawText, "crewFlaw"}, std::pair{&crewNeedsText, "crewNeeds"},
+                             std::pair{&crewSkillsText, "crewSkills"}}) {
+        *label = &panel.Add<Label>(id);
+        (*label)->wrap = true;
+        (*label)->scale = 0.85f;
+        (*label)->visible = false;
+    }
+    crewNeedsText->tooltip = "Each need runs from 100% (fine) down to 0%: food and sleep fall through the day, air "
+                             "falls where there is no oxygen, and low morale makes a crew member stop work.";
+    crewSkillsText->tooltip = CrewWords::SkillsTooltip();
 
     priorityText = &panel.Add<Label>("priority");
+    priorityText->tooltip = "Higher priorities are worked first (1 to 10).";
     priorityMinus = &panel.Add<Button>("priorityMinus");
     priorityMinus->text = "-";
     priorityMinus->tooltip = "Lower the blueprint's priority";
@@ -118,6 +135,10 @@ void InspectorPanel::OnDestroy() {
 
 void InspectorPanel::Update() {
     if (GetHost().input.GetKeyDown(Key::C)) ShowShipOverview();
+    if (GetHost().input.GetKeyDown(Key::F9)) {
+        showRecords = !showRecords;
+        RefreshSelection();
+    }
     _refreshTimer += GetHost().time.unscaledDeltaTime;  // real time: the panel refreshes while paused
     if (_refreshTimer < std::max(0.05f, autoRefreshSeconds)) return;
     _refreshTimer = 0.0f;
@@ -128,6 +149,7 @@ void InspectorPanel::Update() {
 
 void InspectorPanel::SetCellSections(bool priority, bool hydro, bool bed, bool door) {
     airlockStatusText->visible = cycleToEvaButton->visible = cycleInsideButton->visible = door && airlocks;
+    SetCrewLines(nullptr);
     priorityText->visible = priorityMinus->visible = priorityPlus->visible = priority;
     hydroCropDropdown->visible = hydroSetCropButton->visible = hydroStatusText->visible = hydro;
     crewDropdown->visible = assignCrewButton->visible = unassignCrewButton->visible = bedStatusText->visible = bed;
@@ -156,8 +178,31 @@ void InspectorPanel::ShowShipOverview() {
         o.lowestSuit = air.lowestSuit;
     }
     bodyText->visible = true;
-    bodyText->text = InspectorText::ShipOverview(o);
+    std::optional<float> shipOxygen;
+    if (oxygenSim) shipOxygen = oxygenSim->AverageOxygenPerTile();
+    bodyText->text = showRecords ? InspectorText::ShipOverview(o) : InspectorWords::ShipOverview(o, shipOxygen);
     SetCellSections(false, false, false);
+}
+
+// The crew lines are shown for a crew member in plain words, and hidden otherwise.
+void InspectorPanel::SetCrewLines(const Agents::CrewMember* m) {
+    const bool show = m && !showRecords;
+    for (Label* label : {crewBackgroundText, crewStrengthText, crewFlawText, crewNeedsText, crewSkillsText})
+        label->visible = show;
+    if (!show) return;
+    auto line = [](Label& label, const std::string& heading, const std::string& id, std::string tooltip) {
+        label.visible = !id.empty();  // a recruit or an old save may have no background or trait
+        label.text = heading + id;
+        label.tooltip = std::move(tooltip);
+    };
+    line(*crewBackgroundText, "Background: ", m->BackgroundId.empty() ? "" : CrewWords::BackgroundName(m->BackgroundId),
+         CrewWords::BackgroundTooltip(m->BackgroundId));
+    line(*crewStrengthText, "Strength: ", m->PositiveTraitId.empty() ? "" : CrewWords::TraitName(m->PositiveTraitId),
+         CrewWords::TraitTooltip(m->PositiveTraitId));
+    line(*crewFlawText, "Flaw: ", m->NegativeTraitId.empty() ? "" : CrewWords::TraitName(m->NegativeTraitId),
+         CrewWords::TraitTooltip(m->NegativeTraitId));
+    crewNeedsText->text = InspectorWords::CrewNeeds(*m);
+    crewSkillsText->text = InspectorWords::CrewSkills(*m);
 }
 
 void InspectorPanel::ShowPawn(Agents::PawnAgent* pawn) {
@@ -176,8 +221,11 @@ void InspectorPanel::ShowPawn(Agents::PawnAgent* pawn) {
         bodyText->text = "PawnWorker missing.";
         return;
     }
-    const Agents::CrewMember& member = *worker->CrewData();
-    bodyText->text = InspectorText::CrewMember(member, crewManager ? SuitCountdownText(*crewManager, member) : "");
+    const Agents::CrewMember& m = *worker->CrewData();
+    const std::string countdown = crewManager ? SuitCountdownText(*crewManager, m) : "";
+    bodyText->text = showRecords ? InspectorText::CrewMember(m, countdown) : InspectorWords::CrewWho(m);
+    SetCrewLines(&m);
+    if (crewNeedsText->visible && !countdown.empty()) crewNeedsText->text += "\n" + countdown;
 }
 
 void InspectorPanel::ShowCell(CellCoord cell, const Grid::CellData& cd) {
@@ -189,10 +237,12 @@ void InspectorPanel::ShowCell(CellCoord cell, const Grid::CellData& cd) {
     const bool bed = cd.Object == Grid::ObjectType::Bed || cd.IsBed;
     const bool tray = cd.Object == Grid::ObjectType::Hydroponics;
     bodyText->visible = !bed && !tray;
-    if (bodyText->visible) bodyText->text = InspectorText::CellBasics(cd) + UtilityStats(cell, cd);
+    if (bodyText->visible)
+        bodyText->text = showRecords ? InspectorText::CellBasics(cd) + UtilityStats(cell, cd) : CellWords(cell, cd);
     // A footprint reserved for a bigger item's anchor is no blueprint of its own: no stepper.
     const bool blueprint = Build::BuildController::IsRealBlueprint(cd);
-    const bool door = cd.Object == Grid::ObjectType::Door;
+    // Only an airtight door cycles as an airlock; a plain door has nothing to cycle.
+    const bool door = cd.Object == Grid::ObjectType::Door && cd.DoorAirTight;
     SetCellSections(blueprint, tray, bed, door);
     if (door) RefreshAirlockUI();
     if (blueprint) priorityText->text = Format("Priority: {0}", {cd.BlueprintPriority});

@@ -16,7 +16,8 @@ struct CrewMember;
 }  // namespace Tolvaran::Agents
 namespace Tolvaran::Build {
 class BuildController;
-}
+struct BuildItemSO;
+}  // namespace Tolvaran::Build
 namespace Tolvaran::Jobs {
 class JobManager;
 }
@@ -36,11 +37,14 @@ class WasteSystem;
 
 namespace Tolvaran::UI {
 
+class UnreachableBlueprintMarks;
+
 // The side panel that tells the player what is selected: the ship overview with nothing
 // selected, a crew member's needs, skills and bed, or a cell's structure, object, room,
 // blueprint and utility figures. Blueprints get a priority stepper, trays a crop picker and
 // beds a crew picker. It refreshes itself a few times a second on real time (so also while
-// paused) and folds away to a small tab.
+// paused) and folds away to a small tab. Everything reads in plain words; F9 switches to the
+// record view, the cell and crew records with their field names and raw figures.
 class InspectorPanel : public Engine::Component, public IInspectorView {
 public:
     // Collaborators; each is optional and its part of the panel is left out without it.
@@ -54,7 +58,9 @@ public:
     const Sim::Utilities::PowerSystem* powerSystem = nullptr;
     const Sim::Utilities::WaterSystem* waterSystem = nullptr;
     const Sim::Utilities::WasteSystem* wasteSystem = nullptr;
+    const UnreachableBlueprintMarks* unreachable = nullptr;
 
+    bool showRecords = false;  // the record view instead of plain words (F9)
     float expandedAlpha = 120.0f;  // of 255
     float collapsedAlpha = 0.0f;
     float autoRefreshSeconds = 0.25f;
@@ -69,6 +75,12 @@ public:
     Engine::Button* expandButton = nullptr;
     Engine::Label* titleText = nullptr;
     Engine::Label* bodyText = nullptr;
+    // A crew member's lines, each with a tooltip on what it means.
+    Engine::Label* crewBackgroundText = nullptr;
+    Engine::Label* crewStrengthText = nullptr;
+    Engine::Label* crewFlawText = nullptr;
+    Engine::Label* crewNeedsText = nullptr;
+    Engine::Label* crewSkillsText = nullptr;
     Engine::Label* priorityText = nullptr;
     Engine::Button* priorityMinus = nullptr;
     Engine::Button* priorityPlus = nullptr;
@@ -131,11 +143,16 @@ private:
     void BuildWidgets();
     void ApplyAlpha();
     void SetCellSections(bool priority, bool hydro, bool bed, bool door = false);
+    void SetCrewLines(const Agents::CrewMember* m);
+    std::string CellWords(Engine::CellCoord cell, const Grid::CellData& cd) const;
+    std::string UtilityWords(Engine::CellCoord cell, const Grid::CellData& cd) const;
     std::string UtilityStats(Engine::CellCoord cell, const Grid::CellData& cd) const;
     // The figures of the networks the cell belongs to, and of a fuelled device or purifier on
     // it, from the utility systems.
     std::string NetworkStats(Engine::CellCoord cell, bool power, bool water, bool waste) const;
-    std::string DeviceStats(Engine::CellCoord cell) const;
+    std::string DeviceStats(Engine::CellCoord cell, const Build::BuildItemSO& item) const;
+    // The item whose figures a cell shows: its object's, else its utility device's; none for a wall.
+    const Build::BuildItemSO* ItemShownAt(Engine::CellCoord cell, const Grid::CellData& cd) const;
     bool SelectedCellIs(Grid::ObjectType type) const;
     Grid::CellData SelectedCellData() const;
     void SetBedOwner(Engine::CellCoord bedCell, int crewId, bool markBed);

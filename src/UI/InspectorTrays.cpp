@@ -9,6 +9,7 @@
 #include "Sim/Utilities/PowerSystem.h"
 #include "Sim/Utilities/WaterSystem.h"
 #include "UI/InspectorPanel.h"
+#include "UI/InspectorWords.h"
 #include "UI/InspectorText.h"
 
 // The crop picker of a hydroponics tray.
@@ -45,7 +46,7 @@ void InspectorPanel::RefreshHydroUI(const Grid::CellData& cd, bool rebuildOption
     status.hasPower = powerSystem && powerSystem->HasPowerNear(_selectedCell, 1);
     status.hasWater = waterSystem && waterSystem->HasWaterNear(_selectedCell, 1);
     status.blocked = cd.HydroBlocked;
-    hydroStatusText->text = InspectorText::Tray(status);
+    hydroStatusText->text = showRecords ? InspectorText::Tray(status) : InspectorWords::Tray(status);
 }
 
 void InspectorPanel::OnSetHydroCropClicked() {

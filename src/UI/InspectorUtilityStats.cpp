@@ -76,13 +76,15 @@ std::string InspectorPanel::NetworkStats(CellCoord cell, bool power, bool water,
     return text;
 }
 
-std::string InspectorPanel::DeviceStats(CellCoord cell) const {
+std::string InspectorPanel::DeviceStats(CellCoord cell, const Build::BuildItemSO& item) const {
     std::string text;
     float fuel = 0.0f, capacity = 0.0f;
     if (powerSystem && powerSystem->TryGetDeviceFuelStats(cell, fuel, capacity))
         text += Format("Device fuel: {0:0.##}/{1:0.##}\n", {fuel, capacity});
+    // A purifier's day belongs to the purifier: a door or pipe beside it shows none.
+    const bool purifier = item.wasteUsePerDay > 0.0f && item.waterGenPerDay > 0.0f;
     Sim::Utilities::PurifierDebugStats p;
-    if (wasteSystem && wasteSystem->TryGetPurifierDebugNear(cell, 1, p) && p.isPurifier) {
+    if (purifier && wasteSystem && wasteSystem->TryGetPurifierDebugNear(cell, 0, p) && p.isPurifier) {
         text += std::string("Purifier today: ") + (p.ran ? "RUN" : "BLOCKED") + "\n";
         text += Format("Processed waste: {0:0.##}/{1:0.##}\n", {p.processedWaste, p.desiredWaste});
         text += Format("Water produced: {0:0.##}\n", {p.waterProduced});
@@ -101,10 +103,7 @@ std::string InspectorPanel::UtilityStats(CellCoord cell, const Grid::CellData& c
     const bool power = Sim::UtilityNetworkUtil::IsNode(layer, build, cell, NetKind::Power);
     const bool water = Sim::UtilityNetworkUtil::IsNode(layer, build, cell, NetKind::WaterSupply);
     const bool waste = Sim::UtilityNetworkUtil::IsNode(layer, build, cell, NetKind::WaterWaste);
-    // A wall's recorded item has no networks or rates to show.
-    std::string itemId = cd.Type == Grid::CellType::Wall && cd.Object == Grid::ObjectType::None ? std::string() : cd.ObjectItemId;
-    if (itemId.empty() && layer->IsInsideBounds(cell)) itemId = layer->PeekCell(cell).deviceItemId;
-    const Build::BuildItemSO* item = itemId.empty() ? nullptr : build->FindBuildItemById(itemId);
+    const Build::BuildItemSO* item = ItemShownAt(cell, cd);
     if (!power && !water && !waste && !item) return "";
 
     std::string text = NetworkStats(cell, power, water, waste);
@@ -115,7 +114,7 @@ std::string InspectorPanel::UtilityStats(CellCoord cell, const Grid::CellData& c
         const bool hasWaste = wasteSystem && wasteSystem->HasWasteStorageNear(cell, 1);
         text += std::string("Supplied now: Power ") + YesNo(hasPower) + "  Water " + YesNo(hasWater) + "  Waste " +
                 YesNo(hasWaste) + "\n";
-        text += DeviceStats(cell);
+        text += DeviceStats(cell, *item);
     }
     return text;
 }

@@ -44,6 +44,8 @@ MainMenu::MainMenu() {
     mainMenu.size = {260.0f, 0.0f};
     mainMenu.drawOrder = 800;
     mainMenu.visible = false;
+    resumeButton = &AddMenuButton(mainMenu, "resume", "Resume");
+    resumeButton->tooltip = "Back to the game (Esc)";
     saveButton = &AddMenuButton(mainMenu, "save", "Save");
     loadButton = &AddMenuButton(mainMenu, "load", "Load");
     mainMenuButton = &AddMenuButton(mainMenu, "mainMenu", "Main Menu");
@@ -59,6 +61,7 @@ MainMenu::MainMenu() {
 
 void MainMenu::Awake() {
     menuButton->onClick.Subscribe([this] { OpenMenu(); });
+    resumeButton->onClick.Subscribe([this] { Close(); });
     saveButton->onClick.Subscribe([this] { OnSaveGame(); });
     loadButton->onClick.Subscribe([this] { OnLoadGame(); });
     mainMenuButton->onClick.Subscribe([this] { OnMainMenu(); });
@@ -82,9 +85,16 @@ void MainMenu::OpenMenu() {
     _openedOnFrame = GetHost().time.frameCount;
 }
 
+void MainMenu::OnEscape() {
+    if (IsOpen()) return;  // Update closes it, on a later frame than the one that opened it
+    for (const auto& close : escapeClosers)
+        if (close && close()) return;
+    OpenMenu();
+}
+
 void MainMenu::Update() {
     const Time& time = GetHost().time;
-    // Escape opens the menu through construction's keys earlier in the same frame, so only an
+    // Escape reaches the menu through construction's keys earlier in the same frame, so only an
     // Escape on a later frame than the opening one closes it.
     if (GetHost().input.GetKeyDown(Key::Escape) && IsOpen() && time.frameCount > _openedOnFrame) Close();
     HandleOutsideClose();

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "Build/BuildControllerSeams.h"
 #include "Engine/Component.h"
@@ -13,8 +15,9 @@ class GameSceneSave;
 
 namespace Tolvaran::UI {
 
-// The in-game menu: a small popup with Save, Load, Main Menu and Quit, opened by its button
-// on the screen and by Escape. It closes on Escape or on a click anywhere outside its own
+// The in-game menu: a small popup with Resume, Save, Load, Main Menu and Quit, opened by its
+// button on the screen and by Escape once nothing else is open to close. It closes on Resume,
+// on Escape or on a click anywhere outside its own
 // buttons, but never on the very click that opened it: the pointer must be let go once after
 // opening, on a later frame, after a short grace time. The result of Save and Load is shown
 // in a toast, with the reason when it failed.
@@ -25,11 +28,15 @@ public:
     std::string loadingSceneName = "Loading";
     std::string mainMenuSceneName = "MainMenu";
     Save::GameSceneSave* save = nullptr;
+    // What Escape closes before it opens the menu, in order: each closes its part of the
+    // screen and returns true when that part was open.
+    std::vector<std::function<bool()>> escapeClosers;
 
     Engine::Panel menuButtonPanel;  // the button that opens the popup
     Engine::Panel mainMenu;         // the popup
     Engine::Panel toastPanel;
     Engine::Button* menuButton = nullptr;
+    Engine::Button* resumeButton = nullptr;
     Engine::Button* saveButton = nullptr;
     Engine::Button* loadButton = nullptr;
     Engine::Button* mainMenuButton = nullptr;
@@ -42,6 +49,7 @@ public:
     void OnDestroy() override;
 
     void OpenMenu() override;
+    void OnEscape() override;
     bool IsOpen() const { return mainMenu.visible; }
     void OnSaveGame();
     void OnLoadGame();

@@ -30,8 +30,7 @@ std::string PawnDoing(const Agents::PawnAgent& pawn) {
     const auto* worker = pawn.Object().GetComponent<Agents::PawnWorker>();
     const Jobs::JobTaskPtr* task = worker ? &worker->CurrentTask() : nullptr;
     if (!task || !*task) return "nothing (looking for work)";
-    std::string doing = TaskInPlainWords(**task, "", "");
-    return doing.substr(0, doing.find('\n'));
+    return TaskRowText(**task, TaskTextInput{});
 }
 
 std::string PawnSummary(const Agents::PawnAgent& pawn) {

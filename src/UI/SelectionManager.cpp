@@ -12,6 +12,7 @@
 #include "UI/InspectorView.h"
 #include "UI/PawnText.h"
 #include "UI/TooltipUI.h"
+#include "UI/UnreachableBlueprintMarks.h"
 
 namespace Tolvaran::UI {
 
@@ -34,6 +35,9 @@ void SelectionManager::Awake() {
     _name = &GetScene().CreateObject("CrewName", &Object()).AddComponent<TextLabel>();
     _name->fontSize = 15.0f;
     _name->visible = false;
+    // Over the stacks' counts, on a box of its own, so the name reads where crew stand on stacks.
+    _name->sortingOrder = 10;
+    _name->backdrop = {0.03f, 0.05f, 0.10f, 0.85f};
 }
 
 void SelectionManager::Update() {
@@ -55,13 +59,27 @@ void SelectionManager::UpdateHover(bool pointerOverInterface) {
     const Input& input = GetHost().input;
     _hoveredPawn = pointerOverInterface ? nullptr : PawnAt(input.MousePosition());
     if (!tooltip) return;
-    if (_hoveredPawn) {
-        tooltip->Show(PawnSummary(*_hoveredPawn));
+    const std::string blueprint = _hoveredPawn ? std::string() : UnreachableHoverText(pointerOverInterface);
+    if (_hoveredPawn || !blueprint.empty()) {
+        tooltip->Show(_hoveredPawn ? PawnSummary(*_hoveredPawn) : blueprint);
         _showingTooltip = true;
     } else if (_showingTooltip) {
         tooltip->Hide();
         _showingTooltip = false;
     }
+}
+
+std::string SelectionManager::UnreachableHoverText(bool pointerOverInterface) const {
+    // While an item is being placed, the pointer's text is the placement's.
+    if (pointerOverInterface || !unreachable || !build || !build->Grid() || build->ActiveBuildItem()) return "";
+    const CellCoord cell = ScreenToCell(GetHost().input.MousePosition());
+    if (!IsInside(cell) || !unreachable->IsMarked(cell)) return "";
+    const Grid::CellData& cd = build->Grid()->PeekCell(cell);
+    const Build::BuildItemSO* item = build->FindBlueprintItem(cd, cd.BlueprintType);
+    std::string what = cd.BlueprintType == Jobs::TaskType::Deconstruct ? "Marked to be taken down"
+                       : item && !item->displayName.empty() ? "Blueprint: " + item->displayName
+                                                            : std::string("Blueprint");
+    return what + "\nNobody can work on it: " + UnreachableBlueprintMarks::kReason + ".";
 }
 
 void SelectionManager::UpdateMarks() {

@@ -23,6 +23,7 @@ namespace Tolvaran::UI {
 class ContextMenuUI;
 class IInspectorView;
 class TooltipUI;
+class UnreachableBlueprintMarks;
 
 // Turns clicks and taps on the map into a selected crew member or cell for the inspector, and
 // right clicks into the cell's context menu. Marks the selection on the map, names the crew
@@ -36,6 +37,8 @@ public:
     IInspectorView* inspector = nullptr;
     ContextMenuUI* contextMenu = nullptr;
     TooltipUI* tooltip = nullptr;  // the hover summary of a crew member (optional)
+    // Blueprints nobody can reach: hovering one says why it is not built (optional).
+    const UnreachableBlueprintMarks* unreachable = nullptr;
     Engine::Color markColor{0.45f, 0.9f, 1.0f, 1.0f};
     unsigned pawnLayerMask = 0;  // hit-box layers pawns are picked on (bit n = layer n)
 
@@ -63,6 +66,8 @@ public:
 private:
     Agents::PawnAgent* PawnAt(Engine::Vec2 screenPos) const;
     void UpdateHover(bool pointerOverInterface);
+    // The hover text of an unreachable blueprint under the pointer, or "".
+    std::string UnreachableHoverText(bool pointerOverInterface) const;
     void UpdateMarks();
 
     Engine::CellCoord _selectedCell;

@@ -14,6 +14,7 @@
 #include "Build/BuildController.h"
 #include "Jobs/JobManager.h"
 #include "UI/TaskText.h"
+#include "UI/UnreachableBlueprintMarks.h"
 
 namespace Tolvaran::UI {
 
@@ -26,6 +27,8 @@ constexpr float kListHeight = 180.0f;  // the list's height with many tasks
 constexpr std::size_t kRowsBeyondWindow = 4;
 // Before the list is drawn: the rows its height can show, at the smallest row height.
 constexpr float kShortestRowHeight = 16.0f;
+constexpr Color kTitleColor{0.55f, 0.85f, 1.0f, 1.0f};
+constexpr Color kStuckTitleColor{1.0f, 0.62f, 0.45f, 1.0f};  // blueprints wait with nobody able to reach them
 
 }  // namespace
 
@@ -37,7 +40,7 @@ TaskListUI::TaskListUI() {
     panel.dock = PanelDock::TopRight;
     panel.dockOrder = kDockOrderTaskList;
     titleText = &panel.Add<Label>("title");
-    titleText->color = {0.55f, 0.85f, 1.0f, 1.0f};
+    titleText->color = kTitleColor;
     contentRoot = &panel.Add<ListView>("rows");
     contentRoot->height = kListHeight;
     rowTemplate.scale = 0.85f;
@@ -53,7 +56,7 @@ void TaskListUI::Awake() {
 void TaskListUI::OnDestroy() { GetScene().RemovePanel(&panel); }
 
 void TaskListUI::Update() {
-    _t += GetHost().time.deltaTime;
+    _t += GetHost().time.unscaledDeltaTime;
     if (_t < refreshSeconds) return;
     _t = 0.0f;
     Refresh();
@@ -61,30 +64,48 @@ void TaskListUI::Update() {
 
 Label& TaskListUI::AddRow() {
     auto row = std::make_unique<WidgetGroup>();
+    Image& icon = row->Add<Image>("icon");
+    icon.size = {16.0f, 16.0f};
     Label& label = row->Add<Label>("task");
     label.scale = rowTemplate.scale;
     label.color = rowTemplate.color;
     label.wrap = rowTemplate.wrap;
     label.width = rowTemplate.width;
+    label.sameLine = true;
     contentRoot->rows.push_back(std::move(row));
     _rows.push_back(&label);
+    _icons.push_back(&icon);
     return label;
+}
+
+void TaskListUI::RefreshTitle(int taskCount) {
+    const int stuck = unreachable ? unreachable->Count() : 0;
+    titleText->text = Format("Tasks ({0})", {taskCount});
+    titleText->tooltip.clear();
+    titleText->color = kTitleColor;
+    if (stuck == 0) return;
+    titleText->text += stuck == 1 ? std::string(" + 1 blueprint nobody can reach")
+                                  : Format(" + {0} blueprints nobody can reach", {stuck});
+    titleText->tooltip = Format("{0} of the blueprints have no task: {1}. They are marked on the map with a dashed "
+                                "red outline.",
+                                {stuck, UnreachableBlueprintMarks::kReason});
+    titleText->color = kStuckTitleColor;
 }
 
 void TaskListUI::Refresh() {
     if (!jobs || !contentRoot) return;
     const auto& tasks = jobs->Tasks();
-    if (titleText) titleText->text = Format("Tasks ({0})", {static_cast<int>(tasks.size())});
+    if (titleText) RefreshTitle(static_cast<int>(tasks.size()));
     // A short board takes a short list, leaving the side column to the panels under it.
     contentRoot->height = std::clamp(24.0f + 20.0f * static_cast<float>(tasks.size()), 48.0f, kListHeight);
     while (_rows.size() < tasks.size()) AddRow();
-    auto now = static_cast<float>(GetHost().time.time);
+    const auto now = static_cast<float>(GetHost().time.time);
     const std::unordered_map<int, std::string> holders = HolderNames();
     const auto [first, end] = RowsToFill(tasks.size());
     for (std::size_t i = 0; i < _rows.size(); ++i) {
         WidgetGroup& row = *contentRoot->rows[i];
         row.visible = i < tasks.size();
-        if (row.visible && i >= first && i < end) FillRow(*_rows[i], *tasks[i], now, holders);
+        if (row.visible && i >= first && i < end) FillRow(i, *tasks[i], now, holders);
     }
 }
 
@@ -97,17 +118,24 @@ std::pair<std::size_t, std::size_t> TaskListUI::RowsToFill(std::size_t taskCount
     return {first, std::min(taskCount, top + shown + kRowsBeyondWindow)};
 }
 
-void TaskListUI::FillRow(Label& row, const Jobs::JobTask& task, float now,
+void TaskListUI::FillRow(std::size_t index, const Jobs::JobTask& task, float now,
                          const std::unordered_map<int, std::string>& holders) const {
-    row.text = task.DebugString(now);
     const auto holder = task.ReservedByPawnId == 0 ? holders.end() : holders.find(task.ReservedByPawnId);
-    row.tooltip = TaskInPlainWords(task, ItemNameAt(task), holder == holders.end() ? std::string() : holder->second);
+    const TaskTextInput in{ItemNameAt(task), holder == holders.end() ? std::string() : holder->second, now};
+    Label& row = *_rows[index];
+    Image& icon = *_icons[index];
+    row.text = TaskRowText(task, in);
+    row.tooltip = TaskRowTooltip(task, in);
+    icon.picture = TaskRowPicture(task);
+    icon.visible = !icon.picture.empty();
+    row.sameLine = icon.visible;
 }
 
 std::string TaskListUI::ItemNameAt(const Jobs::JobTask& task) const {
     if (!build || !build->Grid() || !build->Grid()->IsInsideBounds(task.Cell)) return "";
     const Grid::CellData& cd = build->Grid()->PeekCell(task.Cell);
-    const std::string& id = cd.HasBlueprint ? cd.BlueprintItemId : cd.ObjectItemId;
+    // A take-down order names no item of its own: what it takes down is the cell's object.
+    const std::string& id = cd.HasBlueprint && !cd.BlueprintItemId.empty() ? cd.BlueprintItemId : cd.ObjectItemId;
     const Build::BuildItemSO* item = id.empty() ? nullptr : build->FindBuildItemById(id);
     if (!item) return "";
     return item->displayName.empty() ? item->id : item->displayName;

@@ -102,8 +102,9 @@ void TopStripUI::Awake() {
 
 void TopStripUI::OnDestroy() { GetScene().RemovePanel(&panel); }
 
+// On real time: a paused game still shows what the player's orders change.
 void TopStripUI::Update() {
-    _t += GetHost().time.deltaTime;
+    _t += GetHost().time.unscaledDeltaTime;
     if (_t < refreshSeconds) return;
     _t = 0.0f;
     Refresh();

@@ -107,7 +107,7 @@ private:
     void RefreshFoodDays();
     float LowestSuitOxygen() const;
 
-    float _t = 0.0f;
+    float _t = 1e9f;  // the first frame refreshes at once, paused or not
     Grid::EnclosureCache _hull;
 };
 

@@ -28,7 +28,9 @@ struct NoSelection : IBuildSelection {
 
 struct RecordingMainMenu : IInGameMenu {
     int opened = 0;
+    int escapes = 0;
     void OpenMenu() override { ++opened; }
+    void OnEscape() override { ++escapes; }
 };
 
 using BuildPlacement = BuildControllerFixture;
@@ -179,7 +181,7 @@ TEST_F(BuildPlacement, KeysTurnTheItemClearItAndOpenTheMenu) {
     tap(Engine::Key::E);
     EXPECT_EQ(build->PlacementRot(), Rot4::R270);
     tap(Engine::Key::Escape);
-    EXPECT_EQ(menu.opened, 1);
+    EXPECT_EQ(menu.escapes, 1) << "Escape goes to the menu, which closes what is open first";
 }
 
 TEST_F(BuildPlacement, RightClickClearsTheItemAndOpensTheMenuOverTheGrid) {

@@ -104,8 +104,12 @@ TEST_F(TopStripFixture, SuitOxygenIsTheLowestAmongTheLivingAndFullWhenNobodyLive
     EXPECT_EQ(strip->txtCrew->text, "0");
 }
 
-TEST_F(TopStripFixture, DayCollapseAndHullFollowTheirSystemsOnGameTime) {
+TEST_F(TopStripFixture, DayCollapseAndHullShowFromTheFirstFrameAndWhilePaused) {
     LoadStrip();
+    host.time.timeScale = 0.0f;  // a run that opens paused
+    host.Step(0.016f);
+    EXPECT_EQ(strip->txtDay->text, "Day 0/300") << "the first paused frame shows the day";
+
     phase1->ApplySaveState(12, 0.125f);
     host.Step(0.3f);
     EXPECT_EQ(strip->txtDay->text, "Day 12/300");
@@ -114,11 +118,7 @@ TEST_F(TopStripFixture, DayCollapseAndHullFollowTheirSystemsOnGameTime) {
     EXPECT_EQ(strip->txtHull->color, strip->hullSealedCol);
     EXPECT_EQ(strip->txtHull->tooltip.rfind("SEALED:", 0), 0u) << strip->txtHull->tooltip;
 
-    Grid().SetCell({0, 1, 0}, Grid::CellType::Void);  // a hole in the west wall
-    host.time.timeScale = 0.0f;
-    host.Step(0.3f);
-    EXPECT_EQ(strip->txtHull->text, "SEALED") << "no refresh while paused";
-    host.time.timeScale = 1.0f;
+    Grid().SetCell({0, 1, 0}, Grid::CellType::Void);  // a hole in the west wall, still paused
     host.Step(0.3f);
     EXPECT_EQ(strip->txtHull->text, "LEAKING");
     EXPECT_EQ(strip->txtHull->color, strip->hullLeakingCol);
@@ -251,7 +251,7 @@ TEST(TimeControls, SlowerAndFasterResumeFromPauseBeforeStepping) {
     EXPECT_FLOAT_EQ(host.time.timeScale, 1.0f) << "pause toggles";
 }
 
-TEST(TaskList, RowsGrowWithTheBoardAndAreHiddenNotRemovedWhenItShrinks) {
+TEST(TaskList, RowsGrowWithTheBoardAndAreHiddenNotRemovedWhenItShrinksAlsoWhilePaused) {
     Engine::Host host(Quiet());
     Jobs::JobManager* jobs = nullptr;
     UI::TaskListUI* list = nullptr;
@@ -261,6 +261,7 @@ TEST(TaskList, RowsGrowWithTheBoardAndAreHiddenNotRemovedWhenItShrinks) {
         list->jobs = jobs;
     });
     host.scenes.LoadScene("T");
+    host.time.timeScale = 0.0f;  // blueprints placed while paused are listed at once
     std::vector<Jobs::JobTaskPtr> tasks;
     for (int i = 0; i < 30; ++i) {
         tasks.push_back(std::make_shared<Jobs::JobTask>(Jobs::TaskType::BuildWall, Engine::CellCoord{i, 0, 0}, nullptr, 2, 1.0f));
@@ -278,9 +279,13 @@ TEST(TaskList, RowsGrowWithTheBoardAndAreHiddenNotRemovedWhenItShrinks) {
     for (const auto& row : list->contentRoot->rows) shown += row->visible ? 1 : 0;
     EXPECT_EQ(shown, 5);
     auto now = static_cast<float>(host.time.time);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(list->Rows()[i]->text, jobs->Tasks()[i]->DebugString(now)) << i;
-    EXPECT_TRUE(list->Rows()[0]->wrap) << "long summaries wrap inside the panel";
-    EXPECT_EQ(list->Rows()[2]->tooltip, "Build a blueprint at cell 2,0.\nPriority 2; waiting for a free crew member.");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(list->Rows()[i]->text, UI::TaskRowText(*jobs->Tasks()[i], {"", "", now})) << i;
+        // The board's own summary stays in reach, in the tooltip.
+        EXPECT_NE(list->Rows()[i]->tooltip.find(jobs->Tasks()[i]->DebugString(now)), std::string::npos) << i;
+    }
+    EXPECT_EQ(list->Rows()[2]->text, "Build a wall at 2, 0");
+    EXPECT_TRUE(list->Rows()[0]->wrap) << "long rows wrap inside the panel";
 }
 
 // A long board fills in only the rows in the list's window and a few beside it; when the list
@@ -311,28 +316,82 @@ TEST(TaskList, OnlyTheRowsInTheListsWindowAreFilledIn) {
     host.Step(0.3f);
     const auto now = static_cast<float>(host.time.time);
     for (std::size_t row : {146u, 150u, 159u, 163u})
-        EXPECT_EQ(list->Rows()[row]->text, jobs->Tasks()[row]->DebugString(now)) << row;
+        EXPECT_EQ(list->Rows()[row]->text, UI::TaskRowText(*jobs->Tasks()[row], {"", "", now})) << row;
     EXPECT_FALSE(filled(145));
     EXPECT_FALSE(filled(164));
     EXPECT_FALSE(list->Rows()[150]->tooltip.empty());
 }
 
-TEST(TaskList, TasksInPlainWordsSayWhatForWhichItemWhereAndWho) {
-    auto haul = std::make_shared<Jobs::JobTask>(Jobs::TaskType::HaulResource, Engine::CellCoord{4, -2, 0}, nullptr, 3, 0.0f);
-    haul->HaulType = Core::ResourceType::RawFood;
-    haul->HaulRemaining = 12;
-    haul->ReservedByPawnId = 9;
-    Jobs::JobTask wall(Jobs::TaskType::BuildWall, Engine::CellCoord{1, 5, 0}, nullptr, 2, 1.0f);
-    Jobs::JobTask down(Jobs::TaskType::Deconstruct, Engine::CellCoord{0, 0, 0}, nullptr, 5, 1.0f);
+// Every kind of task reads as what the crew do, where and who; no record names or figures.
+TEST(TaskText, EveryTaskTypeReadsInPlainWords) {
+    using T = Jobs::TaskType;
     struct Case {
-        const Jobs::JobTask* task;
-        std::string item, holder, expected;
+        T type;
+        std::string item;
+        std::string expected;
     };
     const Case cases[] = {
-        {haul.get(), "Hull Wall", "Ada", "Carry 12 raw food to Hull Wall at cell 4,-2.\nPriority 3; Ada is on it."},
-        {haul.get(), "", "", "Carry 12 raw food to a blueprint at cell 4,-2.\nPriority 3; taken by a crew member."},
-        {&wall, "Hull Wall", "", "Build Hull Wall at cell 1,5.\nPriority 2; waiting for a free crew member."},
-        {&down, "Bed", "Ty", "Take down Bed at cell 0,0.\nPriority 5; Ty is on it."},
+        {T::BuildScaffold, "Scaffold", "Build the scaffold at 4, 7"},
+        {T::BuildFloor, "", "Build a floor at 4, 7"},
+        {T::BuildWall, "Hull Wall", "Build the hull wall at 4, 7"},
+        {T::BuildDoor, "Airlock Door", "Build the airlock door at 4, 7"},
+        {T::BuildHydro, "", "Build a hydroponics tray at 4, 7"},
+        {T::BuildEngine, "Engine", "Build the engine at 4, 7"},
+        {T::BuildCommand, "Command Core", "Build the command core at 4, 7"},
+        {T::BuildUtilityConduit, "", "Build a conduit at 4, 7"},
+        {T::BuildUtilityDevice, "Water Pump", "Build the water pump at 4, 7"},
+        {T::BuildItem, "", "Build an item at 4, 7"},
+        {T::PlantCrop, "", "Plant a crop in the tray at 4, 7"},
+        {T::MaintainHydro, "", "Tend the tray at 4, 7"},
+        {T::HarvestCrop, "", "Harvest the tray at 4, 7"},
+        {T::ClearDeadPlant, "", "Clear the dead plant from the tray at 4, 7"},
+        {T::Deconstruct, "Bed", "Take down the bed at 4, 7"},
+        {T::Deconstruct, "", "Take down what stands at 4, 7"},
+        {T::RepairHull, "", "Repair the hull at 4, 7"},
+        {T::ExtinguishFire, "", "Put out the fire at 4, 7"},
+        {T::LaunchMission, "", "Leave on a 3-day mission at 4, 7"},
+        {T::HaulResource, "Hull Wall", "Carry 10 alloys to the hull wall at 4, 7"},
+        {T::HaulResource, "", "Carry 10 alloys to a blueprint at 4, 7"},
+        {T::HaulToCargoZone, "", "Carry 10 alloys to the cargo zone at 4, 7"},
+        {T::Eat, "", "Eat at 4, 7"},
+        {T::Sleep, "", "Sleep in the dormitory at 4, 7"},
+        {T::Recreate, "", "Take a break at 4, 7"},
+        {T::GoToBreathable, "", "Get to breathable air at 4, 7"},
     };
-    for (const Case& c : cases) EXPECT_EQ(UI::TaskInPlainWords(*c.task, c.item, c.holder), c.expected);
+    bool seen[Jobs::kTaskTypeCount] = {};
+    for (const Case& c : cases) {
+        Jobs::JobTask task(c.type, Engine::CellCoord{4, 7, 0}, nullptr, 2, 1.0f);
+        task.HaulRemaining = 10;
+        task.MissionDurationDays = 3;
+        task.SleepSpotKind = 1;
+        const std::string row = UI::TaskRowText(task, {c.item, "", 0.0f});
+        EXPECT_EQ(row, c.expected);
+        for (const char* record : {"tgt:", "Done:", "CD:"}) EXPECT_EQ(row.find(record), std::string::npos) << row;
+        const std::string kind = Jobs::TaskTypeName(c.type);  // "HaulResource"; "Eat" is a plain word
+        if (kind.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1) != std::string::npos)
+            EXPECT_EQ(row.find(kind), std::string::npos) << row;
+        seen[static_cast<int>(c.type)] = true;
+    }
+    for (int i = 0; i < Jobs::kTaskTypeCount; ++i) EXPECT_TRUE(seen[i]) << "no case for " << Jobs::TaskTypeName(static_cast<T>(i));
+}
+
+TEST(TaskText, TheRowNamesWhoHoldsItOrWhyItWaitsAndAHaulShowsItsResource) {
+    Jobs::JobTask haul(Jobs::TaskType::HaulResource, Engine::CellCoord{4, 7, 0}, nullptr, 3, 0.0f);
+    haul.HaulType = Core::ResourceType::RawFood;
+    haul.HaulRemaining = 12;
+    EXPECT_EQ(UI::TaskRowPicture(haul), "resource/RawFood");
+    EXPECT_EQ(UI::TaskRowText(haul, {"Bed", "", 0.0f}), "Carry 12 raw food to the bed at 4, 7");
+    EXPECT_NE(UI::TaskRowTooltip(haul, {"Bed", "", 0.0f}).find("waiting for a free crew member"), std::string::npos);
+
+    haul.ReservedByPawnId = 9;
+    EXPECT_EQ(UI::TaskRowText(haul, {"Bed", "Ines", 0.0f}), "Carry 12 raw food to the bed at 4, 7 \xE2\x80\x94 Ines");
+    EXPECT_EQ(UI::TaskRowText(haul, {"Bed", "", 0.0f}), "Carry 12 raw food to the bed at 4, 7 \xE2\x80\x94 taken");
+    EXPECT_NE(UI::TaskRowTooltip(haul, {"Bed", "Ines", 0.0f}).find("Ines is on it."), std::string::npos);
+
+    Jobs::JobTask fire(Jobs::TaskType::ExtinguishFire, Engine::CellCoord{1, 1, 0}, nullptr, 8, 1.0f);
+    fire.UnreachableUntilTime = 12.0f;
+    EXPECT_EQ(UI::TaskRowPicture(fire), "");
+    EXPECT_EQ(UI::TaskRowText(fire, {"", "", 10.0f}), "Put out the fire at 1, 1 \xE2\x80\x94 nobody could get there");
+    EXPECT_NE(UI::TaskRowTooltip(fire, {"", "", 10.0f}).find("try again in 2 s"), std::string::npos);
+    EXPECT_EQ(UI::TaskRowText(fire, {"", "", 13.0f}), "Put out the fire at 1, 1") << "cool-down over";
 }

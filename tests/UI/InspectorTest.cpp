@@ -69,18 +69,27 @@ struct Inspector : BuildControllerFixture {
     void PickCrew(int option) { panel->crewDropdown->SetValueWithoutNotify(option); }
 };
 
-TEST(InspectorOverview, ReadsTheShipWithOrWithoutItsSystems) {
+TEST(InspectorOverview, ReadsTheShipInPlainWordsAndItsRecordOnF9) {
     ScreenScene scene({"...", "..."}, [](Engine::Scene& s, ScreenScene&) { s.CreateObject("I").AddComponent<InspectorPanel>(); });
     InspectorPanel* panel = scene.host.scenes.ActiveScene()->FindComponent<InspectorPanel>();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->titleText->text, "Ship Overview");
     EXPECT_EQ(panel->bodyText->text,
-              "Day 0 / 300\nCollapse: 0%\n\nCrew alive: 0\nHull: (unknown)\nO₂: (no oxygen sim ref)\n\n"
-              "(Select a tile/object/crew to inspect)");
+              "Day 0 of 300: the launch is forced on day 300.\nEarth's collapse: 0%.\n\nCrew alive: 0.\n\n"
+              "Click a crew member or a cell to inspect it.");
     panel->build = scene.build;
     panel->ShowShipOverview();
-    EXPECT_NE(panel->bodyText->text.find("Hull: LEAKING \n"), std::string::npos) << panel->bodyText->text;
+    EXPECT_NE(panel->bodyText->text.find("Hull: leaking, air escapes to space.\n"), std::string::npos) << panel->bodyText->text;
     EXPECT_FALSE(panel->priorityText->visible);
+
+    // The record view keeps the overview's field-by-field text.
+    scene.host.input.PressKey(Engine::Key::F9);
+    scene.Step();
+    scene.host.input.ReleaseKey(Engine::Key::F9);
+    EXPECT_TRUE(panel->showRecords);
+    EXPECT_EQ(panel->bodyText->text,
+              "Day 0 / 300\nCollapse: 0%\n\nCrew alive: 0\nHull: LEAKING \nO\u2082: (no oxygen sim ref)\n\n"
+              "(Select a tile/object/crew to inspect)");
 }
 
 TEST(InspectorOverview, O2StatusIsTheWorstOfTheCrewsRoomsAndSuits) {
@@ -120,8 +129,13 @@ TEST_F(Inspector, TraysAndBedsShowOnlyTheirSectionAndOtherCellsTheirStructure) {
     EXPECT_FALSE(panel->crewDropdown->visible);
     EXPECT_EQ(panel->hydroCropDropdown->options, (std::vector<std::string>{"(None)", "Lettuce", "Potato"}));
     EXPECT_EQ(panel->hydroStatusText->text,
+              "No crop chosen.\nPower: none reaching it.\nWater: none reaching it (a pump and a tank are needed).");
+    panel->showRecords = true;
+    Select(tray);
+    EXPECT_EQ(panel->hydroStatusText->text,
               "Crop: (None)\nPlanted: False\nStage: Seed\nNeeds planting: False\nHas Power: False\nHas Water: False\n"
               "Blocked: False");
+    panel->showRecords = false;
 
     Select(bedTop);
     EXPECT_FALSE(panel->bodyText->visible);
@@ -131,8 +145,11 @@ TEST_F(Inspector, TraysAndBedsShowOnlyTheirSectionAndOtherCellsTheirStructure) {
 
     Select({2, 2, 0});
     EXPECT_TRUE(panel->bodyText->visible);
-    EXPECT_EQ(panel->bodyText->text.rfind("Type: Floor\nObject: None\nRoomId: ", 0), 0u) << panel->bodyText->text;
+    EXPECT_EQ(panel->bodyText->text.rfind("Floor.\n", 0), 0u) << panel->bodyText->text;
     EXPECT_FALSE(panel->priorityText->visible) << "no blueprint, no stepper";
+    panel->showRecords = true;
+    Select({2, 2, 0});
+    EXPECT_EQ(panel->bodyText->text.rfind("Type: Floor\nObject: None\nRoomId: ", 0), 0u) << panel->bodyText->text;
 }
 
 TEST_F(Inspector, ThePriorityStepperStaysWithinOneToTen) {
@@ -220,33 +237,42 @@ TEST_F(Inspector, BedsAreAssignedMovedAndFreed) {
     EXPECT_FALSE(panel->unassignCrewButton->interactable);
 }
 
-TEST_F(Inspector, ACrewMemberShowsNeedsSkillsAndBed) {
+TEST_F(Inspector, ACrewMemberShowsWhoTheyAreNeedsSkillsAndBedInPlainWords) {
     SetUpPanel();
     Agents::CrewMember& m = Member(0);
     m.Hunger = 0.456f;
     m.SuitOxygen = 0.25f;
     m.Agriculture = 7;
     m.AssignedBedCell = bed;
+    m.BackgroundId = "systems_technician";
+    m.PositiveTraitId = "steady_nerves";
+    m.NegativeTraitId = "";  // an old save or a recruit may carry none: no empty line then
     panel->ShowPawn(crew->GetPawnFor(&m));
     EXPECT_EQ(panel->titleText->text, "Crew");
-    const std::string& body = panel->bodyText->text;
-    // The floor is in no room, so the crew member is outside breathable air on a draining suit.
-    for (const char* part : {"Hunger: 46%\n", "Suit O2: 25%\nSuit empty in 1d 0h (outside breathable air)\n\n",
-                             "AGR: 7  MED: 0\n", "Bed: 8,5\n", "\n\nNeeds:\n"})
-        EXPECT_NE(body.find(part), std::string::npos) << part << " in\n" << body;
-    m.SuitOxygen = 0.3f;  // 1.2 days
+    EXPECT_EQ(panel->bodyText->text, m.Name + ", age " + std::to_string(m.Age));
+    EXPECT_EQ(panel->crewBackgroundText->text, "Background: Systems Technician");
+    EXPECT_NE(panel->crewBackgroundText->tooltip.find("+1 engineering"), std::string::npos) << panel->crewBackgroundText->tooltip;
+    EXPECT_EQ(panel->crewStrengthText->text, "Strength: Steady nerves");
+    EXPECT_FALSE(panel->crewStrengthText->tooltip.empty());
+    EXPECT_FALSE(panel->crewFlawText->visible);
+    for (const char* part : {"Food 46%", "Suit oxygen 25%"})
+        EXPECT_NE(panel->crewNeedsText->text.find(part), std::string::npos) << part << " in\n" << panel->crewNeedsText->text;
+    for (const char* part : {"Agriculture 7   Medical 0", "Bed at 8, 5"})
+        EXPECT_NE(panel->crewSkillsText->text.find(part), std::string::npos) << part << " in\n" << panel->crewSkillsText->text;
+    // The suit countdown follows the needs: the floor is in no room, so the suit drains.
+    EXPECT_NE(panel->crewNeedsText->text.find("Suit empty in 1d 0h (outside breathable air)"), std::string::npos)
+        << panel->crewNeedsText->text;
+    EXPECT_NE(panel->crewSkillsText->tooltip.find("Engineering: 5% faster"), std::string::npos);
+    for (const Engine::Label* line : {panel->bodyText, panel->crewBackgroundText, panel->crewStrengthText,
+                                      panel->crewNeedsText, panel->crewSkillsText})
+        for (const char* record : {"BG:", "systems_technician", "steady_nerves", "\n+ ", "\n- "})
+            EXPECT_EQ(line->text.find(record), std::string::npos) << record << " in " << line->text;
+
+    // The record view shows the crew record as it is; the plain lines step aside.
+    panel->showRecords = true;
     panel->ShowPawn(crew->GetPawnFor(&m));
-    EXPECT_NE(panel->bodyText->text.find("Suit O2: 30%\nSuit empty in 1d 4h (outside breathable air)\n\n"),
-              std::string::npos)
-        << panel->bodyText->text;
-    // In a room with air (no oxygen model: every room breathes) there is no countdown.
-    for (CellCoord c : G().AllCellsInBounds()) {
-        CellData cd = G().GetCell(c);
-        cd.RoomId = 0;
-        G().OverwriteCellData(c, cd);
-    }
-    panel->ShowPawn(crew->GetPawnFor(&m));
-    EXPECT_NE(panel->bodyText->text.find("Suit O2: 30%\n\nSkills"), std::string::npos) << panel->bodyText->text;
+    EXPECT_NE(panel->bodyText->text.find("BG: systems_technician"), std::string::npos);
+    EXPECT_FALSE(panel->crewNeedsText->visible);
 
     // A pawn without a worker has nothing to show.
     auto& bare = build->Object().AddComponent<Agents::PawnAgent>();
@@ -261,7 +287,7 @@ TEST_F(Inspector, TheRefreshFollowsLiveDataOnRealTimeAndStopsWhileFolded) {
     host.time.timeScale = 0.0f;  // paused: the inspector still refreshes
     m.Hunger = 0.1f;
     for (int i = 0; i < 20; ++i) host.Step(kDt);
-    EXPECT_NE(panel->bodyText->text.find("Hunger: 10%"), std::string::npos);
+    EXPECT_NE(panel->crewNeedsText->text.find("Food 10%"), std::string::npos);
 
     panel->collapseButton->Click();
     EXPECT_TRUE(panel->IsCollapsed());
@@ -269,7 +295,7 @@ TEST_F(Inspector, TheRefreshFollowsLiveDataOnRealTimeAndStopsWhileFolded) {
     EXPECT_TRUE(panel->collapsedTab.visible);
     m.Hunger = 0.9f;
     for (int i = 0; i < 20; ++i) host.Step(kDt);
-    EXPECT_NE(panel->bodyText->text.find("Hunger: 10%"), std::string::npos) << "folded: no refresh";
+    EXPECT_NE(panel->crewNeedsText->text.find("Food 10%"), std::string::npos) << "folded: no refresh";
 
     Select(tray);  // a new selection unfolds the panel
     EXPECT_FALSE(panel->IsCollapsed());

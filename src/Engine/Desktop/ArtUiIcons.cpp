@@ -169,6 +169,24 @@ void History(PixelCanvas& c) {
     for (int i = 0; i + 1 < 4; ++i) c.ThickLine(xs[i], ys[i], xs[i + 1], ys[i + 1], 2.5f, kLightGreen);
 }
 
+// A blueprint nobody can reach: a dashed red border round the whole cell, unlike the ghost's
+// solid outline, and a no-way-through sign in its corner.
+void Unreachable(PixelCanvas& c) {
+    const int n = c.Width();
+    const Rgba mark = kLightRed;
+    for (int i = 0; i < n; ++i) {
+        if ((i / 4) % 2) continue;
+        c.FillRect(i, 0, 1, 3, mark);
+        c.FillRect(i, n - 3, 1, 3, mark);
+        c.FillRect(0, i, 3, 1, mark);
+        c.FillRect(n - 3, i, 3, 1, mark);
+    }
+    const float r = n * 0.2f, cx = n - r - 4.0f, cy = r + 4.0f;
+    c.FillCircle(cx, cy, r, kWhite);
+    c.StrokeCircle(cx, cy, r, 2.0f, mark);
+    c.ThickLine(cx - r * 0.65f, cy - r * 0.65f, cx + r * 0.65f, cy + r * 0.65f, 2.0f, mark);
+}
+
 using Painter = void (*)(PixelCanvas&);
 
 }  // namespace
@@ -185,6 +203,7 @@ void PaintUiIcon(PixelCanvas& c, const std::string& name) {
         {"demolish", Demolish}, {"deconstruct", Demolish}, {"erase", Demolish}, {"mission", Rocket},
         {"launch", Rocket}, {"save", Save}, {"settings", Gear}, {"options", Gear}, {"pin", Pin}, {"select", Select}, {"frame", Frame},
         {"history", History},
+        {"unreachable", Unreachable},
     };
     std::string lower = ToLower(name);
     if (PaintAlertIcon(c, lower)) return;

@@ -199,7 +199,10 @@ void WorldDrawer::DrawTileLayers(Host& host, const Camera2D& camera) {
 void WorldDrawer::DrawLabels(Host& host, const Camera2D* camera, const UiTheme& theme) {
     ImDrawList* list = ImGui::GetBackgroundDrawList();
     ImFont* font = theme.Regular();
-    for (TextLabel* label : CollectLive<TextLabel>(host)) {
+    std::vector<TextLabel*> labels = CollectLive<TextLabel>(host);
+    std::stable_sort(labels.begin(), labels.end(),
+                     [](const TextLabel* a, const TextLabel* b) { return a->sortingOrder < b->sortingOrder; });
+    for (TextLabel* label : labels) {
         if (!label->visible || label->text.empty()) continue;
         float size = label->fontSize * theme.Scale();
         if (label->worldSpace) {

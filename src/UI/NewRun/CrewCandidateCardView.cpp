@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Engine/Format.h"
+#include "UI/CrewWords.h"
 #include "Engine/PictureNames.h"
 #include "UI/NewRun/NewRunStyle.h"
 
@@ -14,8 +15,6 @@ using namespace Engine;
 namespace {
 
 const char* const kSkillShortNames[CrewCandidateCardView::kSkillCount] = {"CON", "ENG", "AGR", "MED", "SOC"};
-const char* const kSkillLongNames[CrewCandidateCardView::kSkillCount] = {"Construction", "Engineering", "Agriculture",
-                                                                          "Medical", "Social"};
 // Bar colours per skill, so a row of cards reads at a glance.
 constexpr Color kSkillColours[CrewCandidateCardView::kSkillCount] = {
     {0.95f, 0.65f, 0.25f, 1.0f}, {0.35f, 0.7f, 1.0f, 1.0f}, {0.45f, 0.85f, 0.4f, 1.0f},
@@ -64,12 +63,12 @@ CrewCandidateCardView::CrewCandidateCardView() {
         skillNames[i] = &panel.Add<Label>(std::string("skillName") + kSkillShortNames[i]);
         skillNames[i]->text = kSkillShortNames[i];
         skillNames[i]->width = 34.0f;
-        skillNames[i]->tooltip = kSkillLongNames[i];
+        skillNames[i]->tooltip = CrewWords::SkillTooltip(i);
         skillBars[i] = &panel.Add<ProgressBar>(std::string("skill") + kSkillShortNames[i]);
         skillBars[i]->sameLine = true;
         skillBars[i]->color = kSkillColours[i];
         skillBars[i]->height = 17.0f;
-        skillBars[i]->tooltip = kSkillLongNames[i];
+        skillBars[i]->tooltip = CrewWords::SkillTooltip(i);
     }
     skillsText = &panel.Add<Label>("skills");
     skillsText->color = NewRunStyle::kMuted;
@@ -88,8 +87,13 @@ void CrewCandidateCardView::Bind(int index, const CrewMemberData& data, bool isS
     nameText->text = data.name;
     ageText->text = Format("Age {0}", {data.age});
     tierText->text = TierName(data.tier);
-    backgroundText->text = "Background: " + data.backgroundId;
-    traitsText->text = "+ " + data.positiveTraitId + "\n- " + data.negativeTraitId;
+    backgroundText->text = "Background: " + CrewWords::BackgroundName(data.backgroundId);
+    backgroundText->tooltip = CrewWords::BackgroundTooltip(data.backgroundId);
+    traitsText->text = "Strength: " + CrewWords::TraitName(data.positiveTraitId) + "\nFlaw: " +
+                       CrewWords::TraitName(data.negativeTraitId);
+    traitsText->tooltip = CrewWords::TraitName(data.positiveTraitId) + ": " + CrewWords::TraitSays(data.positiveTraitId) +
+                          "\n" + CrewWords::TraitName(data.negativeTraitId) + ": " +
+                          CrewWords::TraitSays(data.negativeTraitId) + "\n" + CrewWords::TraitsNote();
     skillsText->text = Format("CON {0} | ENG {1} | AGR {2} | MED {3} | SOC {4}",
                               {data.skills.construction, data.skills.engineering, data.skills.agriculture,
                                data.skills.medical, data.skills.social});
