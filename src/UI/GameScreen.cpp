@@ -244,6 +244,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.startPause->objectives = screen.objectives;
     screen.startPause->crew = systems.crewManager;
     screen.startPause->topStrip = screen.topStrip;
+    screen.objectives->waterSystem = systems.waterSystem;
     screen.messages = &scene.CreateObject("Messages").AddComponent<MessageLogUI>();
     screen.messages->crewManager = systems.crewManager;
     screen.messages->phase1 = systems.phase1;

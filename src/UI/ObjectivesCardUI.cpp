@@ -5,6 +5,7 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Sim/Phase1Manager.h"
+#include "Sim/Utilities/WaterSystem.h"
 #include "UI/ScreenDocks.h"
 
 namespace Tolvaran::UI {
@@ -35,7 +36,8 @@ bool MakesPower(const Build::BuildController& build, const Grid::CellData& cd) {
 }  // namespace
 
 ShipProgress ReadShipProgress(const Build::BuildController& build, Grid::EnclosureCache& hull,
-                              const Grid::RoomMap* rooms, const StartFloor& start) {
+                              const Grid::RoomMap* rooms, const StartFloor& start,
+                              const Sim::Utilities::WaterSystem* water) {
     ShipProgress progress;
     progress.grewBeyondStart = rooms && HasSealedRoomBeyond(*rooms, start);
     const Grid::GridData* grid = build.Grid();
@@ -47,7 +49,10 @@ ShipProgress ReadShipProgress(const Build::BuildController& build, Grid::Enclosu
             case ObjectType::Door: airlock |= cd.DoorAirTight; break;
             case ObjectType::OxygenSystem: oxygen = true; break;
             case ObjectType::PowerSystem: power |= MakesPower(build, cd); break;
-            case ObjectType::Hydroponics: progress.growsFood = true; break;
+            case ObjectType::Hydroponics:
+                // A tray alone grows nothing: it needs a crop in it and water reaching it.
+                progress.growsFood |= cd.HydroPlanted && water && water->HasWaterNear(cell, 1);
+                break;
             case ObjectType::Command: core = true; break;
             case ObjectType::Engine: engine = true; break;
             default: break;
@@ -100,12 +105,12 @@ void ObjectivesCardUI::Update() {
 }
 
 void ObjectivesCardUI::Refresh() {
-    ShipProgress progress = build ? ReadShipProgress(*build, _hull, rooms, startFloor) : ShipProgress{};
+    ShipProgress progress = build ? ReadShipProgress(*build, _hull, rooms, startFloor, waterSystem) : ShipProgress{};
     int launchDay = phase1 ? phase1->ForcedLaunchDay() : 300;
     const std::pair<bool, std::string> goals[] = {
         {progress.sealedWithAirlock, "Seal a room with an airlock before the suits run out"},
         {progress.airPowered, "Power the air: an oxygen generator and a power source"},
-        {progress.growsFood, "Grow food in a hydroponics tray"},
+        {progress.growsFood, "Grow food: a hydroponics tray with a crop and water"},
         {progress.grewBeyondStart, "Grow the ship: lay floor outside the airlock and wall it in; its own "
                                    "oxygen generator fills it with air"},
         {progress.coreAndEngine, "Build the Command Core and the Engine"},

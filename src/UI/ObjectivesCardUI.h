@@ -13,6 +13,9 @@ class BuildController;
 namespace Tolvaran::Sim {
 class Phase1Manager;
 }
+namespace Tolvaran::Sim::Utilities {
+class WaterSystem;
+}
 
 namespace Tolvaran::UI {
 
@@ -20,7 +23,7 @@ namespace Tolvaran::UI {
 struct ShipProgress {
     bool sealedWithAirlock = false;  // no floor open to space, and an airtight door to get out
     bool airPowered = false;         // an oxygen generator and something that makes power
-    bool growsFood = false;          // a hydroponics tray
+    bool growsFood = false;          // a tray with a crop planted and water reaching it
     bool grewBeyondStart = false;    // a sealed room holds floor beyond the starting floor
     bool coreAndEngine = false;      // the command core and the engine both stand
     bool launched = false;
@@ -36,10 +39,12 @@ struct StartFloor {
     }
 };
 
-// Reads the ship's progress off a grid (the build catalogue tells which machines make power)
-// and its rooms (absent: the ship has not grown).
+// Reads the ship's progress off a grid (the build catalogue tells which machines make power),
+// its rooms (absent: the ship has not grown) and the water system (whether a tray gets water;
+// absent: no tray does).
 ShipProgress ReadShipProgress(const Build::BuildController& build, Grid::EnclosureCache& hull,
-                              const Grid::RoomMap* rooms = nullptr, const StartFloor& start = {});
+                              const Grid::RoomMap* rooms = nullptr, const StartFloor& start = {},
+                              const Sim::Utilities::WaterSystem* water = nullptr);
 
 // A short card for a new player: what to do before the launch, each line ticked as the ship
 // gets there. The player may close it. While a new run waits for the player, it says how to
@@ -50,6 +55,7 @@ public:
     Sim::Phase1Manager* phase1 = nullptr;
     const Grid::RoomMap* rooms = nullptr;
     StartFloor startFloor;
+    const Sim::Utilities::WaterSystem* waterSystem = nullptr;
     float refreshSeconds = 1.0f;
 
     Engine::Panel panel;

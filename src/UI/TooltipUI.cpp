@@ -22,20 +22,33 @@ TooltipUI::TooltipUI() {
     label->width = 380.0f;
 }
 
-void TooltipUI::Awake() { GetScene().AddPanel(&root); }
+void TooltipUI::Awake() {
+    GetScene().AddPanel(&root);
+    _pointerAtOpen = PointerPosition();
+}
 
 void TooltipUI::OnDestroy() { GetScene().RemovePanel(&root); }
 
 void TooltipUI::Show(const std::string& text) {
     label->text = text;
-    root.visible = true;
-    FollowPointer();
+    _wanted = true;
+    root.visible = PointerHasMoved();
+    if (root.visible) FollowPointer();
 }
 
-void TooltipUI::Hide() { root.visible = false; }
+void TooltipUI::Hide() {
+    _wanted = false;
+    root.visible = false;
+}
 
 void TooltipUI::Update() {
+    if (_wanted && !root.visible && PointerHasMoved()) root.visible = true;
     if (root.visible) FollowPointer();
+}
+
+bool TooltipUI::PointerHasMoved() {
+    if (!_pointerMoved) _pointerMoved = !GetHost().input.Touches().empty() || PointerPosition() != _pointerAtOpen;
+    return _pointerMoved;
 }
 
 Vec2 TooltipUI::PointerPosition() const {

@@ -12,7 +12,8 @@ class Camera2D;
 namespace Tolvaran::UI {
 
 // A box with one line of text that follows the pointer while the pointer rests on a control
-// that has a tooltip trigger.
+// that has a tooltip trigger. It waits for the pointer to move once in the scene: a pointer left
+// resting where the previous screen was clicked shows no tooltip over the new one.
 class TooltipUI : public Engine::Component {
 public:
     Engine::Vec2 offset{12.0f, -12.0f};  // from the pointer, in canvas units (y up)
@@ -34,6 +35,11 @@ public:
 private:
     Engine::Vec2 PointerPosition() const;
     void FollowPointer();
+    bool PointerHasMoved();
+
+    Engine::Vec2 _pointerAtOpen;
+    bool _pointerMoved = false;
+    bool _wanted = false;  // a control asked for the box and has not let it go
 };
 
 }  // namespace Tolvaran::UI

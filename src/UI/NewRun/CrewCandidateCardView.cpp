@@ -87,8 +87,10 @@ void CrewCandidateCardView::Bind(int index, const CrewMemberData& data, bool isS
     nameText->text = data.name;
     ageText->text = Format("Age {0}", {data.age});
     tierText->text = TierName(data.tier);
-    backgroundText->text = "Background: " + CrewWords::BackgroundName(data.backgroundId);
-    backgroundText->tooltip = CrewWords::BackgroundTooltip(data.backgroundId);
+    // The name alone fits the card's width; the tooltip says it is the background and what it gave.
+    backgroundText->text = CrewWords::BackgroundName(data.backgroundId);
+    backgroundText->tooltip = "Background: " + CrewWords::BackgroundName(data.backgroundId) + ". " +
+                              CrewWords::BackgroundTooltip(data.backgroundId);
     traitsText->text = "Strength: " + CrewWords::TraitName(data.positiveTraitId) + "\nFlaw: " +
                        CrewWords::TraitName(data.negativeTraitId);
     traitsText->tooltip = CrewWords::TraitName(data.positiveTraitId) + ": " + CrewWords::TraitSays(data.positiveTraitId) +

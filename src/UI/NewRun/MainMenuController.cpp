@@ -48,7 +48,15 @@ void MainMenuController::Start() {
     GameRunContext& ctx = GameRunContext::Ensure(GetScene());
     if (ctx.Phase() != RunPhase::Boot) ctx.SetPhase(RunPhase::Boot);
     if (auto* audio = Audio::AudioManager::I(GetHost())) audio->SyncToRunContext();
+    ShowWhetherThereIsASave();
     ShowWhetherTheSaveHasEnded();
+}
+
+// Without a saved run Continue looks off, and says why, instead of refusing after the click.
+void MainMenuController::ShowWhetherThereIsASave() {
+    const bool saved = Save::SaveGameService::Ensure(GetHost()).HasSaveFile();
+    continueButton->interactable = saved;
+    continueButton->tooltip = saved ? "Continue the saved run" : "No saved run yet: save one from the in-game menu";
 }
 
 std::string MainMenuController::FinishedRunText(const std::string& outcome) {

@@ -38,6 +38,7 @@ public:
 
 private:
     bool QueueSavedRun(std::string& reason);
+    void ShowWhetherThereIsASave();
     void ShowWhetherTheSaveHasEnded();
 
     MenuKeyboard _keyboard;

@@ -78,6 +78,11 @@ TEST_F(DesktopRender, MainMenuDrawsItsThreeButtons) {
                 unlike += ColourDistance(p, background) > 30;
                 bright += p.r > 170 && p.g > 170 && p.b > 170;  // the caption
             }
+        if (!b->interactable) {
+            // Continue with no saved run: drawn greyed out, its caption still there to read.
+            EXPECT_GT(unlike, total / 50) << b->text << ": the greyed button is missing";
+            continue;
+        }
         EXPECT_GT(unlike, total * 8 / 10) << b->text << ": the button face is missing";
         EXPECT_GT(bright, 20) << b->text << ": the caption is missing";
         Rgb face = PixelAt(frame, r.x + 6, r.y + r.h / 2);

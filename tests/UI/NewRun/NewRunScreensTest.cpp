@@ -256,11 +256,16 @@ TEST_F(NewRunFlow, LoadingHoldsTheGameSceneUntilItIsReady) {
     EXPECT_EQ(view.statusText->text, "Loading\u2026 50%");
 }
 
-TEST_F(NewRunFlow, ContinueWithoutASaveSaysWhyOnTheMenu) {
+TEST_F(NewRunFlow, ContinueWithoutASaveLooksOffAndSaysWhy) {
     auto capture = std::make_shared<CapturingSink>();
     host.log.AddSink(capture);
     auto* menu = Find<MainMenuController>();
+    EXPECT_FALSE(menu->continueButton->interactable) << "no saved run: Continue is greyed out";
+    EXPECT_NE(menu->continueButton->tooltip.find("No saved run yet"), std::string::npos);
     Click(menu->continueButton);
+    EXPECT_EQ(SceneName(), "MainMenu");
+    // A file that goes missing after the menu opened is still refused with the reason.
+    menu->OnClickContinue();
     EXPECT_EQ(SceneName(), "MainMenu");
     EXPECT_NE(menu->status->text.find("No save file found."), std::string::npos);
     EXPECT_TRUE(capture->Contains("Continue failed: "));
