@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Grid/RoomDetector.h"
 #include "UI/ContextMenuUI.h"
 #include "UI/UiFixture.h"
 
@@ -182,4 +183,44 @@ TEST(ContextMenu, WithoutConstructionItSaysSo) {
     host.scenes.LoadScene("T");
     menu->Show({0, 0, 0}, {10.0f, 10.0f});
     EXPECT_TRUE(log->Contains("ContextMenuUI: BuildController missing."));
+}
+
+// Taking down what holds a room's air back says so before the order is given; what holds
+// nothing back, or only splits two sealed rooms, says nothing.
+TEST(ContextMenu, TakingDownAHullWallWarnsWhichRoomsItOpensToSpace) {
+    // Two sealed rooms side by side, the east one with an airtight door in its hull.
+    ScreenScene ship({"  ", "#######", "#..#..#", "#..#..A", "#######", "  "},
+                     [](Engine::Scene& s, ScreenScene& screen) {
+                         screen.build->contextMenu = &s.CreateObject("ContextMenu").AddComponent<UI::ContextMenuUI>();
+                     });
+    Grid::RoomDetector::RebuildRooms(ship.Grid(), nullptr);
+    ship.Step();
+    auto* menu = static_cast<UI::ContextMenuUI*>(ship.build->contextMenu);
+    const int west = ship.Grid().GetCell({1, 2, 0}).RoomId;
+    const int east = ship.Grid().GetCell({4, 2, 0}).RoomId;
+    ASSERT_GE(west, 0);
+    ASSERT_NE(west, east);
+    struct Case {
+        CellCoord cell;
+        std::string warning;  // "" for none
+    };
+    const Case cases[] = {
+        {{0, 2, 0}, "Taking this down opens room " + std::to_string(west) + " to space: its air escapes."},
+        {{6, 2, 0}, "Taking this down opens room " + std::to_string(east) + " to space: its air escapes."},  // the airlock door
+        {{3, 2, 0}, ""},  // the wall between the rooms
+        {{1, 2, 0}, ""},  // floor
+        {{0, 0, 0}, ""},  // open space
+    };
+    for (const Case& c : cases) {
+        menu->Show(c.cell, {200.0f, 200.0f});
+        EXPECT_EQ(menu->warningText->visible, !c.warning.empty()) << c.cell.x << "," << c.cell.y;
+        if (!c.warning.empty()) EXPECT_EQ(menu->warningText->text, c.warning);
+    }
+
+    // The top wall above the middle one holds no room's air back, until the middle wall goes.
+    EXPECT_EQ(ship.build->RoomsOpenedToSpaceByRemoving({3, 4, 0}), std::vector<int>{});
+    ship.Grid().SetCell({3, 2, 0}, Grid::CellType::Floor);
+    ship.Grid().SetCell({3, 3, 0}, Grid::CellType::Floor);
+    Grid::RoomDetector::RebuildRooms(ship.Grid(), nullptr);
+    EXPECT_EQ(ship.build->RoomsOpenedToSpaceByRemoving({3, 4, 0}), std::vector<int>{ship.Grid().GetCell({3, 3, 0}).RoomId});
 }

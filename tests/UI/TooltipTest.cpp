@@ -58,3 +58,22 @@ TEST(Tooltip, WithoutATooltipBoxButtonsKeepTheirOwnText) {
     EXPECT_EQ(scene.controls->btnPause->tooltip, "Pause or resume (Space)");
     scene.controls->btnPause->onHoverEnter.Raise();  // nothing to show, nothing breaks
 }
+
+// A new screen opens under a pointer resting where the last one was clicked: the control
+// under it shows no tooltip until the pointer moves.
+TEST(Tooltip, WaitsForThePointerToMoveInANewScene) {
+    Engine::Host host{UI::Testing::QuietHost()};
+    host.input.SetMousePosition({300.0f, 40.0f});
+    UI::TooltipUI* tooltip = nullptr;
+    host.scenes.Register("T", [&](Engine::Scene& s) { tooltip = &s.CreateObject("Tooltip").AddComponent<UI::TooltipUI>(); });
+    host.scenes.LoadScene("T");
+    tooltip->Show("Show rooms, oxygen and the utility networks");
+    host.Step(1.0f / 60.0f);
+    EXPECT_FALSE(tooltip->IsShown());
+    host.input.SetMousePosition({302.0f, 41.0f});
+    host.Step(1.0f / 60.0f);
+    EXPECT_TRUE(tooltip->IsShown()) << "shown once the pointer moves, still over the control";
+    tooltip->Hide();
+    host.Step(1.0f / 60.0f);
+    EXPECT_FALSE(tooltip->IsShown());
+}
