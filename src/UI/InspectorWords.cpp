@@ -101,15 +101,16 @@ std::string PurifierLine(const Sim::Utilities::PurifierDebugStats& p) {
 }  // namespace
 
 std::string ShipOverview(const InspectorText::Overview& o, std::optional<float> shipOxygen) {
-    std::string text = Format("Day {0} of {1}: the launch is forced on day {1}.\n", {o.day, o.forcedLaunchDay});
-    text += Format("Earth's collapse: {0}%.\n\n", {RoundedPercent(o.collapse)});
+    std::string text = Format("Day {0} of {1}; the launch is forced then.\n", {o.day, o.forcedLaunchDay});
+    text += Format("Earth's collapse: {0}%.\n", {RoundedPercent(o.collapse)});
     text += Format("Crew alive: {0}.\n", {o.crewAlive});
-    if (o.hull == "SEALED") text += "Hull: sealed, the rooms can hold air.\n";
+    if (o.hull == "SEALED") text += "Hull: sealed, the rooms hold air.\n";
     else if (o.hull == "LEAKING") text += "Hull: leaking, air escapes to space.\n";
-    if (shipOxygen) text += Format("Air in the rooms: {0}% oxygen on average.\n", {RoundedPercent(*shipOxygen)});
     if (o.hasOxygen && o.crewAboard > 0)
-        text += Format("Crew air: {0}, the worst room a crew member is in holds {1}%, the lowest suit {2}%.\n",
+        text += Format("Crew air: {0} (rooms {1}%, lowest suit {2}%).\n",
                        {InspectorText::OxygenStatus(o), RoundedPercent(o.worstCrewRoomAir), RoundedPercent(o.lowestSuit)});
+    else if (shipOxygen)
+        text += Format("Air in the rooms: {0}% on average.\n", {RoundedPercent(*shipOxygen)});
     text += "\nClick a crew member or a cell to inspect it.";
     return text;
 }

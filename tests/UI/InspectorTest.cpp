@@ -75,7 +75,7 @@ TEST(InspectorOverview, ReadsTheShipInPlainWordsAndItsRecordOnF9) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->titleText->text, "Ship Overview");
     EXPECT_EQ(panel->bodyText->text,
-              "Day 0 of 300: the launch is forced on day 300.\nEarth's collapse: 0%.\n\nCrew alive: 0.\n\n"
+              "Day 0 of 300; the launch is forced then.\nEarth's collapse: 0%.\nCrew alive: 0.\n\n"
               "Click a crew member or a cell to inspect it.");
     panel->build = scene.build;
     panel->ShowShipOverview();
