@@ -5,7 +5,7 @@ Usage: sweep_test.py SWEEP PROGRAM SCENARIO
 """
 import csv
 import importlib.machinery
-import importlib.util
+import types
 import os
 import subprocess
 import sys
@@ -21,9 +21,10 @@ def run(sweep, *args):
 
 
 def load_module(path):
+    # The script has no .py ending, so it is loaded by hand into a fresh module.
     loader = importlib.machinery.SourceFileLoader("sweep", path)
-    spec = importlib.util.spec_from_loader("sweep", loader)
-    module = importlib.util.module_from_spec(spec)
+    module = types.ModuleType("sweep")
+    module.__file__ = path
     loader.exec_module(module)
     return module
 
