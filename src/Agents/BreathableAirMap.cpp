@@ -5,6 +5,7 @@
 
 #include "Agents/OxygenSeams.h"
 #include "Agents/Pathing/Pathfinder.h"
+#include "Grid/DenseGridShape.h"
 #include "Grid/GridData.h"
 #include "Grid/GridNeighbours.h"
 
@@ -19,10 +20,7 @@ void BreathableAirMap::Configure(const Grid::GridData* grid, const IRoomOxygen* 
 }
 
 bool BreathableAirMap::TryIndex(Engine::CellCoord cell, int& index) const {
-    if (!_grid || cell.z != 0 || !_grid->IsInsideBounds(cell)) return false;
-    const Engine::CellCoord origin = _grid->OriginCell();
-    index = (cell.y - origin.y) * _grid->Size().x + (cell.x - origin.x);
-    return true;
+    return _grid && Grid::DenseGridShape(_grid->Size(), _grid->OriginCell()).TryIndex(cell, index);
 }
 
 bool BreathableAirMap::RoomIsBreathable(int roomId) const {
