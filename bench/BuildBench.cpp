@@ -6,7 +6,7 @@
 
 #include "Agents/CrewManager.h"
 #include "Agents/PawnAgent.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/Resources/ResourceStackTemplate.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/GridLayout.h"
@@ -33,7 +33,7 @@ struct PendingSave : IPendingSaveLoader {
 // the systems both benchmark ships below are made of.
 struct BenchSystems {
     PendingSave pendingSave;
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Jobs::JobManager* jobs = nullptr;
     Core::Resources::ResourceWorld* world = nullptr;
     Agents::CrewManager* crew = nullptr;
@@ -44,7 +44,7 @@ struct BenchSystems {
         auto& floor = scene.CreateObject("Floor", &gridObject).AddComponent<Engine::TileLayer>();
         auto& blueprints = scene.CreateObject("Blueprints", &gridObject).AddComponent<Engine::TileLayer>();
         jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-        build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
+        build = &scene.CreateObject("Build").AddComponent<Construction::BuildController>();
         build->gridSize = {side, side};
         build->gridLayout = &layout;
         build->floorLayer = &floor;
@@ -183,7 +183,7 @@ void BM_PlaceWallRectangle80x80(benchmark::State& state) {
         auto scene = std::make_unique<WallRectangleScene>();
         state.ResumeTiming();
         {
-            Build::BuildStroke stroke(*scene->build);
+            Construction::BuildStroke stroke(*scene->build);
             for (int y = 0; y < WallRectangleScene::kGrid; ++y)
                 for (int x = 0; x < WallRectangleScene::kGrid; ++x) scene->build->PlaceActiveItemAt({x, y, 0});
         }

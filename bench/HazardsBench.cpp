@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
@@ -27,7 +27,7 @@ struct FireBenchScene {
             auto& floor = scene.CreateObject("Floor", &gridObject).AddComponent<Engine::TileLayer>();
             auto& overlay = scene.CreateObject("FireOverlay", &gridObject).AddComponent<Engine::TileLayer>();
             jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-            build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
+            build = &scene.CreateObject("Build").AddComponent<Construction::BuildController>();
             build->gridSize = {kSide, kSide};
             build->gridLayout = &layout;
             build->floorLayer = &floor;
@@ -54,7 +54,7 @@ struct FireBenchScene {
     }
 
     Engine::Host host;
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Jobs::JobManager* jobs = nullptr;
     Sim::Hazards::FireSystem* fire = nullptr;
 };

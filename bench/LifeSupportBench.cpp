@@ -2,7 +2,7 @@
 // 100 rooms with 400 oxygen devices and 300 planted trays.
 #include <benchmark/benchmark.h>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Grid/GridData.h"
@@ -54,7 +54,7 @@ void PaintShip(GridData& grid) {
 
 struct BigShip {
     Engine::Host host{Settings()};
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Jobs::JobManager* jobs = nullptr;
     LS::CropDatabase crops;
     LS::LifeSupportUtilities utilities;
@@ -68,7 +68,7 @@ struct BigShip {
     BigShip() {
         host.scenes.Register("Big", [this](Engine::Scene& scene) {
             jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-            build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
+            build = &scene.CreateObject("Build").AddComponent<Construction::BuildController>();
             build->gridSize = {kSide, kSide};
             build->jobManager = jobs;
             build->InitialiseGrids();

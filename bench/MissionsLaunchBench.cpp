@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Grid/GridData.h"
@@ -22,7 +22,7 @@ namespace {
 struct BigShip {
     Engine::Host host;
     Engine::Scene* scene = nullptr;
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
 
     BigShip() : host(Settings()) {
         host.scenes.Register("Big", [](Engine::Scene& s) {
@@ -34,7 +34,7 @@ struct BigShip {
         });
         host.scenes.LoadScene("Big");
         scene = host.scenes.ActiveScene();
-        build = scene->FindComponent<Build::BuildController>();
+        build = scene->FindComponent<Construction::BuildController>();
         for (Engine::CellCoord c : build->Grid()->AllCellsInBounds()) build->Grid()->SetCell(c, Grid::CellType::Floor);
         for (int y = 60; y <= 61; ++y)
             for (int x = 60; x <= 61; ++x) build->Grid()->SetObject({x, y, 0}, Grid::ObjectType::Command);

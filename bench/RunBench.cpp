@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Jobs/JobManager.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
@@ -127,7 +127,7 @@ int SetUpScaledShip(Engine::Host& host, const ScaledShip& ship = kShip50Crew) {
     });
     host.scenes.LoadScene("Scaled");
     Engine::Scene& scene = *host.scenes.ActiveScene();
-    auto* build = scene.FindComponent<Build::BuildController>();
+    auto* build = scene.FindComponent<Construction::BuildController>();
     for (Engine::CellCoord c : build->Grid()->AllCellsInBounds()) build->Grid()->SetCell(c, Grid::CellType::Floor);
     for (int i = 0; i < 30; ++i) host.Step(1.0f / 60.0f);  // starting floor, stacks and pawns
     // The grid is laid around the crew's start, so everything is placed from its corner.

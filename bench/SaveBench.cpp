@@ -5,7 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Files.h"
 #include "Engine/Host.h"
 #include "Engine/JsonDocument.h"

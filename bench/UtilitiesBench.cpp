@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Build/BuildCatalogue.h"
+#include "Construction/BuildCatalogue.h"
 #include "Engine/AssetStore.h"
 #include "Engine/Host.h"
 #include "Engine/Log.h"
@@ -29,7 +29,7 @@ constexpr int kSets = 40;  // 40 networks of each kind, 10 devices per set: 400 
 // under it; a waste pipe with a waste tank; a purifier between the two pipes, powered by a wire
 // that rises from the power line.
 struct UtilityShip {
-    Build::BuildCatalogue catalogue;
+    Construction::BuildCatalogue catalogue;
     Grid::UtilityGridData layer{{kSide, kSide}, {0, 0, 0}};
     PowerSystem power;
     WaterSystem water;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Grid/GridData.h"

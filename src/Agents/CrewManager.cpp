@@ -83,8 +83,8 @@ int CrewManager::AliveCount() const {
         std::count_if(_runtime.begin(), _runtime.end(), [](const Agents::CrewRuntime& r) { return r.Data->IsAlive; }));
 }
 
-std::vector<Build::BuildCrewPosition> CrewManager::ActiveCrewPositions() const {
-    std::vector<Build::BuildCrewPosition> positions;
+std::vector<Construction::BuildCrewPosition> CrewManager::ActiveCrewPositions() const {
+    std::vector<Construction::BuildCrewPosition> positions;
     for (const Agents::CrewRuntime& entry : _runtime) {
         if (!entry.Data || !entry.Data->IsAlive || !entry.Pawn || !entry.Pawn->IsActiveAndEnabled()) continue;
         positions.push_back({entry.Pawn->Cell(), entry.Pawn->TargetCell()});

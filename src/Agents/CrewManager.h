@@ -10,14 +10,14 @@
 #include "Agents/CrewMember.h"
 #include "Agents/SavedCrewMember.h"
 #include "Agents/PawnWorkerSeams.h"
-#include "Build/BuildControllerSeams.h"
+#include "Construction/BuildControllerSeams.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 #include "Run/PendingSaveSeams.h"
 
 struct CrewMemberData;
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Core::Resources {
@@ -43,7 +43,7 @@ class PawnAgent;
 // the ship. Builds the roster from the crew chosen at run setup, places the pawns when the
 // game scene starts, settles the crew's needs once a day and kills those whose hunger or
 // breath runs out. Missions move crew off and back onto the ship through it.
-class CrewManager : public Engine::Component, public Build::IBuildCrew {
+class CrewManager : public Engine::Component, public Construction::IBuildCrew {
 public:
     using CrewList = std::vector<std::unique_ptr<CrewMember>>;
     using RuntimeList = std::vector<Agents::CrewRuntime>;
@@ -53,7 +53,7 @@ public:
     Engine::TileLayer* floorTileLayer = nullptr;
     int startingCrew = 6;  // crew size when run setup chose none; afterwards the roster size
     Engine::GridLayout* gridLayout = nullptr;
-    Build::BuildController* build = nullptr;  // construction: gives the grid the pawns stand on
+    Construction::BuildController* build = nullptr;  // construction: gives the grid the pawns stand on
     const Grid::GridData* grid = nullptr;     // set: this grid instead of construction's
     PawnTemplate pawnTemplate;
     Engine::SceneObject* pawnParent = nullptr;  // null: the roster's own object
@@ -84,7 +84,7 @@ public:
     const RuntimeList& CrewRuntime() const { return _runtime; }
     int TotalDeaths() const { return _totalDeaths; }
     int AliveCount() const;
-    std::vector<Build::BuildCrewPosition> ActiveCrewPositions() const override;
+    std::vector<Construction::BuildCrewPosition> ActiveCrewPositions() const override;
 
     void SpawnPawns();
     PawnAgent* GetPawnFor(const CrewMember* crew) const;

@@ -7,7 +7,7 @@
 #include "Agents/PawnFloatLabel.h"
 #include "Agents/PawnInventory.h"
 #include "Agents/PawnWorker.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/PictureNames.h"

@@ -5,7 +5,7 @@
 #include "Agents/PawnFloatLabel.h"
 #include "Agents/PawnInventory.h"
 #include "Agents/PawnWorkerText.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/Resources/ResourceStack.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/CellText.h"

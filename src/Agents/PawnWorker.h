@@ -12,7 +12,7 @@
 #include "Engine/Math.h"
 #include "Jobs/JobTask.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Core::Resources {
@@ -246,7 +246,7 @@ private:
 
     PawnAgent* _pawn = nullptr;
     Jobs::JobManager* _jobs = nullptr;
-    Build::BuildController* _build = nullptr;
+    Construction::BuildController* _build = nullptr;
     CrewMember* _crew = nullptr;
     WorkerMissionLauncher* _mission = nullptr;
     const IRoomOxygen* _oxygenSim = nullptr;

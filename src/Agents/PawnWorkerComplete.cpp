@@ -2,7 +2,7 @@
 #include "Agents/PawnWorker.h"
 #include "Agents/PawnWorkerSkills.h"
 #include "Agents/PawnWorkerText.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/Resources/ResourceStack.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Format.h"

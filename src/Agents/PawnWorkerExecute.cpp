@@ -4,7 +4,7 @@
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnWorker.h"
 #include "Agents/PawnWorkerSkills.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Jobs/JobManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Core::Resources {
@@ -28,7 +28,7 @@ struct WorkerContext {
     PawnAgent* pawn = nullptr;
     CrewMember* crew = nullptr;
     Jobs::JobManager* jobs = nullptr;
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     const WorkerZones* zones = nullptr;
     WorkerFireControl* fireSim = nullptr;
     WorkerMissionLauncher* mission = nullptr;

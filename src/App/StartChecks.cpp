@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "Build/BuildCatalogue.h"
+#include "Construction/BuildCatalogue.h"
 #include "Core/Resources/ResourceDefLoader.h"
 #include "Engine/AssetStore.h"
 #include "Engine/Files.h"
@@ -67,7 +67,7 @@ void RemoveInterruptedSaveFiles(const Options& options) { SaveSlotOf(options).Re
 bool CheckGameData(const Engine::AssetStore& assets, std::string& error) {
     // Loaded without a log: each broken file is reported by the scene that loads it for real.
     Engine::Log quiet;
-    Build::BuildCatalogue catalogue;
+    Construction::BuildCatalogue catalogue;
     catalogue.LoadFromAssets(assets, quiet);
     const std::string root = assets.Root();
     if (catalogue.Items().empty()) {

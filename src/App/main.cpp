@@ -9,7 +9,7 @@
 
 #include "App/CommandLine.h"
 #include "App/StartChecks.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Backend.h"
 #include "Engine/Host.h"
 #include "Headless/HeadlessRunner.h"
@@ -120,7 +120,7 @@ int PlayScenarioBeforeTheWindow(Engine::Host& host, const App::Options& options)
     // The player takes over with nothing in hand: the script's last item is put down, as the
     // dock shows none picked.
     if (Engine::Scene* scene = host.scenes.ActiveScene())
-        if (auto* build = scene->FindComponent<Build::BuildController>()) build->SetActiveBuildItem(nullptr);
+        if (auto* build = scene->FindComponent<Construction::BuildController>()) build->SetActiveBuildItem(nullptr);
     return status;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Save/GameSceneSave.h"
@@ -65,33 +65,33 @@ bool CommandExecutor::CarryOut(const Command& action, std::string& reason) {
 
 // As the build dock and a drag over the map do: pick the item, turn it, designate each cell once.
 bool CommandExecutor::Place(const Command& action, std::string& reason) {
-    auto* build = _scene.FindComponent<Build::BuildController>();
+    auto* build = _scene.FindComponent<Construction::BuildController>();
     if (!build) {
         reason = "the scene has no construction controller";
         return false;
     }
-    const Build::BuildItemSO* item = build->Catalogue().FindBuildItemById(action.item);
+    const Construction::BuildItemSO* item = build->Catalogue().FindBuildItemById(action.item);
     if (!item) {
         reason = "unknown item " + action.item;
         return false;
     }
     build->SetActiveBuildItem(item);
-    build->SetPlacementRot(static_cast<Build::Rot4>((action.rotation / 90) % 4));
-    Build::BuildStroke stroke(*build);  // one revalidation for the whole rectangle
+    build->SetPlacementRot(static_cast<Construction::Rot4>((action.rotation / 90) % 4));
+    Construction::BuildStroke stroke(*build);  // one revalidation for the whole rectangle
     ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { build->PlaceActiveItemAt(c); });
     return true;
 }
 
 bool CommandExecutor::ForEachCell(const Command& action, std::string& reason) {
-    auto* build = _scene.FindComponent<Build::BuildController>();
+    auto* build = _scene.FindComponent<Construction::BuildController>();
     if (!build) {
         reason = "the scene has no construction controller";
         return false;
     }
-    Build::BuildStroke stroke(*build);
+    Construction::BuildStroke stroke(*build);
     ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) {
         if (action.kind == CommandKind::Cancel) build->CancelBlueprintAt(c);
-        else if (action.kind == CommandKind::Deconstruct) build->RequestDeconstruct(c, Build::BuildController::kContextMenuDeconstructPriority);
+        else if (action.kind == CommandKind::Deconstruct) build->RequestDeconstruct(c, Construction::BuildController::kContextMenuDeconstructPriority);
         else build->ToggleDoorAt(c);
     });
     return true;
@@ -185,7 +185,7 @@ bool CommandExecutor::Load(std::string& reason) {
 
 // As the inspector's crop picker does on each tray of the rectangle (other cells are skipped).
 bool CommandExecutor::SetCrop(const Command& action, std::string& reason) {
-    auto* build = _scene.FindComponent<Build::BuildController>();
+    auto* build = _scene.FindComponent<Construction::BuildController>();
     auto* hydro = _scene.FindComponent<Sim::LifeSupport::HydroponicsSim>();
     if (!build || !hydro || !hydro->cropDb) {
         reason = "the scene has no hydroponics with a crop catalogue";
@@ -219,7 +219,7 @@ bool CommandExecutor::CycleAirlock(const Command& action, std::string& reason) {
 // As the inspector's bed picker does: the bed there becomes that crew member's. A cell without a
 // bed or a roster place nobody holds logs why and the run goes on.
 bool CommandExecutor::AssignBed(const Command& action, std::string& reason) {
-    auto* build = _scene.FindComponent<Build::BuildController>();
+    auto* build = _scene.FindComponent<Construction::BuildController>();
     auto* crew = _scene.FindComponent<Agents::CrewManager>();
     if (!build || !build->Grid() || !crew) {
         reason = "the scene has no crew roster";

@@ -17,7 +17,7 @@
 #include "Run/GameRunContext.h"
 #include "Run/RunStateList.h"
 #include "Save/SaveGameService.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Sim/GameTimeController.h"
 #include "Sim/Launch/CrewLostController.h"
 #include "Sim/Launch/CrewLostSummary.h"
@@ -94,7 +94,7 @@ bool WriteReport(const HeadlessRunOptions& options, const Engine::Json& report) 
 
 std::vector<std::string> CatalogueIds(Engine::Scene& scene) {
     std::vector<std::string> ids;
-    if (auto* build = scene.FindComponent<Build::BuildController>())
+    if (auto* build = scene.FindComponent<Construction::BuildController>())
         for (auto& item : build->Catalogue().Items()) ids.push_back(item->id);
     return ids;
 }

@@ -1,6 +1,6 @@
 #include "Headless/ScenarioActions.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Scene.h"
 #include "Sim/LifeSupport/CropDatabase.h"
 #include "Sim/LifeSupport/HydroponicsSim.h"
@@ -12,7 +12,7 @@ ScenarioLimits LimitsForGameScene(Engine::Scene& scene) {
     ScenarioLimits limits;
     for (int z = Zones::kFirstZoneType; z <= Zones::kLastZoneType; ++z)
         limits.zoneNames.push_back(Zones::ZoneTypeName(static_cast<Zones::ZoneType>(z)));
-    auto* build = scene.FindComponent<Build::BuildController>();
+    auto* build = scene.FindComponent<Construction::BuildController>();
     if (!build) return limits;
     limits.gridOrigin = build->originCell;
     limits.gridWidth = build->gridSize.x;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Agents/SavedCrewMember.h"
-#include "Build/SavedBuildCells.h"
+#include "Construction/SavedBuildCells.h"
 #include "Core/Resources/SavedResourceStack.h"
 #include "Engine/Json.h"
 #include "Run/GameStartConfig.h"
@@ -25,8 +25,8 @@ struct SaveGameData {
     GameStartConfig config;
     int day = 0;
     float collapse = 0.0f;
-    std::vector<Build::SavedCell> cells;
-    std::vector<Build::SavedUtilityCell> utilityCells;
+    std::vector<Construction::SavedCell> cells;
+    std::vector<Construction::SavedUtilityCell> utilityCells;
     std::vector<Core::Resources::SavedResourceStack> resources;
     std::vector<Agents::SavedCrewMember> crew;
     std::vector<Zones::SavedZoneCell> zones;

@@ -24,13 +24,13 @@ class CellListReader {
 public:
     CellListReader(std::string_view text, std::size_t at, const SaveLimits& limits) : _in(text, at), _limits(limits) {}
 
-    bool ReadList(std::vector<Build::SavedCell>& out) {
+    bool ReadList(std::vector<Construction::SavedCell>& out) {
         // A written record takes over 400 bytes; room reserved but never used costs nothing.
         out.reserve((_in.Remaining() / 400) + 1);
         if (!_in.Char('[')) return false;
         if (_in.Char(']')) return true;
         do {
-            Build::SavedCell cell;
+            Construction::SavedCell cell;
             if (!Cell(cell)) return false;
             out.push_back(std::move(cell));
         } while (_in.Char(','));
@@ -41,7 +41,7 @@ public:
     std::size_t Values() const { return _in.Values(); }
 
 private:
-    bool Cell(Build::SavedCell& c) {
+    bool Cell(Construction::SavedCell& c) {
         return _in.Char('{') && _in.Key("cell") && Coord(c.cell) && Then("data") && Data(c.data) && _in.Char('}');
     }
 
@@ -142,7 +142,7 @@ bool SaveGameFromWrittenText(std::string_view text, const SaveLimits& limits, st
     const std::size_t listStart = RootMemberValue(text, "cells");
     if (listStart == std::string_view::npos) return false;
     CellListReader cellsReader(text, listStart, limits);
-    std::vector<Build::SavedCell> cells;
+    std::vector<Construction::SavedCell> cells;
     if (!cellsReader.ReadList(cells) || cellsReader.Values() > maxValues) return false;
 
     // The rest of the file with an empty list in the cells' place. It holds the list's opening
@@ -175,7 +175,7 @@ bool SaveGameFromWrittenText(std::string_view text, const SaveLimits& limits, st
     // What the general reader checks of the list against the map in the file's configuration.
     const int width = data.config.mapSize.x, height = data.config.mapSize.y;
     if (cells.size() > static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) return false;
-    for (const Build::SavedCell& cell : cells)
+    for (const Construction::SavedCell& cell : cells)
         if (!IsWithinMapReach(cell.cell, width, height)) return false;
     data.cells = std::move(cells);
     out = std::move(data);

@@ -373,11 +373,11 @@ bool ReadTableKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
     return r.Text(root, "savedAtUtc", top, d.savedAtUtc) && r.Int(root, "day", top, d.day, 0, lastDay) &&
            r.Float(root, "collapse", top, d.collapse, 0.0f, 1.0f) &&
            r.List(root, "cells", top, d.cells, cells,
-                  [&](const JsonValue& o, const Place& at, Build::SavedCell& c) {
+                  [&](const JsonValue& o, const Place& at, Construction::SavedCell& c) {
                       return r.GridCell(o, "cell", at, c.cell) && Nested(r, o, "data", at, c.data, ReadCellData);
                   }) &&
            r.List(root, "utilityCells", top, d.utilityCells, cells,
-                  [&](const JsonValue& o, const Place& at, Build::SavedUtilityCell& c) {
+                  [&](const JsonValue& o, const Place& at, Construction::SavedUtilityCell& c) {
                       return r.GridCell(o, "cell", at, c.cell) && Nested(r, o, "data", at, c.data, ReadUtilityCell);
                   }) &&
            r.List(root, "resources", top, d.resources, cells,
@@ -437,7 +437,7 @@ bool ReadVersion(Reader& r, const JsonValue& root, int& version) {
 bool CheckBatteryCharges(Reader& r, const SaveGameData& d) {
     if (!r.Limits().chargeCapacityOf) return true;
     std::unordered_map<CellCoord, const std::string*> devices;
-    for (const Build::SavedUtilityCell& u : d.utilityCells)
+    for (const Construction::SavedUtilityCell& u : d.utilityCells)
         if (u.data.hasDevice && !u.data.deviceItemId.empty()) devices[u.cell] = &u.data.deviceItemId;
     const Place top;
     const Place at = top.Member("powerBatteryCharge");

@@ -8,8 +8,8 @@
 
 #include "Agents/CrewManager.h"
 #include "Agents/CrewRunState.h"
-#include "Build/BuildController.h"
-#include "Build/ConstructionRunState.h"
+#include "Construction/BuildController.h"
+#include "Construction/ConstructionRunState.h"
 #include "Core/ResourceBank.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Host.h"
@@ -109,9 +109,9 @@ bool CheckRunState(const Json& runState, std::string& reason) {
     if (runState.contains("resourceStacks") &&
         !Core::Resources::ResourceWorld::ReadLayout(runState.at("resourceStacks"), slots, free, reason))
         return refuse("resourceStacks");
-    Build::ConstructionFlightState construction;
+    Construction::ConstructionFlightState construction;
     if (runState.contains("construction") &&
-        !Build::ConstructionRunState::ReadFlight(runState.at("construction"), construction, reason))
+        !Construction::ConstructionRunState::ReadFlight(runState.at("construction"), construction, reason))
         return refuse("construction");
     return true;
 }
@@ -221,7 +221,7 @@ bool SaveGameService::SaveFromScene(const SaveSceneSystems& systems, std::string
 SaveLimits SaveGameService::Limits() {
     SaveLimits limits;
     if (!_catalogue) {
-        _catalogue = std::make_shared<Build::BuildCatalogue>();
+        _catalogue = std::make_shared<Construction::BuildCatalogue>();
         Engine::Log quiet;  // the game scene reports catalogue problems; this copy only checks ids
         _catalogue->LoadFromAssets(GetHost().assets, quiet);
     }
@@ -234,7 +234,7 @@ SaveLimits SaveGameService::Limits() {
     // What a charge store (a device with a capacity and power ports) holds at most.
     if (!catalogue->Items().empty())
         limits.chargeCapacityOf = [catalogue](const std::string& id) {
-            const Build::BuildItemSO* item = catalogue->FindBuildItemById(id);
+            const Construction::BuildItemSO* item = catalogue->FindBuildItemById(id);
             return item && item->capacity > 0 && item->powerPorts != 0 ? static_cast<float>(item->capacity) : -1.0f;
         };
     return limits;

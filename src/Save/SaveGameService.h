@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "Build/BuildCatalogue.h"
+#include "Construction/BuildCatalogue.h"
 #include "Engine/Component.h"
 #include "Save/SaveGameData.h"
 #include "Save/SaveGameJson.h"
@@ -93,7 +93,7 @@ private:
 
     std::optional<SaveGameData> _pendingLoad;
     bool _pendingFromSlot = false;
-    std::shared_ptr<Build::BuildCatalogue> _catalogue;  // loaded for the item check when no scene hands one
+    std::shared_ptr<Construction::BuildCatalogue> _catalogue;  // loaded for the item check when no scene hands one
     bool _isInstance = false;
     std::string _applyFailure;
 };

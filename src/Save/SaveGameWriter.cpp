@@ -160,7 +160,7 @@ void WriteCellData(SaveTextWriter& w, const Grid::CellData& c) {
 // copied instead of being written again value by value.
 class CellWriter {
 public:
-    void operator()(SaveTextWriter& w, const Build::SavedCell& saved) {
+    void operator()(SaveTextWriter& w, const Construction::SavedCell& saved) {
         w.Open();
         w.Cell("cell", saved.cell);
         if (_previous && *_previous == saved.data) {
@@ -180,7 +180,7 @@ private:
     std::string _previousText;
 };
 
-void WriteUtilityCell(SaveTextWriter& w, const Build::SavedUtilityCell& saved) {
+void WriteUtilityCell(SaveTextWriter& w, const Construction::SavedUtilityCell& saved) {
     const Grid::UtilityCell& u = saved.data;
     w.Open();
     w.Cell("cell", saved.cell);

@@ -3,7 +3,7 @@
 namespace Tolvaran::Agents {
 class CrewManager;
 }
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Core::Resources {
@@ -37,7 +37,7 @@ namespace Tolvaran::Save {
 // made them. The first four are required; an absent optional one keeps its keys at their
 // defaults in a save and is skipped by a load.
 struct SaveSceneSystems {
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Sim::Phase1Manager* dayClock = nullptr;
     Core::Resources::ResourceWorld* resourceWorld = nullptr;
     Agents::CrewManager* crew = nullptr;

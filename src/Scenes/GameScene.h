@@ -15,7 +15,7 @@ class TileLayer;
 namespace Tolvaran::Grid {
 class GridData;
 }
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Core {
@@ -112,7 +112,7 @@ struct GameScene {
     Engine::GridLayout* gridLayout = nullptr;
     Grid::GridData* grid = nullptr;
     Core::ResourceBank* bank = nullptr;
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Core::Resources::ResourceWorld* resourceWorld = nullptr;
     Core::Resources::StartingResourcesSpawner* startingResources = nullptr;
     Sim::Utilities::PowerSystem* powerSystem = nullptr;

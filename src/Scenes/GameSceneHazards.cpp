@@ -1,7 +1,7 @@
 #include "Scenes/GameSceneHazards.h"
 
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Scene.h"
 #include "Engine/TileLayer.h"
@@ -24,7 +24,7 @@ constexpr int kFireLayerOrder = 70;
 
 }  // namespace
 
-GameSceneHazards AddHazardsToScene(Engine::Scene& scene, Build::BuildController& build, Jobs::JobManager& jobs,
+GameSceneHazards AddHazardsToScene(Engine::Scene& scene, Construction::BuildController& build, Jobs::JobManager& jobs,
                                    Sim::Phase1Manager& dayClock, Agents::CrewManager& crew) {
     GameSceneHazards out;
     auto& collapse = scene.CreateObject("CollapseEvents").AddComponent<Sim::Hazards::CollapseEventManager>();

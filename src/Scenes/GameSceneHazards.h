@@ -5,7 +5,7 @@ class Camera2D;
 class GridLayout;
 class Scene;
 }  // namespace Tolvaran::Engine
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Agents {
@@ -44,7 +44,7 @@ struct GameSceneHazards {
 // The three daily hazards, registered with the day clock in its order (collapse events, hull
 // breach, fire), the fire's overlay layer, and the fire handed to the crew, whose workers put
 // fires out through it. Their alerts are connected once the alert stack exists.
-GameSceneHazards AddHazardsToScene(Engine::Scene& scene, Build::BuildController& build, Jobs::JobManager& jobs,
+GameSceneHazards AddHazardsToScene(Engine::Scene& scene, Construction::BuildController& build, Jobs::JobManager& jobs,
                                    Sim::Phase1Manager& dayClock, Agents::CrewManager& crew);
 
 struct GameSceneAlerts {

@@ -1,7 +1,7 @@
 // Life support in the game scene: the crop catalogue, air per room, hydroponics, food and the
 // airlocks, wired to construction, the crew and the ship utilities.
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Scenes/GameScene.h"

@@ -1,7 +1,7 @@
 #include "Scenes/GameSceneMissions.h"
 
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Scene.h"
 #include "Sim/LifeSupport/OxygenSim.h"
 #include "Sim/Launch/LaunchController.h"
@@ -13,7 +13,7 @@
 
 namespace Tolvaran::Scenes {
 
-GameSceneMissions AddMissionsAndLaunch(Engine::Scene& scene, Build::BuildController& build, Agents::CrewManager& crew,
+GameSceneMissions AddMissionsAndLaunch(Engine::Scene& scene, Construction::BuildController& build, Agents::CrewManager& crew,
                                        Jobs::JobManager& jobs, Sim::Phase1Manager& phase1,
                                        Sim::ShipSimBootstrap& shipSim) {
     GameSceneMissions out;

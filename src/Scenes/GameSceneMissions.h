@@ -3,7 +3,7 @@
 namespace Tolvaran::Engine {
 class Scene;
 }
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Agents {
@@ -39,7 +39,7 @@ struct GameSceneMissions {
 
 // The missions (the last daily system, with their collapse escalation feeding the day clock)
 // and the launch (on the day clock's forced-launch event) of the game scene.
-GameSceneMissions AddMissionsAndLaunch(Engine::Scene& scene, Build::BuildController& build, Agents::CrewManager& crew,
+GameSceneMissions AddMissionsAndLaunch(Engine::Scene& scene, Construction::BuildController& build, Agents::CrewManager& crew,
                                        Jobs::JobManager& jobs, Sim::Phase1Manager& phase1,
                                        Sim::ShipSimBootstrap& shipSim);
 

@@ -3,9 +3,9 @@
 
 #include "Agents/CrewManager.h"
 #include "Agents/CrewRunState.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Commands/CommandQueue.h"
-#include "Build/ConstructionRunState.h"
+#include "Construction/ConstructionRunState.h"
 #include "Core/ResourceBank.h"
 #include "Core/Resources/ResourceDefLoader.h"
 #include "Core/Resources/ResourceStackTemplate.h"
@@ -101,7 +101,7 @@ void AddConstruction(Engine::Scene& scene, const GameSceneSettings& settings, Ga
 
     game.bank = &scene.CreateObject("ResourceBank").AddComponent<Core::ResourceBank>();
 
-    auto& build = scene.CreateObject("BuildController").AddComponent<Build::BuildController>();
+    auto& build = scene.CreateObject("BuildController").AddComponent<Construction::BuildController>();
     build.gridLayout = &layout;
     build.floorLayer = &floor;
     build.scaffoldLayer = &scaffold;
@@ -410,7 +410,7 @@ void AddRunState(Engine::Scene& scene, GameScene& game) {
     auto& list = game.bootstrap->Object().AddComponent<Run::RunStateList>();
     list.Add(std::make_unique<Run::HostClockState>(scene.GetHost()));
     list.Add(*game.dayClock);
-    list.Add(std::make_unique<Build::ConstructionRunState>(*game.build));
+    list.Add(std::make_unique<Construction::ConstructionRunState>(*game.build));
     list.Add(*game.resourceWorld);
     list.Add(std::make_unique<Agents::CrewRunState>(*game.crew, *game.jobs, *game.grid, *game.gridLayout));
     list.Add(*game.jobs);

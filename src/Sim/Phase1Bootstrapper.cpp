@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/Resources/StartingResourcesSpawner.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"

@@ -3,7 +3,7 @@
 #include "Engine/Component.h"
 #include "Run/PendingSaveSeams.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Core::Resources {
@@ -16,7 +16,7 @@ namespace Tolvaran::Sim {
 // frame later or lays the starting floor rectangle and the starting resources.
 class Phase1Bootstrapper : public Engine::Component {
 public:
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Core::Resources::StartingResourcesSpawner* startingResources = nullptr;
     IPendingSaveLoader* saveLoader = nullptr;  // absent: there is never a pending save
     Engine::CellCoord bottomLeft{0, 0, 0};

@@ -10,7 +10,7 @@ void UtilityComponentMap::Clear() {
 }
 
 void UtilityComponentMap::RebuildComponents(const Grid::UtilityGridData* layer,
-                                            const Build::IBuildItemLookup* build) {
+                                            const Construction::IBuildItemLookup* build) {
     _components.clear();
     if (layer == nullptr) {
         _layerSize = {};

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "Build/BuildItemLookup.h"
+#include "Construction/BuildItemLookup.h"
 #include "Grid/CellCoord.h"
 #include "Grid/GridCellMask.h"
 #include "Grid/GridSize.h"
@@ -26,7 +26,7 @@ public:
     UtilityNetworkUtil::NetKind Kind() const { return _kind; }
 
     // Rebuilds from the layer; an absent layer leaves the map empty.
-    void RebuildComponents(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* build);
+    void RebuildComponents(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* build);
     void Clear();
 
     // The key of a component with a cell in the square of side 2 * radius + 1 around `cell`,

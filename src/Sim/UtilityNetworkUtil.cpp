@@ -16,7 +16,7 @@ bool UtilityNetworkUtil::HasConduit(const Grid::UtilityCell& uc, NetKind k) {
     return false;
 }
 
-int UtilityNetworkUtil::GetDevicePorts(const Build::BuildItemSO* item, NetKind k) {
+int UtilityNetworkUtil::GetDevicePorts(const Construction::BuildItemSO* item, NetKind k) {
     if (item == nullptr) return 0;
     switch (k) {
         case NetKind::Power: return item->powerPorts;
@@ -61,21 +61,21 @@ std::array<CellCoord, 4> UtilityNetworkUtil::CardinalNeighbours(CellCoord c) {
 
 namespace {
 
-const Build::BuildItemSO* DeviceItem(const Grid::UtilityCell& uc, const Build::IBuildItemLookup* build) {
+const Construction::BuildItemSO* DeviceItem(const Grid::UtilityCell& uc, const Construction::IBuildItemLookup* build) {
     if (!uc.hasDevice || uc.deviceItemId.empty() || build == nullptr) return nullptr;
     return build->FindBuildItemById(uc.deviceItemId);
 }
 
 }  // namespace
 
-bool UtilityNetworkUtil::HasPort(const Grid::UtilityCell& uc, const Build::IBuildItemLookup* build,
+bool UtilityNetworkUtil::HasPort(const Grid::UtilityCell& uc, const Construction::IBuildItemLookup* build,
                                  int side, NetKind k) {
     const int mask = GetDevicePorts(DeviceItem(uc, build), k);
     if (mask == 0) return false;
     return (side & RotateMask(mask, uc.rotation)) != 0;
 }
 
-bool UtilityNetworkUtil::IsNode(const Grid::UtilityGridData* ug, const Build::IBuildItemLookup* build,
+bool UtilityNetworkUtil::IsNode(const Grid::UtilityGridData* ug, const Construction::IBuildItemLookup* build,
                                 CellCoord c, NetKind k) {
     if (ug == nullptr || !ug->IsInsideBounds(c)) return false;
     const Grid::UtilityCell& uc = ug->PeekCell(c);
@@ -84,7 +84,7 @@ bool UtilityNetworkUtil::IsNode(const Grid::UtilityGridData* ug, const Build::IB
 }
 
 bool UtilityNetworkUtil::AreConnected(const Grid::UtilityGridData* ug,
-                                      const Build::IBuildItemLookup* build, CellCoord a, CellCoord b,
+                                      const Construction::IBuildItemLookup* build, CellCoord a, CellCoord b,
                                       NetKind k) {
     if (ug == nullptr || !ug->IsInsideBounds(a) || !ug->IsInsideBounds(b)) return false;
     const int sideA = DirToMask(b - a);
@@ -102,7 +102,7 @@ bool UtilityNetworkUtil::AreConnected(const Grid::UtilityGridData* ug,
 }
 
 void UtilityNetworkUtil::CollectComponent(const Grid::UtilityGridData* ug,
-                                          const Build::IBuildItemLookup* build, CellCoord start,
+                                          const Construction::IBuildItemLookup* build, CellCoord start,
                                           NetKind k, Grid::GridCellMask& visited,
                                           std::vector<CellCoord>& outCells) {
     // Breadth first: cells leave the queue in the order they joined it, so the output list

@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "Build/BuildItemLookup.h"
-#include "Build/BuildItemSO.h"
+#include "Construction/BuildItemLookup.h"
+#include "Construction/BuildItemSO.h"
 #include "Grid/CellCoord.h"
 #include "Grid/GridCellMask.h"
 #include "Grid/UtilityCell.h"
@@ -23,7 +23,7 @@ public:
 
     static bool HasConduit(const Grid::UtilityCell& uc, NetKind k);
     // The item's unrotated port mask of kind k; 0 without an item.
-    static int GetDevicePorts(const Build::BuildItemSO* item, NetKind k);
+    static int GetDevicePorts(const Construction::BuildItemSO* item, NetKind k);
     // Turns a four-side mask by whole quarter turns (N -> E -> S -> W); only angles that are
     // exactly 90, 180 or 270 after reduction turn it.
     static int RotateMask(int m, int rotationDegrees);
@@ -32,19 +32,19 @@ public:
     // N, E, S, W: (x, y + 1), (x + 1, y), (x, y - 1), (x - 1, y), keeping c's z.
     static std::array<Grid::CellCoord, 4> CardinalNeighbours(Grid::CellCoord c);
 
-    static bool IsNode(const Grid::UtilityGridData* ug, const Build::IBuildItemLookup* build,
+    static bool IsNode(const Grid::UtilityGridData* ug, const Construction::IBuildItemLookup* build,
                        Grid::CellCoord c, NetKind k);
-    static bool AreConnected(const Grid::UtilityGridData* ug, const Build::IBuildItemLookup* build,
+    static bool AreConnected(const Grid::UtilityGridData* ug, const Construction::IBuildItemLookup* build,
                              Grid::CellCoord a, Grid::CellCoord b, NetKind k);
     // Fills outCells with the component around `start` (a node), breadth first, and marks its
     // cells in `visited`, which callers share across calls.
-    static void CollectComponent(const Grid::UtilityGridData* ug, const Build::IBuildItemLookup* build,
+    static void CollectComponent(const Grid::UtilityGridData* ug, const Construction::IBuildItemLookup* build,
                                  Grid::CellCoord start, NetKind k, Grid::GridCellMask& visited,
                                  std::vector<Grid::CellCoord>& outCells);
 
 private:
     // A device on the cell offers a port of kind k on `side`. Conduit cells are never asked.
-    static bool HasPort(const Grid::UtilityCell& uc, const Build::IBuildItemLookup* build, int side,
+    static bool HasPort(const Grid::UtilityCell& uc, const Construction::IBuildItemLookup* build, int side,
                         NetKind k);
 };
 

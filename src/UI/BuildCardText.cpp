@@ -7,7 +7,7 @@
 
 namespace Tolvaran::UI {
 
-using Build::BuildItemSO;
+using Construction::BuildItemSO;
 using Engine::Format;
 
 namespace {

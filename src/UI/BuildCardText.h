@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Build/BuildItemSO.h"
+#include "Construction/BuildItemSO.h"
 
 namespace Tolvaran::UI {
 
@@ -13,13 +13,13 @@ struct CostPart {
 };
 
 // The item's non-zero costs in the strip's order (alloys, electronics, substrate, fuel).
-std::vector<CostPart> CostParts(const Build::BuildItemSO& item);
+std::vector<CostPart> CostParts(const Construction::BuildItemSO& item);
 
 // One sentence on what the item is for, from its kind and roles.
-std::string ItemPurpose(const Build::BuildItemSO& item);
+std::string ItemPurpose(const Construction::BuildItemSO& item);
 
 // The build card's tooltip: name, purpose, cost, what it needs and makes per day, its size
 // and the skill it needs, one line each (lines with nothing to say are left out).
-std::string BuildCardTooltip(const Build::BuildItemSO& item);
+std::string BuildCardTooltip(const Construction::BuildItemSO& item);
 
 }  // namespace Tolvaran::UI

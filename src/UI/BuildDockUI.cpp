@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/PictureNames.h"
@@ -17,8 +17,8 @@
 namespace Tolvaran::UI {
 
 using namespace Engine;
-using Build::BuildCategory;
-using Build::BuildItemSO;
+using Construction::BuildCategory;
+using Construction::BuildItemSO;
 
 namespace {
 
@@ -163,8 +163,8 @@ void BuildDockUI::RefreshActiveItemText() {
         activeItemText->text = buildController->IsDragging() ? note : Format("{0}: {1}", {SortName(*active), note});
         return;
     }
-    const bool outline = Build::BuildController::DragShapeFor(*active, true) == Engine::DragShape::Outline;
-    const bool rectangle = Build::BuildController::DragShapeFor(*active, false) == Engine::DragShape::Rectangle;
+    const bool outline = Construction::BuildController::DragShapeFor(*active, true) == Engine::DragShape::Outline;
+    const bool rectangle = Construction::BuildController::DragShapeFor(*active, false) == Engine::DragShape::Rectangle;
     const char* drag = rectangle ? "drag a rectangle" : outline ? "drag a line, Shift for an outline" : "click or drag to place";
     activeItemText->text = Format("Placing: {0}   ({1}, Q/E turn, C or right-click stops)", {SortName(*active), drag});
 }

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "Build/BuildCatalogue.h"
-#include "Build/BuildEnums.h"
-#include "Build/BuildItemSO.h"
+#include "Construction/BuildCatalogue.h"
+#include "Construction/BuildEnums.h"
+#include "Construction/BuildItemSO.h"
 #include "Engine/Component.h"
 #include "Engine/Widgets.h"
 #include "UI/TooltipTriggerUI.h"
 #include "UI/WidgetRow.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 
@@ -25,7 +25,7 @@ class DockTabsUI;
 class BuildDockUI : public Engine::Component {
 public:
     TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
-    Build::BuildController* buildController = nullptr;
+    Construction::BuildController* buildController = nullptr;
     DockTabsUI* dockTabs = nullptr;  // the number keys open the build tab through it
     int itemsPerPage = 6;
     bool autoLoadBuildItems = true;
@@ -49,7 +49,7 @@ public:
     void OnDestroy() override;
 
     // The items the palettes choose from (loaded on creation when autoLoadBuildItems).
-    void SetBuildItems(std::vector<std::shared_ptr<const Build::BuildItemSO>> items);
+    void SetBuildItems(std::vector<std::shared_ptr<const Construction::BuildItemSO>> items);
 
     void OpenStructure();
     void OpenPower();
@@ -57,20 +57,20 @@ public:
     void OpenCrew();
     void OpenStorage();
     void OpenCoreSystems();
-    void OpenCategory(Build::BuildCategory cat, const std::string& title);
+    void OpenCategory(Construction::BuildCategory cat, const std::string& title);
     void BuildFilteredList();
     void RenderCurrentPage();
     void PrevPage();
     void NextPage();
-    void SelectItem(const Build::BuildItemSO* it);
+    void SelectItem(const Construction::BuildItemSO* it);
     void ClosePalette();
     // Keys 1 to 6 open the categories in the order of their buttons.
     void HandleCategoryKeys();
 
     bool IsPaletteOpen() const { return _paletteOpen; }
     int CurrentPage() const { return _currentPage; }
-    Build::BuildCategory ActiveCategory() const { return _activeCategory; }
-    const std::vector<const Build::BuildItemSO*>& Filtered() const { return _filtered; }
+    Construction::BuildCategory ActiveCategory() const { return _activeCategory; }
+    const std::vector<const Construction::BuildItemSO*>& Filtered() const { return _filtered; }
     const std::vector<Engine::Button*>& Spawned() const { return _spawned; }
 
 
@@ -82,15 +82,15 @@ private:
 
     int PageSize() const;
     void ClearSpawned();
-    Engine::Button& SpawnItemButton(const Build::BuildItemSO& item, std::size_t index);
+    Engine::Button& SpawnItemButton(const Construction::BuildItemSO& item, std::size_t index);
     void ShowPalette(bool shown);
     void RefreshActiveItemText();
 
-    Build::BuildCatalogue _catalogue;
-    std::vector<std::shared_ptr<const Build::BuildItemSO>> _buildItems;
+    Construction::BuildCatalogue _catalogue;
+    std::vector<std::shared_ptr<const Construction::BuildItemSO>> _buildItems;
     std::vector<Engine::Button*> _spawned;
-    std::vector<const Build::BuildItemSO*> _filtered;
-    Build::BuildCategory _activeCategory = Build::BuildCategory::Structure;
+    std::vector<const Construction::BuildItemSO*> _filtered;
+    Construction::BuildCategory _activeCategory = Construction::BuildCategory::Structure;
     std::string _activeTitle;
     int _currentPage = 0;
     int _renderedPageSize = 0;  // cards per page when the page was last made

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
@@ -74,7 +74,7 @@ void ContextMenuUI::Awake() {
 
 void ContextMenuUI::OnDestroy() { GetScene().RemovePanel(&root); }
 
-void ContextMenuUI::Initialise(Build::BuildController* build, Build::IBuildSelection* selection, Jobs::JobManager* jobs) {
+void ContextMenuUI::Initialise(Construction::BuildController* build, Construction::IBuildSelection* selection, Jobs::JobManager* jobs) {
     _build = build;
     _selection = selection;
     _jobs = jobs;
@@ -118,7 +118,7 @@ void ContextMenuUI::RefreshForCell() {
     cancelBlueprintButton->visible = cd.HasBlueprint;
     // Reserved footprint cells carry a blueprint mark with priority -1 but no task of their
     // own; stepping one would turn it into a build blueprint, so only real ones get a stepper.
-    priorityRow.SetVisible(Build::BuildController::IsRealBlueprint(cd));
+    priorityRow.SetVisible(Construction::BuildController::IsRealBlueprint(cd));
     priorityText->text = Format("Priority {0}", {cd.BlueprintPriority});
     toggleDoorSealButton->visible = cd.Object == Grid::ObjectType::Door;
     toggleDoorSealButton->text = cd.DoorSealed ? "Open door" : "Close door";
@@ -140,13 +140,13 @@ void ContextMenuUI::WarnOfOpening() {
 
 std::string ContextMenuUI::CellHeading(const Grid::CellData& cd) const {
     auto nameOf = [this](const std::string& id) -> std::string {
-        const Build::BuildItemSO* item = id.empty() || !_build ? nullptr : _build->FindBuildItemById(id);
+        const Construction::BuildItemSO* item = id.empty() || !_build ? nullptr : _build->FindBuildItemById(id);
         if (!item) return "";
         return item->displayName.empty() ? item->id : item->displayName;
     };
     if (cd.HasBlueprint && cd.BlueprintType == Jobs::TaskType::Deconstruct)
         return "To take down: " + (cd.Object != Grid::ObjectType::None ? nameOf(cd.ObjectItemId) : std::string(Grid::CellTypeName(cd.Type)));
-    if (Build::BuildController::IsRealBlueprint(cd)) {
+    if (Construction::BuildController::IsRealBlueprint(cd)) {
         std::string planned = nameOf(cd.BlueprintItemId);
         if (planned.empty()) {
             // "BuildWall" reads "Wall" for a blueprint of no catalogue item.
@@ -204,7 +204,7 @@ void ContextMenuUI::OnCancelBlueprint() {
 }
 
 void ContextMenuUI::OnDeconstruct() {
-    if (_build) _build->RequestDeconstruct(_cell, Build::BuildController::kContextMenuDeconstructPriority);
+    if (_build) _build->RequestDeconstruct(_cell, Construction::BuildController::kContextMenuDeconstructPriority);
     Hide();
 }
 
@@ -217,7 +217,7 @@ void ContextMenuUI::ChangePriority(int delta) {
     Grid::GridData* grid = _build ? _build->Grid() : nullptr;
     if (grid) {
         Grid::CellData cd = grid->GetCell(_cell);
-        if (Build::BuildController::IsRealBlueprint(cd)) {
+        if (Construction::BuildController::IsRealBlueprint(cd)) {
             cd.BlueprintPriority = std::clamp(cd.BlueprintPriority + delta, minPriority, maxPriority);
             grid->OverwriteCellData(_cell, cd);
             if (_jobs) _jobs->SetPriorityAtCell(_cell, cd.BlueprintPriority);

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "Build/BuildControllerSeams.h"
+#include "Construction/BuildControllerSeams.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 #include "Engine/Math.h"
@@ -14,7 +14,7 @@ namespace Tolvaran::UI {
 
 // The small menu a right click opens on a cell: inspect, cancel a blueprint, deconstruct,
 // open or close a door, and step a blueprint's priority.
-class ContextMenuUI : public Engine::Component, public Build::IBuildContextMenu {
+class ContextMenuUI : public Engine::Component, public Construction::IBuildContextMenu {
 public:
     TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     int minPriority = 1;
@@ -38,7 +38,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void Initialise(Build::BuildController* build, Build::IBuildSelection* selection, Jobs::JobManager* jobs) override;
+    void Initialise(Construction::BuildController* build, Construction::IBuildSelection* selection, Jobs::JobManager* jobs) override;
     void Show(Engine::CellCoord cell, Engine::Vec2 screenPos) override;
     void Hide();
     void RefreshForCell();
@@ -62,8 +62,8 @@ private:
     // Warns when taking down what stands on the cell opens sealed rooms to space.
     void WarnOfOpening();
 
-    Build::BuildController* _build = nullptr;
-    Build::IBuildSelection* _selection = nullptr;
+    Construction::BuildController* _build = nullptr;
+    Construction::IBuildSelection* _selection = nullptr;
     Jobs::JobManager* _jobs = nullptr;
     Engine::CellCoord _cell;
     bool _isOpen = false;

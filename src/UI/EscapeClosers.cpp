@@ -1,4 +1,4 @@
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "UI/BuildDockUI.h"
 #include "UI/ContextMenuUI.h"
 #include "UI/DockTabsUI.h"
@@ -6,7 +6,7 @@
 
 namespace Tolvaran::UI {
 
-std::vector<std::function<bool()>> EscapeClosers(const GameScreen& screen, Build::BuildController* build) {
+std::vector<std::function<bool()>> EscapeClosers(const GameScreen& screen, Construction::BuildController* build) {
     ContextMenuUI* contextMenu = screen.contextMenu;
     BuildDockUI* dock = screen.buildDock;
     DockTabsUI* tabs = screen.dockTabs;

@@ -1,7 +1,7 @@
 #include "UI/GameScreen.h"
 
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/ResourceBank.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Camera2D.h"

@@ -7,7 +7,7 @@
 namespace Tolvaran::Agents {
 class CrewManager;
 }
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Core {
@@ -93,7 +93,7 @@ struct GameScreenSystems {
     Engine::GridLayout* gridLayout = nullptr;
     Engine::SceneObject* layerParent = nullptr;  // the overlay layer goes under it
     const Grid::GridData* grid = nullptr;
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Jobs::JobManager* jobs = nullptr;
     Sim::Phase1Manager* phase1 = nullptr;
     Agents::CrewManager* crewManager = nullptr;
@@ -148,6 +148,6 @@ GameScreen BuildGameScreen(Engine::Scene& scene, const GameScreenSystems& system
 
 // What Escape closes before the in-game menu opens, nearest first: the context menu, the item
 // in hand, the build palette, then the open dock tab. Each returns true when it closed something.
-std::vector<std::function<bool()>> EscapeClosers(const GameScreen& screen, Build::BuildController* build);
+std::vector<std::function<bool()>> EscapeClosers(const GameScreen& screen, Construction::BuildController* build);
 
 }  // namespace Tolvaran::UI

@@ -1,4 +1,4 @@
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Grid/GridData.h"
 #include "Sim/LifeSupport/AirlockController.h"

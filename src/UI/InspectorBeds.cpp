@@ -3,7 +3,7 @@
 
 #include "Agents/BedAssignment.h"
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Grid/GridData.h"
 #include "UI/InspectorPanel.h"
 

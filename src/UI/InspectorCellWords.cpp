@@ -1,4 +1,4 @@
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Grid/UtilityGridData.h"
 #include "Sim/UtilityNetworkUtil.h"
 #include "Sim/Utilities/PowerSystem.h"
@@ -19,16 +19,16 @@ using NetKind = Sim::UtilityNetworkUtil::NetKind;
 
 namespace {
 
-std::string DisplayName(const Build::BuildItemSO* item) {
+std::string DisplayName(const Construction::BuildItemSO* item) {
     if (!item) return "";
     return item->displayName.empty() ? item->id : item->displayName;
 }
 
-bool IsPurifier(const Build::BuildItemSO& item) { return item.wasteUsePerDay > 0.0f && item.waterGenPerDay > 0.0f; }
+bool IsPurifier(const Construction::BuildItemSO& item) { return item.wasteUsePerDay > 0.0f && item.waterGenPerDay > 0.0f; }
 
 }  // namespace
 
-const Build::BuildItemSO* InspectorPanel::ItemShownAt(CellCoord cell, const Grid::CellData& cd) const {
+const Construction::BuildItemSO* InspectorPanel::ItemShownAt(CellCoord cell, const Grid::CellData& cd) const {
     if (!build) return nullptr;
     // A wall's recorded item has no networks or rates to show.
     std::string itemId = cd.Type == Grid::CellType::Wall && cd.Object == Grid::ObjectType::None ? std::string() : cd.ObjectItemId;
@@ -43,7 +43,7 @@ std::string InspectorPanel::CellWords(CellCoord cell, const Grid::CellData& cd) 
     if (build) {
         facts.standingName = DisplayName(cd.ObjectItemId.empty() ? nullptr : build->FindBuildItemById(cd.ObjectItemId));
         if (cd.HasBlueprint) facts.plannedName = DisplayName(build->FindBlueprintItem(cd, cd.BlueprintType));
-        if (const Build::BlueprintSupply* supply = build->FindSupply(cell)) facts.supply = *supply;
+        if (const Construction::BlueprintSupply* supply = build->FindSupply(cell)) facts.supply = *supply;
     }
     facts.unreachable = unreachable && unreachable->IsMarked(cell);
     return InspectorWords::Cell(facts) + UtilityWords(cell, cd);

@@ -7,7 +7,7 @@
 #include "Agents/CrewManager.h"
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnWorker.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
@@ -240,7 +240,7 @@ void InspectorPanel::ShowCell(CellCoord cell, const Grid::CellData& cd) {
     if (bodyText->visible)
         bodyText->text = showRecords ? InspectorText::CellBasics(cd) + UtilityStats(cell, cd) : CellWords(cell, cd);
     // A footprint reserved for a bigger item's anchor is no blueprint of its own: no stepper.
-    const bool blueprint = Build::BuildController::IsRealBlueprint(cd);
+    const bool blueprint = Construction::BuildController::IsRealBlueprint(cd);
     // Only an airtight door cycles as an airlock; a plain door has nothing to cycle.
     const bool door = cd.Object == Grid::ObjectType::Door && cd.DoorAirTight;
     SetCellSections(blueprint, tray, bed, door);
@@ -299,7 +299,7 @@ void InspectorPanel::ApplyAlpha() {
 void InspectorPanel::ChangePriority(int delta) {
     if (!_cellSelected || !build || !build->Grid()) return;
     Grid::CellData cd = build->Grid()->GetCell(_selectedCell);
-    if (!Build::BuildController::IsRealBlueprint(cd)) return;
+    if (!Construction::BuildController::IsRealBlueprint(cd)) return;
     int priority = std::max(1, std::min(cd.BlueprintPriority + delta, kMaxPriority));
     cd.BlueprintPriority = priority;
     build->Grid()->OverwriteCellData(_selectedCell, cd);

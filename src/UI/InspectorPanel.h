@@ -14,10 +14,10 @@ class CrewManager;
 class PawnAgent;
 struct CrewMember;
 }  // namespace Tolvaran::Agents
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 struct BuildItemSO;
-}  // namespace Tolvaran::Build
+}  // namespace Tolvaran::Construction
 namespace Tolvaran::Jobs {
 class JobManager;
 }
@@ -48,7 +48,7 @@ class UnreachableBlueprintMarks;
 class InspectorPanel : public Engine::Component, public IInspectorView {
 public:
     // Collaborators; each is optional and its part of the panel is left out without it.
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Jobs::JobManager* jobs = nullptr;
     Sim::Phase1Manager* phase1 = nullptr;
     Agents::CrewManager* crewManager = nullptr;
@@ -150,9 +150,9 @@ private:
     // The figures of the networks the cell belongs to, and of a fuelled device or purifier on
     // it, from the utility systems.
     std::string NetworkStats(Engine::CellCoord cell, bool power, bool water, bool waste) const;
-    std::string DeviceStats(Engine::CellCoord cell, const Build::BuildItemSO& item) const;
+    std::string DeviceStats(Engine::CellCoord cell, const Construction::BuildItemSO& item) const;
     // The item whose figures a cell shows: its object's, else its utility device's; none for a wall.
-    const Build::BuildItemSO* ItemShownAt(Engine::CellCoord cell, const Grid::CellData& cd) const;
+    const Construction::BuildItemSO* ItemShownAt(Engine::CellCoord cell, const Grid::CellData& cd) const;
     bool SelectedCellIs(Grid::ObjectType type) const;
     Grid::CellData SelectedCellData() const;
     void SetBedOwner(Engine::CellCoord bedCell, int crewId, bool markBed);

@@ -1,4 +1,4 @@
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/CellText.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"

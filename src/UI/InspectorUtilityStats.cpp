@@ -1,4 +1,4 @@
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Grid/UtilityGridData.h"
 #include "Sim/UtilityNetworkUtil.h"
@@ -19,7 +19,7 @@ namespace {
 
 const char* YesNo(bool b) { return b ? "YES" : "NO"; }
 
-std::string ItemFigures(const Build::BuildItemSO& item) {
+std::string ItemFigures(const Construction::BuildItemSO& item) {
     std::string text = "\n--- Selected Object ---\nName: " + item.displayName + "\n";
     text += Format("Needs/day: Power {0:0.##}, Water {1:0.##}, Waste {2:0.##}, O2 {3:0.##}, Fuel {4:0.##}\n",
                    {item.powerUsePerDay, item.waterUsePerDay, item.wasteUsePerDay, item.oxygenUsePerDay,
@@ -76,7 +76,7 @@ std::string InspectorPanel::NetworkStats(CellCoord cell, bool power, bool water,
     return text;
 }
 
-std::string InspectorPanel::DeviceStats(CellCoord cell, const Build::BuildItemSO& item) const {
+std::string InspectorPanel::DeviceStats(CellCoord cell, const Construction::BuildItemSO& item) const {
     std::string text;
     float fuel = 0.0f, capacity = 0.0f;
     if (powerSystem && powerSystem->TryGetDeviceFuelStats(cell, fuel, capacity))
@@ -103,7 +103,7 @@ std::string InspectorPanel::UtilityStats(CellCoord cell, const Grid::CellData& c
     const bool power = Sim::UtilityNetworkUtil::IsNode(layer, build, cell, NetKind::Power);
     const bool water = Sim::UtilityNetworkUtil::IsNode(layer, build, cell, NetKind::WaterSupply);
     const bool waste = Sim::UtilityNetworkUtil::IsNode(layer, build, cell, NetKind::WaterWaste);
-    const Build::BuildItemSO* item = ItemShownAt(cell, cd);
+    const Construction::BuildItemSO* item = ItemShownAt(cell, cd);
     if (!power && !water && !waste && !item) return "";
 
     std::string text = NetworkStats(cell, power, water, waste);

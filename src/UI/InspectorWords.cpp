@@ -50,7 +50,7 @@ std::string DoorLine(const Grid::CellData& cd) {
     return cd.DoorSealed ? "Door, closed: it holds the air in." : "Door, open: air and crew pass.";
 }
 
-std::string SupplyLine(const Build::BlueprintSupply& s) {
+std::string SupplyLine(const Construction::BlueprintSupply& s) {
     const std::pair<const char*, std::pair<int, int>> parts[] = {{"alloys", {s.gotAlloys, s.needAlloys}},
                                                                  {"electronics", {s.gotElec, s.needElec}},
                                                                  {"substrate", {s.gotSub, s.needSub}},
@@ -193,7 +193,7 @@ std::string Networks(const NetworkFacts& n) {
 
 std::string Device(const DeviceFacts& d) {
     if (!d.item) return "";
-    const Build::BuildItemSO& item = *d.item;
+    const Construction::BuildItemSO& item = *d.item;
     std::string text = ItemPurpose(item) + "\n";
     const std::string uses = Join({{"power", item.powerUsePerDay}, {"water", item.waterUsePerDay},
                                    {"waste water", item.wasteUsePerDay}, {"oxygen", item.oxygenUsePerDay},

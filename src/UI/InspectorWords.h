@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "Build/BlueprintSupply.h"
-#include "Build/BuildItemSO.h"
+#include "Construction/BlueprintSupply.h"
+#include "Construction/BuildItemSO.h"
 #include "Grid/CellData.h"
 #include "Sim/Utilities/PowerStats.h"
 #include "Sim/Utilities/WasteSystem.h"
@@ -33,7 +33,7 @@ struct CellFacts {
     Grid::CellData cd;
     std::string standingName;  // the object, or the wall item, on the cell
     std::string plannedName;   // the item of a build blueprint on the cell
-    std::optional<Build::BlueprintSupply> supply;
+    std::optional<Construction::BlueprintSupply> supply;
     bool unreachable = false;  // a blueprint that no crew member can reach
 };
 std::string Cell(const CellFacts& f);
@@ -57,7 +57,7 @@ std::string Networks(const NetworkFacts& n);
 
 // A machine or device on the cell: what it does, uses and makes, and whether it is supplied.
 struct DeviceFacts {
-    const Build::BuildItemSO* item = nullptr;
+    const Construction::BuildItemSO* item = nullptr;
     bool hasPower = false;
     bool hasWater = false;
     bool hasWasteTank = false;

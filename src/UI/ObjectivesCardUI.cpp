@@ -1,6 +1,6 @@
 #include "UI/ObjectivesCardUI.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
@@ -28,14 +28,14 @@ bool HasSealedRoomBeyond(const Grid::RoomMap& rooms, const StartFloor& start) {
     return false;
 }
 
-bool MakesPower(const Build::BuildController& build, const Grid::CellData& cd) {
-    const Build::BuildItemSO* item = cd.ObjectItemId.empty() ? nullptr : build.FindBuildItemById(cd.ObjectItemId);
+bool MakesPower(const Construction::BuildController& build, const Grid::CellData& cd) {
+    const Construction::BuildItemSO* item = cd.ObjectItemId.empty() ? nullptr : build.FindBuildItemById(cd.ObjectItemId);
     return item && item->powerGenPerDay > 0.0f;
 }
 
 }  // namespace
 
-ShipProgress ReadShipProgress(const Build::BuildController& build, Grid::EnclosureCache& hull,
+ShipProgress ReadShipProgress(const Construction::BuildController& build, Grid::EnclosureCache& hull,
                               const Grid::RoomMap* rooms, const StartFloor& start,
                               const Sim::Utilities::WaterSystem* water) {
     ShipProgress progress;

@@ -7,7 +7,7 @@
 #include "Grid/EnclosureCache.h"
 #include "Grid/RoomData.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Sim {
@@ -42,7 +42,7 @@ struct StartFloor {
 // Reads the ship's progress off a grid (the build catalogue tells which machines make power),
 // its rooms (absent: the ship has not grown) and the water system (whether a tray gets water;
 // absent: no tray does).
-ShipProgress ReadShipProgress(const Build::BuildController& build, Grid::EnclosureCache& hull,
+ShipProgress ReadShipProgress(const Construction::BuildController& build, Grid::EnclosureCache& hull,
                               const Grid::RoomMap* rooms = nullptr, const StartFloor& start = {},
                               const Sim::Utilities::WaterSystem* water = nullptr);
 
@@ -51,7 +51,7 @@ ShipProgress ReadShipProgress(const Build::BuildController& build, Grid::Enclosu
 // start.
 class ObjectivesCardUI : public Engine::Component {
 public:
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Sim::Phase1Manager* phase1 = nullptr;
     const Grid::RoomMap* rooms = nullptr;
     StartFloor startFloor;

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "Build/BuildItemLookup.h"
+#include "Construction/BuildItemLookup.h"
 #include "Engine/Component.h"
 #include "Engine/Math.h"
 #include "Grid/GridData.h"
@@ -37,7 +37,7 @@ public:
     Engine::TileLayer* powerTileLayer = nullptr;
     // The utility layer and catalogue whose networks the water, waste and power modes tint.
     const Grid::UtilityGridData* utilityGrid = nullptr;
-    const Build::IBuildItemLookup* catalogue = nullptr;
+    const Construction::IBuildItemLookup* catalogue = nullptr;
     RoomOxygenLabels* roomOxygenLabels = nullptr;   // made when not set
     Engine::SceneObject* roomOxygenLabelsParent = nullptr;
     float oxygenLabelRefreshSeconds = 0.5f;

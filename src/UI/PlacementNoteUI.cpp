@@ -1,6 +1,6 @@
 #include "UI/PlacementNoteUI.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 

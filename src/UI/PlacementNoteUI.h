@@ -3,7 +3,7 @@
 #include "Engine/Math.h"
 #include "Engine/Widgets.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 
@@ -14,7 +14,7 @@ namespace Tolvaran::UI {
 // still does.
 class PlacementNoteUI : public Engine::Component {
 public:
-    const Build::BuildController* build = nullptr;
+    const Construction::BuildController* build = nullptr;
 
     Engine::Panel root;
     Engine::Label* label = nullptr;

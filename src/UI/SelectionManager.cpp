@@ -1,7 +1,7 @@
 #include "UI/SelectionManager.h"
 
 #include "Agents/PawnAgent.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Camera2D.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
@@ -75,7 +75,7 @@ std::string SelectionManager::UnreachableHoverText(bool pointerOverInterface) co
     const CellCoord cell = ScreenToCell(GetHost().input.MousePosition());
     if (!IsInside(cell) || !unreachable->IsMarked(cell)) return "";
     const Grid::CellData& cd = build->Grid()->PeekCell(cell);
-    const Build::BuildItemSO* item = build->FindBlueprintItem(cd, cd.BlueprintType);
+    const Construction::BuildItemSO* item = build->FindBlueprintItem(cd, cd.BlueprintType);
     std::string what = cd.BlueprintType == Jobs::TaskType::Deconstruct ? "Marked to be taken down"
                        : item && !item->displayName.empty() ? "Blueprint: " + item->displayName
                                                             : std::string("Blueprint");

@@ -1,5 +1,5 @@
 #pragma once
-#include "Build/BuildControllerSeams.h"
+#include "Construction/BuildControllerSeams.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 #include "Engine/Math.h"
@@ -7,7 +7,7 @@
 namespace Tolvaran::Agents {
 class PawnAgent;
 }
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Engine {
@@ -28,12 +28,12 @@ class UnreachableBlueprintMarks;
 // Turns clicks and taps on the map into a selected crew member or cell for the inspector, and
 // right clicks into the cell's context menu. Marks the selection on the map, names the crew
 // member selected or under the pointer, and shows who they are and what they do on hover.
-class SelectionManager : public Engine::Component, public Build::IBuildSelection {
+class SelectionManager : public Engine::Component, public Construction::IBuildSelection {
 public:
     Engine::Camera2D* camera = nullptr;  // turns pointer positions into cells and pawns
     Engine::GridLayout* gridLayout = nullptr;
     Engine::TileLayer* floorTileLayer = nullptr;
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     IInspectorView* inspector = nullptr;
     ContextMenuUI* contextMenu = nullptr;
     TooltipUI* tooltip = nullptr;  // the hover summary of a crew member (optional)

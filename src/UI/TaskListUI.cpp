@@ -11,7 +11,7 @@
 #include "Agents/CrewManager.h"
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnWorker.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Jobs/JobManager.h"
 #include "UI/TaskText.h"
 #include "UI/UnreachableBlueprintMarks.h"
@@ -136,7 +136,7 @@ std::string TaskListUI::ItemNameAt(const Jobs::JobTask& task) const {
     const Grid::CellData& cd = build->Grid()->PeekCell(task.Cell);
     // A take-down order names no item of its own: what it takes down is the cell's object.
     const std::string& id = cd.HasBlueprint && !cd.BlueprintItemId.empty() ? cd.BlueprintItemId : cd.ObjectItemId;
-    const Build::BuildItemSO* item = id.empty() ? nullptr : build->FindBuildItemById(id);
+    const Construction::BuildItemSO* item = id.empty() ? nullptr : build->FindBuildItemById(id);
     if (!item) return "";
     return item->displayName.empty() ? item->id : item->displayName;
 }

@@ -10,7 +10,7 @@
 namespace Tolvaran::Agents {
 class CrewManager;
 }
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Jobs {
@@ -31,7 +31,7 @@ class UnreachableBlueprintMarks;
 class TaskListUI : public Engine::Component {
 public:
     Jobs::JobManager* jobs = nullptr;
-    Build::BuildController* build = nullptr;    // names the item at a task's cell (optional)
+    Construction::BuildController* build = nullptr;    // names the item at a task's cell (optional)
     Agents::CrewManager* crewManager = nullptr; // names who holds a task (optional)
     const UnreachableBlueprintMarks* unreachable = nullptr;  // counted in the title (optional)
     float refreshSeconds = 0.25f;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/ResourceBank.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Format.h"

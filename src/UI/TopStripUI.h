@@ -10,7 +10,7 @@ namespace Tolvaran::Agents {
 class CrewManager;
 class IRoomOxygen;
 }
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Core {
@@ -37,7 +37,7 @@ namespace Tolvaran::UI {
 // breathable air, the time until the first suit runs empty.
 class TopStripUI : public Engine::Component {
 public:
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Core::ResourceBank* resourceBank = nullptr;
     const Agents::IRoomOxygen* oxygenSim = nullptr;
     Agents::CrewManager* crewManager = nullptr;

@@ -1,6 +1,6 @@
 #include "UI/UnreachableBlueprintMarks.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/TileLayer.h"
 

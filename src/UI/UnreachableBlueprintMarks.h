@@ -6,7 +6,7 @@
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Engine {
@@ -24,7 +24,7 @@ public:
     static constexpr const char* kReason = "no crew member can reach a cell next to it";
     static constexpr const char* kPicture = "ui/unreachable";
 
-    const Build::BuildController* build = nullptr;
+    const Construction::BuildController* build = nullptr;
     Engine::TileLayer* markLayer = nullptr;  // the marks' own layer, above the ghosts
     float refreshSeconds = 0.5f;
 

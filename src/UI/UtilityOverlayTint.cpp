@@ -8,7 +8,7 @@ using Grid::CellCoord;
 using Sim::UtilityNetworkUtil;
 
 // A cell that joins the network through its device's ports rather than a conduit.
-bool IsDeviceNode(const Grid::UtilityCell& uc, const Build::IBuildItemLookup* catalogue,
+bool IsDeviceNode(const Grid::UtilityCell& uc, const Construction::IBuildItemLookup* catalogue,
                   UtilityNetworkUtil::NetKind kind) {
     if (!uc.hasDevice || uc.deviceItemId.empty() || !catalogue) return false;
     return UtilityNetworkUtil::GetDevicePorts(catalogue->FindBuildItemById(uc.deviceItemId), kind) != 0;
@@ -32,7 +32,7 @@ Engine::Color UtilityOverlayTint::NetworkColor(UtilityNetworkUtil::NetKind kind,
 }
 
 const std::vector<UtilityOverlayTint::CellTint>& UtilityOverlayTint::Compute(const Grid::UtilityGridData& layer,
-                                                                             const Build::IBuildItemLookup* catalogue) {
+                                                                             const Construction::IBuildItemLookup* catalogue) {
     _tints.clear();
     _networks.RebuildComponents(&layer, catalogue);
     const UtilityNetworkUtil::NetKind kind = _networks.Kind();

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "Build/BuildItemLookup.h"
+#include "Construction/BuildItemLookup.h"
 #include "Engine/Math.h"
 #include "Grid/CellCoord.h"
 #include "Grid/UtilityGridData.h"
@@ -44,7 +44,7 @@ public:
     static Engine::Color NetworkColor(Sim::UtilityNetworkUtil::NetKind kind, std::size_t n);
 
     // The tint of every cell of every network of the kind.
-    const std::vector<CellTint>& Compute(const Grid::UtilityGridData& layer, const Build::IBuildItemLookup* catalogue);
+    const std::vector<CellTint>& Compute(const Grid::UtilityGridData& layer, const Construction::IBuildItemLookup* catalogue);
 
 private:
     Sim::UtilityComponentMap _networks;

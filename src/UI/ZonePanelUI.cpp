@@ -2,7 +2,7 @@
 
 #include "UI/TabPanelPlacement.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Scene.h"
 #include "Zones/ZoneToolController.h"
 

@@ -5,7 +5,7 @@
 #include "Engine/Widgets.h"
 #include "UI/TooltipTriggerUI.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Zones {
@@ -19,7 +19,7 @@ class ZonePanelUI : public Engine::Component {
 public:
     TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     Zones::ZoneToolController* zoneTool = nullptr;
-    Build::BuildController* build = nullptr;  // its item to place is put down while zoning
+    Construction::BuildController* build = nullptr;  // its item to place is put down while zoning
 
     Engine::Panel panel;
     std::array<Engine::Button*, 8> zoneButtons{};

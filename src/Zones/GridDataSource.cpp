@@ -1,6 +1,6 @@
 #include "Zones/GridDataSource.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 
 namespace Tolvaran::Zones {
 

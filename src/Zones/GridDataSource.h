@@ -1,7 +1,7 @@
 #pragma once
 #include "Engine/Component.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Grid {
@@ -15,7 +15,7 @@ using ShipGrid = Tolvaran::Grid::GridData;
 // Hands out the construction controller's ship grid to whoever holds only this component.
 class GridDataSource : public Engine::Component {
 public:
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
 
     // The ship grid, or nullptr without construction.
     ShipGrid* Grid() const;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/TileLayer.h"
 #include "Grid/GridData.h"
 

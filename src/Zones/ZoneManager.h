@@ -14,7 +14,7 @@
 #include "Zones/SavedZoneCell.h"
 #include "Zones/ZoneType.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Engine {
@@ -34,7 +34,7 @@ using ShipGrid = Tolvaran::Grid::GridData;
 // dormitory cells and whether a crew member may enter a cell.
 class ZoneManager : public Engine::Component, public Agents::WorkerZones, public Run::IRunStateParticipant {
 public:
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     std::string zoneTile = "solid";
 
     Engine::TileLayer* tmCargo = nullptr;

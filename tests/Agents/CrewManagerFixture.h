@@ -9,7 +9,7 @@
 
 #include "Agents/CrewManager.h"
 #include "Agents/PawnAgent.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
@@ -59,7 +59,7 @@ struct CrewManagerFixture : ::testing::Test {
 
     CrewManager* crew = nullptr;
     Jobs::JobManager* jobs = nullptr;
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
 
     static Engine::HostSettings Settings() {
         Engine::HostSettings s;
@@ -108,7 +108,7 @@ struct CrewManagerFixture : ::testing::Test {
     }
 
     void BuildShip(Engine::Scene& scene, Engine::GridLayout& layout, Engine::TileLayer& floor) {
-        build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
+        build = &scene.CreateObject("Build").AddComponent<Construction::BuildController>();
         int width = 0;
         for (const auto& row : map) width = std::max(width, static_cast<int>(row.size()));
         build->gridSize = {width, static_cast<int>(map.size())};

@@ -5,7 +5,7 @@
 #include "Agents/CrewManager.h"
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnWorker.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/Resources/ResourceStack.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Backend.h"
@@ -43,7 +43,7 @@ TEST(EndToEndBuild, CrewMemberSuppliesAndBuildsOneWall) {
     ASSERT_GT(alloysBefore, 0);
 
     const CellCoord wallCell{5, 3, 0};
-    const Build::BuildItemSO* wall = game.build->FindBuildItemById("wall");
+    const Construction::BuildItemSO* wall = game.build->FindBuildItemById("wall");
     ASSERT_NE(wall, nullptr);
     ASSERT_GT(wall->costAlloys, 0);
     game.build->SetActiveBuildItem(wall);

@@ -67,7 +67,7 @@ TEST(PawnWorkerCompletion, BuildAwardsExperienceUnlessABotchLabelIsShowing) {
     WorkerScene s(kRoom, true);
     PawnWorker& w = s.AddWorker({0, 0, 0});
     CrewMember& crew = *w.CrewData();
-    const Build::BuildItemSO* door = s.build->FindBuildItemById("door");
+    const Construction::BuildItemSO* door = s.build->FindBuildItemById("door");
     ASSERT_NE(door, nullptr);
 
     // A tray task on a bare cell rolls and labels, but changes nothing: roll until it botches.

@@ -14,7 +14,7 @@
 #include "Agents/PawnInventory.h"
 #include "Agents/PawnWorker.h"
 #include "Agents/PawnWorkerSeams.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/Resources/ResourceDefSO.h"
 #include "Core/Resources/ResourceStack.h"
 #include "Core/Resources/ResourceWorld.h"
@@ -170,7 +170,7 @@ public:
 
     Engine::Host host;
     std::shared_ptr<Engine::CapturingSink> log = std::make_shared<Engine::CapturingSink>();
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Jobs::JobManager* jobs = nullptr;
     Core::Resources::ResourceWorld* world = nullptr;
     Engine::GridLayout* layout = nullptr;
@@ -193,7 +193,7 @@ private:
         floor = &scene.CreateObject("Floor", &layoutObject).AddComponent<Engine::TileLayer>();
         floor->layout = layout;
         jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-        build = &scene.CreateObject("Build").AddComponent<Build::BuildController>();
+        build = &scene.CreateObject("Build").AddComponent<Construction::BuildController>();
         int width = 0;
         for (const auto& row : map) width = std::max(width, static_cast<int>(row.size()));
         build->gridSize = {width, static_cast<int>(map.size())};

@@ -2,7 +2,7 @@
 
 #include "Agents/CrewManager.h"
 #include "Agents/CrewMember.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Headless/ScenarioActions.h"
@@ -67,7 +67,7 @@ TEST(ScenarioActions, AssignBedGivesTheBedForGood) {
     Engine::Host host(settings);
     Engine::Scene& scene = *Scenes::Testing::OpenNewRunGameScene(host);
     for (int i = 0; i < 5; ++i) host.Step(0.05f);  // the starting floor is laid
-    auto* build = scene.FindComponent<Build::BuildController>();
+    auto* build = scene.FindComponent<Construction::BuildController>();
     auto* crew = scene.FindComponent<Agents::CrewManager>();
     ASSERT_TRUE(build && crew && crew->Crew().size() >= 2);
     for (Engine::CellCoord bed : {Engine::CellCoord{1, 1, 0}, Engine::CellCoord{3, 1, 0}}) {

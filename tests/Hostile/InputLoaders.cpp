@@ -3,8 +3,8 @@
 #include <cctype>
 #include <filesystem>
 
-#include "Build/BuildCatalogue.h"
-#include "Build/BuildItemReader.h"
+#include "Construction/BuildCatalogue.h"
+#include "Construction/BuildItemReader.h"
 #include "Core/Resources/ResourceDefLoader.h"
 #include "Engine/AssetStore.h"
 #include "Engine/Host.h"
@@ -20,9 +20,9 @@ using namespace Tolvaran;
 
 namespace {
 
-const Build::BuildCatalogue& ShippedCatalogue() {
-    static const Build::BuildCatalogue catalogue = [] {
-        Build::BuildCatalogue c;
+const Construction::BuildCatalogue& ShippedCatalogue() {
+    static const Construction::BuildCatalogue catalogue = [] {
+        Construction::BuildCatalogue c;
         Engine::Log quiet;
         c.LoadFromAssets(Engine::AssetStore(Engine::DefaultAssetDir()), quiet);
         return c;
@@ -32,7 +32,7 @@ const Build::BuildCatalogue& ShippedCatalogue() {
 
 Headless::ScenarioLimits ShippedLimits() {
     Headless::ScenarioLimits limits;
-    const Build::BuildCatalogue* catalogue = &ShippedCatalogue();
+    const Construction::BuildCatalogue* catalogue = &ShippedCatalogue();
     limits.itemExists = [catalogue](const std::string& id) { return catalogue->FindBuildItemById(id) != nullptr; };
     limits.whyItemMissing = [catalogue](const std::string& id) { return catalogue->SkippedFileReason(id); };
     for (int z = Zones::kFirstZoneType; z <= Zones::kLastZoneType; ++z)
@@ -74,8 +74,8 @@ LoadOutcome LoadInput(InputKind kind, const std::string& path, const std::string
     Engine::AssetFile file;
     if (!ParseAsset(path, text, file, outcome)) return outcome;
     if (kind == InputKind::BuildItem) {
-        Build::BuildItemSO item;
-        outcome.accepted = Build::ReadBuildItem(file, ShippedCatalogue().Visuals(), item, outcome.lines);
+        Construction::BuildItemSO item;
+        outcome.accepted = Construction::ReadBuildItem(file, ShippedCatalogue().Visuals(), item, outcome.lines);
     } else {
         Core::Resources::ResourceDefSO def;
         outcome.accepted = Core::Resources::ReadResourceDef(file, def, outcome.lines);

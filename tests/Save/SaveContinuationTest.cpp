@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Json.h"
 #include "Jobs/JobManager.h"
 #include "Run/RunStateList.h"

@@ -27,7 +27,7 @@ SaveGameData SmallRun() {
     d.config.mapSize = {6, 4};
     d.day = 3;
     for (int i = 0; i < 5; ++i) {
-        Build::SavedCell c;
+        Construction::SavedCell c;
         c.cell = {i - 3, -2 + i % 3, 0};
         c.data.Type = static_cast<Grid::CellType>(i % 4);
         c.data.RoomId = i - 1;
@@ -46,7 +46,7 @@ SaveGameData SmallRun() {
     }
     // Neighbours holding the same record, as the floor of a room does.
     for (int i = 0; i < 3; ++i) {
-        Build::SavedCell same = d.cells[i == 1 ? 4 : 0];
+        Construction::SavedCell same = d.cells[i == 1 ? 4 : 0];
         same.cell = {2, i - 1, 0};
         d.cells.push_back(same);
     }
@@ -149,7 +149,7 @@ TEST(SaveGameFastReader, LeavesEveryOtherTextToTheGeneralRead) {
     SaveGameData crowded = SmallRun();
     crowded.config.mapSize = {2, 2};
     crowded.cells.assign(5, crowded.cells[4]);
-    for (Build::SavedCell& c : crowded.cells) c.cell = {0, 0, 0};
+    for (Construction::SavedCell& c : crowded.cells) c.cell = {0, 0, 0};
     SaveGameData fast;
     EXPECT_FALSE(Save::SaveGameFromWrittenText(Save::SaveGameToText(crowded), Limits(), kValueCap, fast));
     crowded.cells.resize(4);

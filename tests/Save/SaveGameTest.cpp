@@ -8,7 +8,7 @@
 #include "Agents/CrewManager.h"
 #include "Agents/CrewMember.h"
 #include "Agents/PawnAgent.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/JsonRead.h"
 #include "Grid/GridData.h"
 #include "Jobs/JobManager.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Json.h"
 #include "Engine/Random.h"
 #include "Run/RunStateList.h"

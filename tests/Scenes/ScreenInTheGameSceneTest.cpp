@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Grid/GridData.h"

@@ -14,7 +14,7 @@ import tempfile
 # (file to plant into, line to append, expected to pass)
 CASES = [
     ("Grid/CellData.h", '#include "UI/TopStripUI.h"', False),           # upward
-    ("Build/BuildController.h", '#include "Agents/CrewManager.h"', False),  # one rank up
+    ("Construction/BuildController.h", '#include "Agents/CrewManager.h"', False),  # one rank up
     ("Grid/GridData.h", '#include "Run/GameRunContext.h"', False),       # side by side
     ("Headless/Scenario.h", '#include "Scenes/Scenes.h"', False),       # side by side
     ("UI/TopStripUI.cpp", '#include "Engine/Desktop/UiTheme.h"', False),  # desktop outside App

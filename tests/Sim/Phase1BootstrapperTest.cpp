@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Build/BuildController.h"
-#include "Build/TileSetSO.h"
+#include "Construction/BuildController.h"
+#include "Construction/TileSetSO.h"
 #include "Core/Resources/ResourceStackTemplate.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Core/Resources/StartingResourcesSpawner.h"
@@ -65,7 +65,7 @@ struct BootstrapScene {
             auto& layout = gridObject.AddComponent<Engine::GridLayout>();
             auto& floor = s.CreateObject("Floor", &gridObject).AddComponent<Engine::TileLayer>();
             floor.layout = &layout;
-            build = &s.CreateObject("Build").AddComponent<Build::BuildController>();
+            build = &s.CreateObject("Build").AddComponent<Construction::BuildController>();
             build->autoLoadBuildItems = false;
             build->gridSize = {12, 12};
             build->gridLayout = &layout;
@@ -102,7 +102,7 @@ struct BootstrapScene {
 
     Engine::Host host;
     FakeSave save;
-    Build::TileSetSO tileSet;
+    Construction::TileSetSO tileSet;
     std::shared_ptr<const Core::Resources::ResourceDefSO> alloys = [] {
         auto def = std::make_shared<Core::Resources::ResourceDefSO>();
         def->id = "Alloys";
@@ -110,7 +110,7 @@ struct BootstrapScene {
         def->stackLimit = 50;
         return def;
     }();
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Core::Resources::ResourceWorld* world = nullptr;
     std::shared_ptr<Engine::CapturingSink> log;
 };

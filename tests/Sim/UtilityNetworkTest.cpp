@@ -18,23 +18,23 @@ using Grid::UtilityGridData;
 using Net = UtilityNetworkUtil;
 using Kind = UtilityNetworkUtil::NetKind;
 
-class FakeCatalogue : public Build::IBuildItemLookup {
+class FakeCatalogue : public Construction::IBuildItemLookup {
 public:
     void Add(const std::string& id, int powerPorts, int waterPorts = 0, int wastePorts = 0) {
-        Build::BuildItemSO item;
+        Construction::BuildItemSO item;
         item.id = id;
         item.powerPorts = powerPorts;
         item.waterPorts = waterPorts;
         item.wastePorts = wastePorts;
         _items[id] = item;
     }
-    const Build::BuildItemSO* FindBuildItemById(const std::string& id) const override {
+    const Construction::BuildItemSO* FindBuildItemById(const std::string& id) const override {
         auto it = _items.find(id);
         return it == _items.end() ? nullptr : &it->second;
     }
 
 private:
-    std::map<std::string, Build::BuildItemSO> _items;
+    std::map<std::string, Construction::BuildItemSO> _items;
 };
 
 std::vector<CellCoord> Keys(const UtilityComponentMap& map) {
@@ -91,7 +91,7 @@ TEST(UtilityNetworkTest, ConduitAndPortFieldsByKind) {
 
     FakeCatalogue catalogue;
     catalogue.Add("pump", 1, 2, 4);
-    const Build::BuildItemSO* pump = catalogue.FindBuildItemById("pump");
+    const Construction::BuildItemSO* pump = catalogue.FindBuildItemById("pump");
     EXPECT_EQ(Net::GetDevicePorts(pump, Kind::Power), 1);
     EXPECT_EQ(Net::GetDevicePorts(pump, Kind::WaterSupply), 2);
     EXPECT_EQ(Net::GetDevicePorts(pump, Kind::WaterWaste), 4);

@@ -10,8 +10,8 @@
 #include "UI/UiFixture.h"
 
 using namespace Tolvaran;
-using Build::BuildCategory;
-using Build::BuildItemSO;
+using Construction::BuildCategory;
+using Construction::BuildItemSO;
 using UI::Testing::ScreenScene;
 
 namespace {

@@ -12,7 +12,7 @@ using UI::Testing::ScreenScene;
 
 namespace {
 
-struct RecordingSelection : Build::IBuildSelection {
+struct RecordingSelection : Construction::IBuildSelection {
     std::vector<CellCoord> selected;
     void SelectCell(CellCoord cell) override { selected.push_back(cell); }
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Camera2D.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
@@ -31,7 +31,7 @@ constexpr float kDt = 1.0f / 30.0f;
 struct PlayedGame {
     Engine::Host host{Settings()};
     Engine::Scene* scene = nullptr;
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     UI::DockTabsUI* tabs = nullptr;
     UI::BuildDockUI* dock = nullptr;
     UI::TopStripUI* strip = nullptr;
@@ -47,7 +47,7 @@ struct PlayedGame {
 
     PlayedGame() {
         scene = Scenes::Testing::OpenNewRunGameScene(host);
-        build = scene->FindComponent<Build::BuildController>();
+        build = scene->FindComponent<Construction::BuildController>();
         tabs = scene->FindComponent<UI::DockTabsUI>();
         dock = scene->FindComponent<UI::BuildDockUI>();
         strip = scene->FindComponent<UI::TopStripUI>();

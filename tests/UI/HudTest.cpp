@@ -128,7 +128,7 @@ TEST_F(TopStripFixture, DayCollapseAndHullShowFromTheFirstFrameAndWhilePaused) {
 
 TEST_F(TopStripFixture, PowerWaterAndWasteShowTheDaysFigures) {
     LoadStrip();
-    Build::BuildItemSO gen, battery, tank, wasteTank;
+    Construction::BuildItemSO gen, battery, tank, wasteTank;
     gen.id = "gen";
     gen.powerPorts = 15;
     gen.powerGenPerDay = 10.0f;
@@ -176,7 +176,7 @@ TEST_F(TopStripFixture, PowerWaterAndWasteShowTheDaysFigures) {
 
 TEST_F(TopStripFixture, PowerShowsTheDaysOfFuelAtTodaysBurn) {
     LoadStrip();
-    Build::BuildItemSO gen;
+    Construction::BuildItemSO gen;
     gen.id = "fuelgen";
     gen.powerPorts = 15;
     gen.powerGenPerDay = 30.0f;

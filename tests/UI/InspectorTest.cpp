@@ -2,7 +2,7 @@
 
 #include "Agents/CrewManager.h"
 #include "Agents/PawnAgent.h"
-#include "Build/BuildControllerFixture.h"
+#include "Construction/BuildControllerFixture.h"
 #include "UI/UiFixture.h"
 #include "Sim/LifeSupport/CropDatabase.h"
 #include "UI/InspectorPanel.h"
@@ -11,7 +11,7 @@
 namespace Tolvaran::UI::Testing {
 namespace {
 
-using Build::Testing::BuildControllerFixture;
+using Construction::Testing::BuildControllerFixture;
 using Engine::CellCoord;
 using Grid::CellData;
 using Jobs::TaskType;

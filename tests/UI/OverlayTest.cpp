@@ -178,14 +178,14 @@ TEST(Overlay, AScreenSpaceLabelTemplateIsReportedOnceAndTheLabelsComponentIsMade
 namespace {
 
 // A catalogue of one powered device.
-struct LampCatalogue : Build::IBuildItemLookup {
-    Build::BuildItemSO lamp;
+struct LampCatalogue : Construction::IBuildItemLookup {
+    Construction::BuildItemSO lamp;
     LampCatalogue() {
         lamp.id = "lamp";
         lamp.isDevice = true;
         lamp.powerPorts = 15;
     }
-    const Build::BuildItemSO* FindBuildItemById(const std::string& id) const override {
+    const Construction::BuildItemSO* FindBuildItemById(const std::string& id) const override {
         return id == lamp.id ? &lamp : nullptr;
     }
 };

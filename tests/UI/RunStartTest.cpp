@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Grid/RoomData.h"
@@ -90,7 +90,7 @@ TEST(RunStart, TheGrowTheShipLineTicksOnceASealedRoomReachesBeyondTheStartingFlo
     NewRun run;
     run.Open(false);
     run.Frames(5);
-    auto& build = *run.scene->FindComponent<Build::BuildController>();
+    auto& build = *run.scene->FindComponent<Construction::BuildController>();
     Grid::EnclosureCache hull;
     const UI::StartFloor start;  // the 7 x 7 at (0, 0)
     struct Case {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Camera2D.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
@@ -29,7 +29,7 @@ struct ScreenScene {
     Engine::Camera2D* camera = nullptr;
     Engine::GridLayout* layout = nullptr;
     Jobs::JobManager* jobs = nullptr;
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
 
     ScreenScene() = default;
     ScreenScene(const std::vector<std::string>& map, const std::function<void(Engine::Scene&, ScreenScene&)>& extra) {
@@ -44,7 +44,7 @@ struct ScreenScene {
             camera = &s.CreateObject("Camera").AddComponent<Engine::Camera2D>();
             layout = &s.CreateObject("Grid").AddComponent<Engine::GridLayout>();
             jobs = &s.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-            build = &s.CreateObject("Build").AddComponent<Build::BuildController>();
+            build = &s.CreateObject("Build").AddComponent<Construction::BuildController>();
             build->camera = camera;
             build->autoLoadBuildItems = false;
             build->gridLayout = layout;

@@ -15,9 +15,9 @@ using UI::Testing::ScreenScene;
 
 namespace {
 
-struct FixedCrew : Build::IBuildCrew {
-    std::vector<Build::BuildCrewPosition> aboard;
-    std::vector<Build::BuildCrewPosition> ActiveCrewPositions() const override { return aboard; }
+struct FixedCrew : Construction::IBuildCrew {
+    std::vector<Construction::BuildCrewPosition> aboard;
+    std::vector<Construction::BuildCrewPosition> ActiveCrewPositions() const override { return aboard; }
 };
 
 // A crew member west of a wall that splits the ship; blueprints on both sides.

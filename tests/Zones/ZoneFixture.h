@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Camera2D.h"
 #include "Engine/GridLayout.h"
 #include "Engine/Host.h"
@@ -22,7 +22,7 @@ namespace Tolvaran::Zones::Testing {
 struct ZoneScene {
     Engine::Host host{Settings()};
     std::shared_ptr<Engine::CapturingSink> log = std::make_shared<Engine::CapturingSink>();
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     ZoneManager* zones = nullptr;
     Engine::Camera2D* camera = nullptr;
     Engine::GridLayout* layout = nullptr;
@@ -48,7 +48,7 @@ struct ZoneScene {
         host.scenes.Register("T", [this, map, extra](Engine::Scene& s) {
             camera = &s.CreateObject("Camera").AddComponent<Engine::Camera2D>();
             layout = &s.CreateObject("Grid").AddComponent<Engine::GridLayout>();
-            build = &s.CreateObject("Build").AddComponent<Build::BuildController>();
+            build = &s.CreateObject("Build").AddComponent<Construction::BuildController>();
             build->camera = camera;
             build->autoLoadBuildItems = false;
             build->gridSize = {static_cast<int>(map.front().size()), static_cast<int>(map.size())};

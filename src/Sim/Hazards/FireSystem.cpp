@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Grid/GridData.h"
 #include "Jobs/JobManager.h"

@@ -9,7 +9,7 @@
 #include "Jobs/JobTask.h"
 #include "Sim/DailySystems.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Engine {
@@ -38,7 +38,7 @@ class FireSystem : public Engine::Component,
                    public Agents::WorkerFireControl {
 public:
     // --- references set in the scene ---
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Jobs::JobManager* jobs = nullptr;
     Engine::TileLayer* overlayTileLayer = nullptr;
     std::string fireOverlayTile = "fire";

@@ -2,7 +2,7 @@
 // the overlay and the alert.
 #include <memory>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/TileLayer.h"

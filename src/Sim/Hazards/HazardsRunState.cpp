@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/ResourceType.h"
 #include "Engine/CellText.h"
 #include "Engine/Format.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "Run/RunStateParticipant.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Jobs {
@@ -21,7 +21,7 @@ class HullBreachEvent;
 class HazardsRunState : public Run::IRunStateParticipant {
 public:
     HazardsRunState(FireSystem& fire, HullBreachEvent& breach, CollapseEventManager& collapse,
-                    const Build::BuildController& build, const Jobs::JobManager& jobs)
+                    const Construction::BuildController& build, const Jobs::JobManager& jobs)
         : _fire(fire), _breach(breach), _collapse(collapse), _build(build), _jobs(jobs) {}
 
     std::string RunStateName() const override { return "hazards"; }
@@ -38,7 +38,7 @@ private:
     FireSystem& _fire;
     HullBreachEvent& _breach;
     CollapseEventManager& _collapse;
-    const Build::BuildController& _build;
+    const Construction::BuildController& _build;
     const Jobs::JobManager& _jobs;
 };
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Grid/GridData.h"
 #include "Grid/GridNeighbours.h"
@@ -52,7 +52,7 @@ bool HullBreachEvent::TryBreachOuterWall() {
     // An order to take the wall down has nothing left to do once the wall is gone.
     const Grid::CellData& before = grid.PeekCell(cell);
     if (before.HasBlueprint && before.BlueprintType == TaskType::Deconstruct) build->CancelBlueprintAt(cell);
-    const Build::BuildItemSO* wall = build->WallItemAt(cell);
+    const Construction::BuildItemSO* wall = build->WallItemAt(cell);
     build->RemoveWallAt(cell);
     ++_stats.breaches;
     _stats.lastBreachDay = currentDay;
@@ -74,12 +74,12 @@ bool HullBreachEvent::TryBreachOuterWall() {
 // materials and build it, and a saved run restores it the same way. The wall that was lost
 // comes back as the same item (a reinforced wall as a reinforced one). A blueprint already on
 // the cell (the player's own order) is left as it is.
-void HullBreachEvent::OrderRebuild(CellCoord cell, const Build::BuildItemSO* wall) {
+void HullBreachEvent::OrderRebuild(CellCoord cell, const Construction::BuildItemSO* wall) {
     if (build->Grid()->PeekCell(cell).HasBlueprint) return;
     if (wall) {
         // Walls join their neighbours whatever the turn; the player's current turn stays.
-        const Build::Rot4 playerRot = build->PlacementRot();
-        build->SetPlacementRot(Build::Rot4::R0);
+        const Construction::Rot4 playerRot = build->PlacementRot();
+        build->SetPlacementRot(Construction::Rot4::R0);
         build->MarkBlueprint(cell, TaskType::BuildWall, kRebuildPriority, wall);
         build->SetPlacementRot(playerRot);
     } else {
@@ -93,7 +93,7 @@ std::vector<CellCoord> HullBreachEvent::PendingRebuilds() const {
     if (!build || !build->Grid()) return pending;
     for (CellCoord c : _breached) {
         const Grid::CellData& cd = build->Grid()->PeekCell(c);
-        if (Build::BuildController::IsRealBlueprint(cd) && cd.BlueprintType == TaskType::BuildWall) pending.push_back(c);
+        if (Construction::BuildController::IsRealBlueprint(cd) && cd.BlueprintType == TaskType::BuildWall) pending.push_back(c);
     }
     return pending;
 }

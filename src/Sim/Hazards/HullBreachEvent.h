@@ -5,7 +5,7 @@
 #include "Engine/Component.h"
 #include "Sim/DailySystems.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 struct BuildItemSO;
 }
@@ -26,7 +26,7 @@ namespace Tolvaran::Sim::Hazards {
 // crew supply and rebuild it like any wall the player orders.
 class HullBreachEvent : public Engine::Component, public ICollapseDayListener {
 public:
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Phase1Manager* phase1 = nullptr;
     Alerts::IAlertSink* alerts = nullptr;
 
@@ -62,7 +62,7 @@ public:
     int currentDay = 0;
 
 private:
-    void OrderRebuild(Engine::CellCoord cell, const Build::BuildItemSO* wall);
+    void OrderRebuild(Engine::CellCoord cell, const Construction::BuildItemSO* wall);
 
     std::vector<Engine::CellCoord> _breached;  // every breached cell, oldest first
     Stats _stats;

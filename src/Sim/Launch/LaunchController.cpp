@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/ResourceBank.h"
 #include "Core/Resources/ResourceStack.h"
 #include "Core/Resources/ResourceWorld.h"

@@ -10,7 +10,7 @@
 namespace Tolvaran::Agents {
 class CrewManager;
 }
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Core {
@@ -35,7 +35,7 @@ namespace Tolvaran::Sim::Launch {
 // finished and fades in the summary.
 class LaunchController : public Engine::Component {
 public:
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Phase1Manager* phase1 = nullptr;
     Agents::CrewManager* crewManager = nullptr;
     const Missions::MissionManager* missionManager = nullptr;

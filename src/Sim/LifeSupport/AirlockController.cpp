@@ -1,6 +1,6 @@
 #include "Sim/LifeSupport/AirlockController.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Grid/GridData.h"
 

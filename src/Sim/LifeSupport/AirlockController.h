@@ -2,7 +2,7 @@
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 
@@ -13,7 +13,7 @@ namespace Tolvaran::Sim::LifeSupport {
 // cycle; a request while one runs is dropped.
 class AirlockController : public Engine::Component {
 public:
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Engine::CellCoord innerDoorCell;
     Engine::CellCoord outerDoorCell;
     float cycleSeconds = 2.0f;

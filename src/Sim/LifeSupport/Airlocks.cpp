@@ -1,6 +1,6 @@
 #include "Sim/LifeSupport/Airlocks.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneObject.h"
 #include "Grid/GridData.h"

@@ -4,7 +4,7 @@
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Grid {
@@ -21,7 +21,7 @@ class AirlockController;
 // (outer door only). Each airlock gets its controller the first time the player asks for it.
 class Airlocks : public Engine::Component {
 public:
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     float cycleSeconds = 2.0f;
 
     // The two doors of the airlock a door belongs to; false when the cell holds no door.

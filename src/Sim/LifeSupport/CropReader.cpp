@@ -1,15 +1,15 @@
 #include "Sim/LifeSupport/CropReader.h"
 
-#include "Build/CatalogueJson.h"
+#include "Construction/CatalogueJson.h"
 #include "Core/ResourceType.h"
 
 namespace Tolvaran::Sim::LifeSupport {
 
 namespace {
 
-using Build::EnumName;
-using Build::FieldReader;
-using Build::RecordReadResult;
+using Construction::EnumName;
+using Construction::FieldReader;
+using Construction::RecordReadResult;
 
 const std::vector<EnumName>& StageNames() {
     static const std::vector<EnumName> kNames = {
@@ -34,27 +34,27 @@ const std::vector<EnumName>& ResourceTypeNames() {
 
 const std::vector<FieldReader<StageDef>>& StageFields() {
     static const std::vector<FieldReader<StageDef>> kFields = {
-        Build::EnumField("stage", &StageDef::stage, StageNames()),
-        Build::FloatField("durationSeconds", &StageDef::durationSeconds),
-        Build::FloatField("o2PerTick", &StageDef::o2PerTick),
-        Build::FloatField("maintenanceInterval", &StageDef::maintenanceInterval),
-        Build::IntField("yieldAmount", &StageDef::yieldAmount),
+        Construction::EnumField("stage", &StageDef::stage, StageNames()),
+        Construction::FloatField("durationSeconds", &StageDef::durationSeconds),
+        Construction::FloatField("o2PerTick", &StageDef::o2PerTick),
+        Construction::FloatField("maintenanceInterval", &StageDef::maintenanceInterval),
+        Construction::IntField("yieldAmount", &StageDef::yieldAmount),
     };
     return kFields;
 }
 
 const std::vector<FieldReader<CropDefSO>>& CropFields() {
     static const std::vector<FieldReader<CropDefSO>> kFields = {
-        Build::TextField("cropId", &CropDefSO::cropId),
-        Build::TextField("displayName", &CropDefSO::displayName),
-        Build::TextField("icon", &CropDefSO::icon),
+        Construction::TextField("cropId", &CropDefSO::cropId),
+        Construction::TextField("displayName", &CropDefSO::displayName),
+        Construction::TextField("icon", &CropDefSO::icon),
         // Stages are read on their own below, so that a problem names the stage's field.
         FieldReader<CropDefSO>{"stages", [](const Engine::Json&, CropDefSO&, std::string&) { return true; }},
-        Build::EnumField("harvestMode", &CropDefSO::harvestMode, HarvestModeNames()),
-        Build::EnumField("bestHarvestStage", &CropDefSO::bestHarvestStage, StageNames()),
-        Build::BoolField("harvestEndsPlant", &CropDefSO::harvestEndsPlant),
-        Build::EnumField("yieldType", &CropDefSO::yieldType, ResourceTypeNames()),
-        Build::IntField("baseYieldAmount", &CropDefSO::baseYieldAmount),
+        Construction::EnumField("harvestMode", &CropDefSO::harvestMode, HarvestModeNames()),
+        Construction::EnumField("bestHarvestStage", &CropDefSO::bestHarvestStage, StageNames()),
+        Construction::BoolField("harvestEndsPlant", &CropDefSO::harvestEndsPlant),
+        Construction::EnumField("yieldType", &CropDefSO::yieldType, ResourceTypeNames()),
+        Construction::IntField("baseYieldAmount", &CropDefSO::baseYieldAmount),
     };
     return kFields;
 }
@@ -81,7 +81,7 @@ bool ReadStages(const Engine::AssetFile& file, const Engine::Json& value, CropDe
     for (std::size_t i = 0; i < value.size(); ++i) {
         const std::string name = "stages[" + std::to_string(i) + "]";
         StageDef stage;
-        RecordReadResult result = Build::ReadRecord(value[i], StageFields(), stage);
+        RecordReadResult result = Construction::ReadRecord(value[i], StageFields(), stage);
         for (const auto& unknown : result.unknownFields)
             errors.push_back("CropDatabase: " + file.path + ": unknown field \"" + name + "." + unknown + "\" ignored.");
         if (result.notAnObject) {
@@ -106,8 +106,8 @@ bool ReadStages(const Engine::AssetFile& file, const Engine::Json& value, CropDe
 
 bool ReadCrop(const Engine::AssetFile& file, CropDefSO& out, std::vector<std::string>& errors) {
     CropDefSO crop;
-    RecordReadResult result = Build::ReadRecord(file.data, CropFields(), crop);
-    for (auto& line : Build::DescribeRecordProblems("CropDatabase", file.path, result, "crop"))
+    RecordReadResult result = Construction::ReadRecord(file.data, CropFields(), crop);
+    for (auto& line : Construction::DescribeRecordProblems("CropDatabase", file.path, result, "crop"))
         errors.push_back(std::move(line));
     if (!result.Usable()) return false;
     if (crop.baseYieldAmount < 0) {

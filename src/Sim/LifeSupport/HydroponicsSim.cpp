@@ -1,6 +1,6 @@
 #include "Sim/LifeSupport/HydroponicsSim.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Grid/GridData.h"
 #include "Jobs/JobManager.h"
@@ -41,7 +41,7 @@ void HydroponicsSim::TickDay() {
 }
 
 bool HydroponicsSim::DrawSupplies(Engine::CellCoord cell, const Grid::CellData& cd, float& wasteOut) {
-    const Build::BuildItemSO* item = cd.ObjectItemId.empty() ? nullptr : build->FindBuildItemById(cd.ObjectItemId);
+    const Construction::BuildItemSO* item = cd.ObjectItemId.empty() ? nullptr : build->FindBuildItemById(cd.ObjectItemId);
     float power = item ? item->powerUsePerDay : 0.0f;
     float water = item ? item->waterUsePerDay * _waterUseMultiplier : 0.0f;
     wasteOut = item ? item->wasteGenPerDay : 0.0f;

@@ -7,7 +7,7 @@
 #include "Sim/GrowthStageType.h"
 #include "Sim/LifeSupport/LifeSupportSeams.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Grid {
@@ -27,7 +27,7 @@ struct CropDefSO;
 // harvest. A tray without power or water that day is blocked: it stands still.
 class HydroponicsSim : public Engine::Component, public IDailyTick {
 public:
-    Build::BuildController* build = nullptr;  // its grid holds the trays
+    Construction::BuildController* build = nullptr;  // its grid holds the trays
     Jobs::JobManager* jobManager = nullptr;
     float tickSeconds = 0.5f;  // what one day adds to the stage and maintenance timers
     const CropDatabase* cropDb = nullptr;

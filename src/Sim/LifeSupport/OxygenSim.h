@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Agents/OxygenSeams.h"
-#include "Build/BuildItemLookup.h"
+#include "Construction/BuildItemLookup.h"
 #include "Engine/Component.h"
 #include "Grid/GridData.h"
 #include "Grid/RoomData.h"
@@ -25,7 +25,7 @@ public:
     float o2LostPerLeakEdgePerTick = 0.02f;
     float doorDiffusionRate = 0.15f;
     float secondsPerDay = 18.0f;
-    const Build::IBuildItemLookup* buildController = nullptr;
+    const Construction::IBuildItemLookup* buildController = nullptr;
     const CropDatabase* cropDb = nullptr;
 
     static constexpr float kMaxOxygenPerCell = 1.2f;

@@ -21,7 +21,7 @@ bool IsGrowingTray(const Grid::CellData& cd) {
 
 }  // namespace
 
-void OxygenSources::Gather(const Grid::GridData& grid, Grid::RoomMap& rooms, const Build::IBuildItemLookup* items,
+void OxygenSources::Gather(const Grid::GridData& grid, Grid::RoomMap& rooms, const Construction::IBuildItemLookup* items,
                            const CropDatabase& crops, std::vector<PlantSource>& plants,
                            std::vector<DeviceSource>& devices) {
     plants.clear();
@@ -36,7 +36,7 @@ void OxygenSources::Gather(const Grid::GridData& grid, Grid::RoomMap& rooms, con
                 plants.push_back({c, room, CropDatabase::GetStage(crop, cd.HydroStage).o2PerTick});
         }
         if (cd.ObjectItemId.empty() || !items) continue;
-        const Build::BuildItemSO* item = items->FindBuildItemById(cd.ObjectItemId);
+        const Construction::BuildItemSO* item = items->FindBuildItemById(cd.ObjectItemId);
         if (!item) continue;
         DeviceSource device{c, room, std::max(0.0f, item->oxygenGenPerDay), std::max(0.0f, item->oxygenUsePerDay),
                             item->powerUsePerDay > 0.0f ? item->powerUsePerDay : 0.0f};
@@ -45,7 +45,7 @@ void OxygenSources::Gather(const Grid::GridData& grid, Grid::RoomMap& rooms, con
     }
 }
 
-void OxygenSources::Refresh(const Grid::GridData& grid, Grid::RoomMap& rooms, const Build::IBuildItemLookup* items,
+void OxygenSources::Refresh(const Grid::GridData& grid, Grid::RoomMap& rooms, const Construction::IBuildItemLookup* items,
                             const CropDatabase& crops) {
     if (_valid && _version == grid.Version()) return;
     Gather(grid, rooms, items, crops, _plants, _devices);

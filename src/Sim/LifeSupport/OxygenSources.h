@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Build/BuildItemLookup.h"
+#include "Construction/BuildItemLookup.h"
 #include "Engine/CellCoord.h"
 #include "Grid/GridData.h"
 #include "Grid/RoomAdjacency.h"
@@ -37,7 +37,7 @@ public:
     // Marks the lists stale; the next Refresh gathers them again.
     void Invalidate() { _valid = false; }
     // Gathers the lists when the grid changed since the last gathering.
-    void Refresh(const Grid::GridData& grid, Grid::RoomMap& rooms, const Build::IBuildItemLookup* items,
+    void Refresh(const Grid::GridData& grid, Grid::RoomMap& rooms, const Construction::IBuildItemLookup* items,
                  const CropDatabase& crops);
 
     const std::vector<PlantSource>& Plants() const { return _plants; }
@@ -45,7 +45,7 @@ public:
     const Grid::RoomGraph& Doors() const { return _graph; }
 
     // One walk over the whole grid, as a tick without the lists would make it.
-    static void Gather(const Grid::GridData& grid, Grid::RoomMap& rooms, const Build::IBuildItemLookup* items,
+    static void Gather(const Grid::GridData& grid, Grid::RoomMap& rooms, const Construction::IBuildItemLookup* items,
                        const CropDatabase& crops, std::vector<PlantSource>& plants,
                        std::vector<DeviceSource>& devices);
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Grid/GridData.h"
@@ -24,7 +24,7 @@ bool HasOpenTask(const Jobs::JobManager& jobs, Jobs::TaskType type, Engine::Cell
     return false;
 }
 
-bool Ensure(Jobs::JobManager& jobs, const Build::BuildController& build, Jobs::TaskType type, Engine::CellCoord cell,
+bool Ensure(Jobs::JobManager& jobs, const Construction::BuildController& build, Jobs::TaskType type, Engine::CellCoord cell,
             int priority) {
     if (HasOpenTask(jobs, type, cell)) return false;
     auto workCells = build.GetPotentialWorkCells(cell);
@@ -46,7 +46,7 @@ void CancelOpenTasks(Jobs::JobManager& jobs, Engine::CellCoord cell) {
 
 }  // namespace TrayTasks
 
-bool AssignCropToTray(Build::BuildController& build, Jobs::JobManager* jobs, Engine::CellCoord cell,
+bool AssignCropToTray(Construction::BuildController& build, Jobs::JobManager* jobs, Engine::CellCoord cell,
                       const CropDefSO* crop) {
     Grid::GridData* grid = build.Grid();
     if (!grid || !grid->IsInsideBounds(cell)) return false;

@@ -2,7 +2,7 @@
 #include "Engine/CellCoord.h"
 #include "Jobs/TaskType.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Jobs {
@@ -25,7 +25,7 @@ bool IsTrayTask(Jobs::TaskType type);
 bool HasOpenTask(const Jobs::JobManager& jobs, Jobs::TaskType type, Engine::CellCoord cell);
 // Posts a task of that kind for the tray unless one is open; nothing when construction finds
 // no cell to work it from. True when a task was posted.
-bool Ensure(Jobs::JobManager& jobs, const Build::BuildController& build, Jobs::TaskType type,
+bool Ensure(Jobs::JobManager& jobs, const Construction::BuildController& build, Jobs::TaskType type,
             Engine::CellCoord cell, int priority);
 
 // Cancels and removes the tray's open planting, care and harvest tasks.
@@ -37,7 +37,7 @@ void CancelOpenTasks(Jobs::JobManager& jobs, Engine::CellCoord cell);
 // too). A crop resets the tray to an unplanted seed waiting for a planting task, which is
 // posted at once and wakes the crew nearby; nullptr clears the tray. Does nothing on a cell
 // that is not a tray. Announces the grid change. True when the tray was changed.
-bool AssignCropToTray(Build::BuildController& build, Jobs::JobManager* jobs, Engine::CellCoord cell,
+bool AssignCropToTray(Construction::BuildController& build, Jobs::JobManager* jobs, Engine::CellCoord cell,
                       const CropDefSO* crop);
 
 }  // namespace Tolvaran::Sim::LifeSupport

@@ -7,7 +7,7 @@
 #include "Agents/CrewManager.h"
 #include "Agents/PawnAgent.h"
 #include "Agents/PawnWorker.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/SceneObject.h"

@@ -19,7 +19,7 @@
 namespace Tolvaran::Agents {
 class CrewManager;
 }
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Core::Resources {
@@ -44,7 +44,7 @@ class MissionManager : public Engine::Component,
 public:
     Agents::CrewManager* crewManager = nullptr;
     int forcedLaunchDay = 300;  // a mission may only start if it ends before this day
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Jobs::JobManager* jobs = nullptr;
     Alerts::IAlertSink* alerts = nullptr;  // absent: alerts are skipped
     Core::Resources::ResourceWorld* resourceWorld = nullptr;

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
@@ -218,7 +218,7 @@ void MissionManager::TriggerMinorSystemDamage() {
     if (walls.empty()) return;
     CellCoord hit = walls[static_cast<std::size_t>(GetHost().random.Range(0, static_cast<int>(walls.size())))];
     // The wall is rebuilt as the item it was (a reinforced wall as a reinforced one).
-    const Build::BuildItemSO* wall = build->WallItemAt(hit);
+    const Construction::BuildItemSO* wall = build->WallItemAt(hit);
     build->RemoveWallAt(hit);
     build->CreateBlueprintForTask(hit, Jobs::TaskType::BuildWall, 8, wall ? wall->id : std::string());
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Component.h"
 #include "Sim/Utilities/RefuelHauls.h"
 
@@ -9,7 +9,7 @@ namespace Tolvaran::Sim::Utilities {
 // stack, and construction hands what arrives to the power system's generator at that cell.
 class BuildRefuelHauls : public Engine::Component, public IRefuelHauls {
 public:
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
 
     void EnsureFuelHaul(Grid::CellCoord cell, int units, int priority) override {
         if (build) build->EnsureHaulTaskToCell(cell, Core::ResourceType::Fuel, units, priority);

@@ -2,7 +2,7 @@
 #include <map>
 #include <vector>
 
-#include "Build/BuildItemSO.h"
+#include "Construction/BuildItemSO.h"
 #include "Grid/CellCoord.h"
 #include "Sim/Utilities/UtilityNetworks.h"
 
@@ -13,11 +13,11 @@ namespace Tolvaran::Sim::Utilities {
 class NetworkTanks {
 public:
     using CellMap = std::map<Grid::CellCoord, float, CellOrder>;
-    using IsTankFn = bool (*)(const Build::BuildItemSO&);
+    using IsTankFn = bool (*)(const Construction::BuildItemSO&);
 
     explicit NetworkTanks(IsTankFn isTank) : _isTank(isTank) {}
 
-    bool IsTank(const Build::BuildItemSO& item) const { return _isTank(item); }
+    bool IsTank(const Construction::BuildItemSO& item) const { return _isTank(item); }
 
     // Gives every tank of the networks an entry, full or empty for a tank not seen before,
     // and keeps every entry within its tank's capacity.

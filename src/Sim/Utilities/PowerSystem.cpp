@@ -9,7 +9,7 @@ namespace Tolvaran::Sim::Utilities {
 
 namespace {
 
-using Build::BuildItemSO;
+using Construction::BuildItemSO;
 using Grid::CellCoord;
 
 // Draws and checks allow this much shortfall for float rounding.
@@ -39,7 +39,7 @@ void LoadMap(const std::vector<SavedScalarCell>& src, PowerSystem::CellMap& dst)
 
 }  // namespace
 
-void PowerSystem::Connect(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* catalogue,
+void PowerSystem::Connect(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* catalogue,
                           IRefuelHauls* refuelHauls) {
     _layer = layer;
     _catalogue = catalogue;

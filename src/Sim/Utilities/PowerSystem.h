@@ -2,9 +2,9 @@
 #include <map>
 #include <vector>
 
-#include "Build/BuildControllerSeams.h"
-#include "Build/BuildItemLookup.h"
-#include "Build/BuildItemSO.h"
+#include "Construction/BuildControllerSeams.h"
+#include "Construction/BuildItemLookup.h"
+#include "Construction/BuildItemSO.h"
 #include "Engine/Component.h"
 #include "Grid/CellCoord.h"
 #include "Grid/UtilityGridData.h"
@@ -45,7 +45,7 @@ struct FuelSummary {
 // Roles come from a device's catalogue item: a generator produces (powerGenPerDay > 0), a
 // fuelled one also burns fuel; a battery has power ports, capacity and throughput and produces
 // nothing; any device with a capacity stores charge.
-class PowerSystem : public Engine::Component, public IDailyTick, public Build::IBuildPowerSystem {
+class PowerSystem : public Engine::Component, public IDailyTick, public Construction::IBuildPowerSystem {
 public:
     // --- settings ---
     int supplyRadius = 1;              // used when a caller passes a negative radius
@@ -55,7 +55,7 @@ public:
 
     // The utility layer and catalogue the networks are read from, and where refuel hauls are
     // posted; each may be null (no layer: nothing settles; no hauls: no refuelling).
-    void Connect(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* catalogue,
+    void Connect(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* catalogue,
                  IRefuelHauls* refuelHauls);
 
     void TickDay() override;
@@ -70,7 +70,7 @@ public:
 
     bool TryDeliverFuelToDevice(Grid::CellCoord cell, int amount, int& accepted) override;
     bool TryGetDeviceFuelStats(Grid::CellCoord cell, float& current, float& capacity) const;
-    float GetFuelCapacity(const Build::BuildItemSO& item) const;
+    float GetFuelCapacity(const Construction::BuildItemSO& item) const;
 
     bool TryGetPowerStatsNear(Grid::CellCoord cell, int radius, PowerStats& stats) const;
     GlobalPowerSummary GetGlobalSummary() const;
@@ -103,10 +103,10 @@ private:
     // Takes up to `want` from the network's charge stores in cell order; returns what it took.
     float DischargeBatteries(int network, float want);
     void DropChargeOfRemovedStores();
-    const Build::BuildItemSO* DeviceItemAt(Grid::CellCoord cell) const;
+    const Construction::BuildItemSO* DeviceItemAt(Grid::CellCoord cell) const;
 
     const Grid::UtilityGridData* _layer = nullptr;
-    const Build::IBuildItemLookup* _catalogue = nullptr;
+    const Construction::IBuildItemLookup* _catalogue = nullptr;
     IRefuelHauls* _refuelHauls = nullptr;
 
     UtilityNetworks _networks{UtilityNetworkUtil::NetKind::Power};

@@ -1,7 +1,7 @@
 #include "Sim/Utilities/PoweredDoorRecord.h"
 
-#include "Build/BuildItemLookup.h"
-#include "Build/BuildItemSO.h"
+#include "Construction/BuildItemLookup.h"
+#include "Construction/BuildItemSO.h"
 #include "Grid/GridData.h"
 #include "Sim/Phase1Manager.h"
 #include "Sim/Utilities/PowerSystem.h"
@@ -17,7 +17,7 @@ void PoweredDoorRecord::Update() {
     for (Engine::CellCoord cell : grid->AllCellsInBounds()) {
         const Grid::CellData& cd = grid->PeekCell(cell);
         if (cd.Object != Grid::ObjectType::Door || cd.ObjectItemId.empty()) continue;
-        const Build::BuildItemSO* item = catalogue->FindBuildItemById(cd.ObjectItemId);
+        const Construction::BuildItemSO* item = catalogue->FindBuildItemById(cd.ObjectItemId);
         if (!item || item->powerUsePerDay <= 0.0f) continue;
         ++doors;
         // A door draws from the network within one cell when it opens.

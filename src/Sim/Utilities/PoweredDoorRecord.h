@@ -1,7 +1,7 @@
 #pragma once
 #include "Engine/Component.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class IBuildItemLookup;
 }
 namespace Tolvaran::Grid {
@@ -22,7 +22,7 @@ class PoweredDoorRecord : public Engine::Component {
 public:
     const Phase1Manager* dayClock = nullptr;
     const Grid::GridData* grid = nullptr;
-    const Build::IBuildItemLookup* catalogue = nullptr;
+    const Construction::IBuildItemLookup* catalogue = nullptr;
     const PowerSystem* power = nullptr;
 
     void Update() override;

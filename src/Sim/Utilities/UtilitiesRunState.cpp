@@ -1,6 +1,6 @@
 #include "Sim/Utilities/UtilitiesRunState.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/JsonRead.h"
 #include "Run/StateHasher.h"
 #include "Sim/Utilities/PoweredDoorRecord.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "Run/RunStateParticipant.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 
@@ -19,7 +19,7 @@ class PoweredDoorRecord;
 // power; its days are saved with the networks.
 class UtilitiesRunState : public Run::IRunStateParticipant {
 public:
-    UtilitiesRunState(PowerSystem& power, WaterSystem& water, WasteSystem& waste, const Build::BuildController& build,
+    UtilitiesRunState(PowerSystem& power, WaterSystem& water, WasteSystem& waste, const Construction::BuildController& build,
                       PoweredDoorRecord* doorRecord = nullptr)
         : _power(power), _water(water), _waste(waste), _build(build), _doorRecord(doorRecord) {}
 
@@ -34,7 +34,7 @@ private:
     PowerSystem& _power;
     WaterSystem& _water;
     WasteSystem& _waste;
-    const Build::BuildController& _build;
+    const Construction::BuildController& _build;
     PoweredDoorRecord* _doorRecord;
 };
 

@@ -81,7 +81,7 @@ bool Bad(float v) { return std::isnan(v) || v < 0.0f; }
 // Per-cell amounts of one map: never negative or NaN, and no more than the device there holds.
 template <typename Map, typename CapacityOf>
 void CheckCellAmounts(const Map& map, const char* what, const Grid::UtilityGridData* layer,
-                      const Build::IBuildItemLookup* catalogue, CapacityOf capacityOf, std::vector<std::string>& broken) {
+                      const Construction::IBuildItemLookup* catalogue, CapacityOf capacityOf, std::vector<std::string>& broken) {
     for (const auto& [cell, amount] : map) {
         if (Bad(amount)) {
             broken.push_back(Engine::Format("utilities: {0} at {1} is {2}", {what, CellText(cell), amount}));
@@ -90,7 +90,7 @@ void CheckCellAmounts(const Map& map, const char* what, const Grid::UtilityGridD
         if (!layer || !catalogue) continue;
         const Grid::UtilityCell& uc = layer->PeekCell(cell);
         if (!uc.hasDevice) continue;  // a device taken down keeps its amount for a rebuild
-        const Build::BuildItemSO* item = catalogue->FindBuildItemById(uc.deviceItemId);
+        const Construction::BuildItemSO* item = catalogue->FindBuildItemById(uc.deviceItemId);
         const float capacity = item ? capacityOf(*item) : -1.0f;
         if (capacity >= 0.0f && amount > capacity + 0.001f)
             broken.push_back(Engine::Format("utilities: {0} at {1} is {2}, above its device's {3}",
@@ -187,12 +187,12 @@ void AddUtilitiesToReport(Json& report, const PowerSystem& power, const WaterSys
     };
 }
 
-Json PoweredDoorCounts(const Grid::GridData& grid, const Build::IBuildItemLookup& catalogue, const PowerSystem& power) {
+Json PoweredDoorCounts(const Grid::GridData& grid, const Construction::IBuildItemLookup& catalogue, const PowerSystem& power) {
     int total = 0, open = 0, powered = 0;
     for (CellCoord cell : grid.AllCellsInBounds()) {
         const Grid::CellData& cd = grid.PeekCell(cell);
         if (cd.Object != Grid::ObjectType::Door || cd.ObjectItemId.empty()) continue;
-        const Build::BuildItemSO* item = catalogue.FindBuildItemById(cd.ObjectItemId);
+        const Construction::BuildItemSO* item = catalogue.FindBuildItemById(cd.ObjectItemId);
         if (!item || item->powerUsePerDay <= 0.0f) continue;
         ++total;
         open += cd.DoorSealed ? 0 : 1;
@@ -203,19 +203,19 @@ Json PoweredDoorCounts(const Grid::GridData& grid, const Build::IBuildItemLookup
 }
 
 void CheckUtilityInvariants(const PowerSystem& power, const WaterSystem& water, const WasteSystem& waste,
-                            const Build::IBuildItemLookup* catalogue, const Grid::UtilityGridData* layer,
+                            const Construction::IBuildItemLookup* catalogue, const Grid::UtilityGridData* layer,
                             std::vector<std::string>& broken) {
     CheckCellAmounts(power.BatteryCharge(), "charge", layer, catalogue,
-                     [](const Build::BuildItemSO& item) { return item.capacity > 0 ? float(item.capacity) : -1.0f; }, broken);
+                     [](const Construction::BuildItemSO& item) { return item.capacity > 0 ? float(item.capacity) : -1.0f; }, broken);
     CheckCellAmounts(power.DeviceFuel(), "fuel", layer, catalogue,
-                     [&power](const Build::BuildItemSO& item) {
+                     [&power](const Construction::BuildItemSO& item) {
                          return item.fuelUsePerDay > 0.0f ? power.GetFuelCapacity(item) : -1.0f;
                      },
                      broken);
     CheckCellAmounts(water.TankWater(), "water", layer, catalogue,
-                     [](const Build::BuildItemSO& item) { return item.capacity > 0 ? float(item.capacity) : -1.0f; }, broken);
+                     [](const Construction::BuildItemSO& item) { return item.capacity > 0 ? float(item.capacity) : -1.0f; }, broken);
     CheckCellAmounts(waste.TankWaste(), "waste", layer, catalogue,
-                     [](const Build::BuildItemSO& item) { return item.capacity > 0 ? float(item.capacity) : -1.0f; }, broken);
+                     [](const Construction::BuildItemSO& item) { return item.capacity > 0 ? float(item.capacity) : -1.0f; }, broken);
 
     const GlobalPowerSummary p = power.GetGlobalSummary();
     for (int n = 0; n < power.Networks().Count(); ++n)

@@ -25,14 +25,14 @@ void AddUtilitiesToReport(Engine::Json& report, const PowerSystem& power, const 
 
 // The ship's powered doors (doors whose item uses power): how many there are, how many are
 // open and how many could draw an opening's power now.
-Engine::Json PoweredDoorCounts(const Grid::GridData& grid, const Build::IBuildItemLookup& catalogue,
+Engine::Json PoweredDoorCounts(const Grid::GridData& grid, const Construction::IBuildItemLookup& catalogue,
                                const PowerSystem& power);
 
 // One line per broken rule: no stored amount, budget or fuel is negative or not a number; no
 // charge, water, waste or fuel above what its device holds; no water delivered past the day's
 // budget.
 void CheckUtilityInvariants(const PowerSystem& power, const WaterSystem& water, const WasteSystem& waste,
-                            const Build::IBuildItemLookup* catalogue, const Grid::UtilityGridData* layer,
+                            const Construction::IBuildItemLookup* catalogue, const Grid::UtilityGridData* layer,
                             std::vector<std::string>& broken);
 
 }  // namespace Tolvaran::Sim::Utilities

@@ -2,13 +2,13 @@
 
 namespace Tolvaran::Sim::Utilities {
 
-void UtilityNetworks::Refresh(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* items) {
+void UtilityNetworks::Refresh(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* items) {
     const bool unchanged = _built && layer == _layer && items == _items &&
                            (layer == nullptr || layer->Version() == _layerVersion);
     if (!unchanged) Rebuild(layer, items);
 }
 
-void UtilityNetworks::Rebuild(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* items) {
+void UtilityNetworks::Rebuild(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* items) {
     _map.RebuildComponents(layer, items);
     _layer = layer;
     _items = items;
@@ -21,7 +21,7 @@ void UtilityNetworks::Rebuild(const Grid::UtilityGridData* layer, const Build::I
         for (Grid::CellCoord cell : _map.Components()[n].cells) {
             const Grid::UtilityCell& uc = layer->PeekCell(cell);
             if (!uc.hasDevice || uc.deviceItemId.empty()) continue;
-            const Build::BuildItemSO* item = items->FindBuildItemById(uc.deviceItemId);
+            const Construction::BuildItemSO* item = items->FindBuildItemById(uc.deviceItemId);
             // A device sitting on another kind's conduit is on this cell but not on this network:
             // a water tank over a wire is no battery, a pump over a waste pipe moves no waste.
             if (item && UtilityNetworkUtil::GetDevicePorts(item, _map.Kind()) != 0) _devices[n].push_back({cell, item});

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Build/BuildItemLookup.h"
-#include "Build/BuildItemSO.h"
+#include "Construction/BuildItemLookup.h"
+#include "Construction/BuildItemSO.h"
 #include "Grid/CellCoord.h"
 #include "Grid/UtilityGridData.h"
 #include "Sim/UtilityComponentMap.h"
@@ -15,7 +15,7 @@ namespace Tolvaran::Sim::Utilities {
 // settlement and every draw during the day read item rates without a lookup by id.
 struct NetworkDevice {
     Grid::CellCoord cell;
-    const Build::BuildItemSO* item = nullptr;
+    const Construction::BuildItemSO* item = nullptr;
 };
 
 // One utility system's networks of one kind: the component map plus, per network, its device
@@ -27,9 +27,9 @@ public:
     explicit UtilityNetworks(UtilityNetworkUtil::NetKind kind) : _map(kind) {}
 
     // Rebuilds unless the layer (same object, same version) and the catalogue are unchanged.
-    void Refresh(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* items);
+    void Refresh(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* items);
     // Rebuilds whatever the layer's version says.
-    void Rebuild(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* items);
+    void Rebuild(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* items);
 
     int Count() const { return static_cast<int>(_map.Components().size()); }
     Grid::CellCoord Key(int network) const { return _map.Components()[network].key; }
@@ -46,7 +46,7 @@ private:
     UtilityComponentMap _map;
     std::vector<std::vector<NetworkDevice>> _devices;
     const Grid::UtilityGridData* _layer = nullptr;
-    const Build::IBuildItemLookup* _items = nullptr;
+    const Construction::IBuildItemLookup* _items = nullptr;
     std::uint64_t _layerVersion = 0;
     bool _built = false;
 };

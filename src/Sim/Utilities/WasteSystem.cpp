@@ -9,7 +9,7 @@ namespace Tolvaran::Sim::Utilities {
 
 namespace {
 
-using Build::BuildItemSO;
+using Construction::BuildItemSO;
 using Grid::CellCoord;
 
 constexpr float kEpsilon = 0.0001f;
@@ -37,7 +37,7 @@ float WaterFromWaste(const BuildItemSO& item, float processed, float desired, fl
 
 WasteSystem::WasteSystem() : _tanks(IsWasteTank) {}
 
-void WasteSystem::Connect(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* catalogue,
+void WasteSystem::Connect(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* catalogue,
                           PowerSystem* power, WaterSystem* water) {
     _layer = layer;
     _catalogue = catalogue;

@@ -2,7 +2,7 @@
 #include <map>
 #include <vector>
 
-#include "Build/BuildItemLookup.h"
+#include "Construction/BuildItemLookup.h"
 #include "Engine/Component.h"
 #include "Grid/CellCoord.h"
 #include "Grid/UtilityGridData.h"
@@ -57,7 +57,7 @@ public:
     WasteSystem();
 
     // Power and water may be null: purifiers then pay no power or store no water.
-    void Connect(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* catalogue,
+    void Connect(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* catalogue,
                  PowerSystem* power, WaterSystem* water);
 
     void TickDay() override;
@@ -93,7 +93,7 @@ private:
     void RunPurifier(const NetworkDevice& device);
 
     const Grid::UtilityGridData* _layer = nullptr;
-    const Build::IBuildItemLookup* _catalogue = nullptr;
+    const Construction::IBuildItemLookup* _catalogue = nullptr;
     PowerSystem* _power = nullptr;
     WaterSystem* _water = nullptr;
 

@@ -6,7 +6,7 @@ namespace Tolvaran::Sim::Utilities {
 
 namespace {
 
-using Build::BuildItemSO;
+using Construction::BuildItemSO;
 using Grid::CellCoord;
 
 constexpr float kEpsilon = 0.0001f;
@@ -20,7 +20,7 @@ bool IsPump(const BuildItemSO& item) { return item.throughput > 0 && item.waterP
 
 WaterSystem::WaterSystem() : _tanks(IsTank) {}
 
-void WaterSystem::Connect(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* catalogue) {
+void WaterSystem::Connect(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* catalogue) {
     _layer = layer;
     _catalogue = catalogue;
 }

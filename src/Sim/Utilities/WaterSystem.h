@@ -2,7 +2,7 @@
 #include <map>
 #include <vector>
 
-#include "Build/BuildItemLookup.h"
+#include "Construction/BuildItemLookup.h"
 #include "Engine/Component.h"
 #include "Grid/CellCoord.h"
 #include "Grid/UtilityGridData.h"
@@ -47,7 +47,7 @@ public:
 
     WaterSystem();
 
-    void Connect(const Grid::UtilityGridData* layer, const Build::IBuildItemLookup* catalogue);
+    void Connect(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* catalogue);
 
     void TickDay() override;
 
@@ -80,7 +80,7 @@ private:
     float NetworkWater(int network) const { return _tanks.Held(_networks.Devices(network)); }
 
     const Grid::UtilityGridData* _layer = nullptr;
-    const Build::IBuildItemLookup* _catalogue = nullptr;
+    const Construction::IBuildItemLookup* _catalogue = nullptr;
 
     UtilityNetworks _networks{UtilityNetworkUtil::NetKind::WaterSupply};
     std::vector<NetworkBudget> _budgets;  // by network index

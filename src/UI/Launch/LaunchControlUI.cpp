@@ -1,6 +1,6 @@
 #include "UI/Launch/LaunchControlUI.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Sim/Launch/LaunchChecklist.h"

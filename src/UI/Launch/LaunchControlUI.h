@@ -5,7 +5,7 @@
 #include "Engine/Widgets.h"
 #include "Sim/Launch/LaunchChecklist.h"
 
-namespace Tolvaran::Build {
+namespace Tolvaran::Construction {
 class BuildController;
 }
 namespace Tolvaran::Sim::Launch {
@@ -20,7 +20,7 @@ namespace Tolvaran::UI::Launch {
 // launched now: the launch ends the run.
 class LaunchControlUI : public Engine::Component {
 public:
-    Build::BuildController* build = nullptr;
+    Construction::BuildController* build = nullptr;
     Sim::Launch::LaunchController* launch = nullptr;
     float refreshSeconds = 0.5f;  // real time: the checks follow building even while paused
 

@@ -5,7 +5,7 @@
 
 #include "Engine/Desktop/FrameImage.h"
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Engine/Desktop/DesktopTestSupport.h"
 #include "Engine/Scene.h"
 #include "Grid/GridData.h"
@@ -64,7 +64,7 @@ protected:
 
     // A 2x2 Command Core in the middle of the starting floor.
     void PlaceCommandCore() {
-        Grid::GridData& grid = *scene->FindComponent<Build::BuildController>()->Grid();
+        Grid::GridData& grid = *scene->FindComponent<Construction::BuildController>()->Grid();
         for (int y = 2; y <= 3; ++y)
             for (int x = 2; x <= 3; ++x) {
                 Grid::CellData d = grid.GetCell({x, y, 0});

@@ -5,7 +5,7 @@
 #include "Agents/OxygenSeams.h"
 #include "Agents/CrewMember.h"
 #include "Agents/PawnWorker.h"
-#include "Build/BuildControllerFixture.h"
+#include "Construction/BuildControllerFixture.h"
 #include "Engine/Scene.h"
 #include "Sim/Alerts/ShipConditionAlerts.h"
 #include "Sim/Alerts/ShipDeadlines.h"
@@ -28,7 +28,7 @@ struct FakeRoomOxygen : Agents::IRoomOxygen {
 };
 
 // Two crew members standing in rooms 1 and 2, raw food on the floor.
-struct ConditionTest : Build::Testing::BuildControllerFixture {
+struct ConditionTest : Construction::Testing::BuildControllerFixture {
     FakeRoomOxygen air;
     Hazards::Testing::RecordingAlerts alerts;
     ShipConditionAlerts* watch = nullptr;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Build/BuildControllerFixture.h"
+#include "Construction/BuildControllerFixture.h"
 #include "Engine/Scene.h"
 #include "Sim/Alerts/AlertSink.h"
 #include "Sim/Hazards/CollapseEventManager.h"
@@ -13,7 +13,7 @@
 
 namespace Tolvaran::Sim::Hazards::Testing {
 
-using Build::Testing::BuildControllerFixture;
+using Construction::Testing::BuildControllerFixture;
 using Engine::CellCoord;
 using Grid::CellType;
 

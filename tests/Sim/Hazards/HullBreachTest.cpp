@@ -92,10 +92,10 @@ TEST_F(BreachTest, ABreachOpensTheHullAndOrdersASuppliedWallRebuild) {
     const CellCoord cell = alert.Cell;
     const Grid::CellData& cd = G().PeekCell(cell);
     EXPECT_EQ(cd.Type, CellType::Void);
-    EXPECT_TRUE(Build::BuildController::IsRealBlueprint(cd));
+    EXPECT_TRUE(Construction::BuildController::IsRealBlueprint(cd));
     EXPECT_EQ(cd.BlueprintType, TaskType::BuildWall);
     EXPECT_EQ(cd.BlueprintPriority, 10);
-    const Build::BlueprintSupply* supply = build->FindSupply(cell);
+    const Construction::BlueprintSupply* supply = build->FindSupply(cell);
     ASSERT_NE(supply, nullptr) << "the rebuild needs its materials like any wall";
     EXPECT_GT(supply->NeedTotal(), 0);
     EXPECT_EQ(breach->PendingRebuilds(), std::vector<CellCoord>{cell});

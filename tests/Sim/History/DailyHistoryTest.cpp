@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"

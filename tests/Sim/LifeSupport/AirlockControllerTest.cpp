@@ -1,11 +1,11 @@
-#include "Build/BuildControllerFixture.h"
+#include "Construction/BuildControllerFixture.h"
 #include "Sim/LifeSupport/AirlockController.h"
 
 namespace Tolvaran::Sim::LifeSupport::Testing {
 namespace {
 
-using Build::Testing::BuildControllerFixture;
-using Build::Testing::FakePowerSystem;
+using Construction::Testing::BuildControllerFixture;
+using Construction::Testing::FakePowerSystem;
 using Engine::CellCoord;
 using Grid::CellData;
 
@@ -17,7 +17,7 @@ struct Airlock : BuildControllerFixture {
     const CellCoord outer{6, 5, 0};
 
     void SetUpAirlock(const std::string& doorItem) {
-        configure = [this](Build::BuildController& b) { b.powerSystem = &powerSystem; };
+        configure = [this](Construction::BuildController& b) { b.powerSystem = &powerSystem; };
         Load();
         FloorRect(2, 2, 8, 8);
         for (CellCoord c : {inner, outer}) {

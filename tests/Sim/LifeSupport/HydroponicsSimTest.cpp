@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "Build/BuildControllerFixture.h"
+#include "Construction/BuildControllerFixture.h"
 #include "Jobs/JobManager.h"
 #include "Sim/LifeSupport/CropDatabase.h"
 #include "Sim/LifeSupport/HydroponicsSim.h"
@@ -10,7 +10,7 @@
 namespace Tolvaran::Sim::LifeSupport::Testing {
 namespace {
 
-using Build::Testing::BuildControllerFixture;
+using Construction::Testing::BuildControllerFixture;
 using Engine::CellCoord;
 using Grid::CellData;
 using Jobs::TaskType;
@@ -124,7 +124,7 @@ TEST_F(Hydroponics, ACropGrowsOneStagePerTwoSuppliedDaysAndIsHarvestedOnceAtItsB
     EXPECT_TRUE(Task(TaskType::HarvestCrop)->HasWorkCells());
 
     // Each supplied day drew the tray's power and water and gave off its waste.
-    const Build::BuildItemSO* item = Item("hydroponics_tray");
+    const Construction::BuildItemSO* item = Item("hydroponics_tray");
     EXPECT_EQ(fake.powerCalls, 7);
     EXPECT_FLOAT_EQ(fake.waterAsked, 7 * item->waterUsePerDay * hydro->WaterUseMultiplier());
     EXPECT_FLOAT_EQ(fake.wasteAdded, 7 * item->wasteGenPerDay);

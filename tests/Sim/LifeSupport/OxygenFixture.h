@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Build/BuildItemLookup.h"
+#include "Construction/BuildItemLookup.h"
 #include "Grid/GridData.h"
 #include "Grid/GridFixture.h"
 #include "Grid/RoomDetector.h"
@@ -18,14 +18,14 @@ namespace Tolvaran::Sim::LifeSupport::Testing {
 using Engine::CellCoord;
 
 // Build items by id, set by the test.
-struct FakeItems : Build::IBuildItemLookup {
-    std::map<std::string, Build::BuildItemSO> items;
-    const Build::BuildItemSO* FindBuildItemById(const std::string& id) const override {
+struct FakeItems : Construction::IBuildItemLookup {
+    std::map<std::string, Construction::BuildItemSO> items;
+    const Construction::BuildItemSO* FindBuildItemById(const std::string& id) const override {
         auto it = items.find(id);
         return it == items.end() ? nullptr : &it->second;
     }
     void Add(const std::string& id, float genPerDay, float usePerDay, float powerPerDay) {
-        Build::BuildItemSO item;
+        Construction::BuildItemSO item;
         item.id = id;
         item.oxygenGenPerDay = genPerDay;
         item.oxygenUsePerDay = usePerDay;

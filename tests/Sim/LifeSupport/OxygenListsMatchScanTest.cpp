@@ -13,7 +13,7 @@ namespace {
 // each item up), and again for the doors, on every tick. The oxygen model keeps lists instead;
 // both must give the same air, bit for bit.
 struct LiteralOxygen {
-    const Build::IBuildItemLookup* items = nullptr;
+    const Construction::IBuildItemLookup* items = nullptr;
     const CropDatabase* crops = nullptr;
     std::function<bool(CellCoord, float, int)> power;
 
@@ -35,7 +35,7 @@ struct LiteralOxygen {
         for (CellCoord c : grid.AllCellsInBounds()) {
             const Grid::CellData& cd = grid.PeekCell(c);
             if (cd.RoomId < 0 || cd.ObjectItemId.empty()) continue;
-            const Build::BuildItemSO* item = items->FindBuildItemById(cd.ObjectItemId);
+            const Construction::BuildItemSO* item = items->FindBuildItemById(cd.ObjectItemId);
             auto room = rooms.find(cd.RoomId);
             if (!item || room == rooms.end()) continue;
             float gen = f * std::max(0.0f, item->oxygenGenPerDay);

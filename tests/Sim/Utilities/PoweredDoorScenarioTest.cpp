@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Backend.h"
 #include "Engine/Host.h"

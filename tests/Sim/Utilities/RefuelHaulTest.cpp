@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Build/BuildControllerFixture.h"
+#include "Construction/BuildControllerFixture.h"
 #include "Sim/Utilities/BuildRefuelHauls.h"
 #include "Sim/Utilities/PowerSystem.h"
 
 namespace Tolvaran::Sim::Utilities {
 namespace {
 
-using Build::Testing::BuildControllerFixture;
+using Construction::Testing::BuildControllerFixture;
 using Core::ResourceType;
 using Engine::CellCoord;
 using Jobs::TaskType;
@@ -18,7 +18,7 @@ class RefuelHaulTest : public BuildControllerFixture {
 protected:
     void SetUp() override {
         withCrew = true;
-        configure = [this](Build::BuildController& b) { b.powerSystem = &powerSystem; };
+        configure = [this](Construction::BuildController& b) { b.powerSystem = &powerSystem; };
         Load();
         FloorRect(0, 0, 10, 10);
         build->UtilityGrid()->SetWire(kGenerator + CellCoord{1, 0, 0}, "power_wire");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Build/BuildCatalogue.h"
+#include "Construction/BuildCatalogue.h"
 #include "Engine/AssetStore.h"
 #include "Engine/Host.h"
 #include "Engine/Log.h"
@@ -30,7 +30,7 @@ protected:
         return stats;
     }
 
-    Build::BuildCatalogue catalogue;
+    Construction::BuildCatalogue catalogue;
     Grid::UtilityGridData layer{{12, 12}, {0, 0, 0}};
     PowerSystem power;
 };

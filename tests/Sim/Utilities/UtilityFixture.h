@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Build/BuildItemLookup.h"
-#include "Build/BuildItemSO.h"
+#include "Construction/BuildItemLookup.h"
+#include "Construction/BuildItemSO.h"
 #include "Grid/CellCoord.h"
 #include "Grid/DirMask4.h"
 #include "Grid/UtilityGridData.h"
@@ -15,21 +15,21 @@ namespace Tolvaran::Sim::Utilities::Testing {
 using Grid::CellCoord;
 
 // A catalogue of hand-made items for small utility layers.
-class FakeCatalogue : public Build::IBuildItemLookup {
+class FakeCatalogue : public Construction::IBuildItemLookup {
 public:
-    Build::BuildItemSO& Add(const std::string& id) {
-        Build::BuildItemSO& item = _items[id];
+    Construction::BuildItemSO& Add(const std::string& id) {
+        Construction::BuildItemSO& item = _items[id];
         item.id = id;
         item.isDevice = true;
         return item;
     }
-    const Build::BuildItemSO* FindBuildItemById(const std::string& id) const override {
+    const Construction::BuildItemSO* FindBuildItemById(const std::string& id) const override {
         auto it = _items.find(id);
         return it == _items.end() ? nullptr : &it->second;
     }
 
 private:
-    std::map<std::string, Build::BuildItemSO> _items;
+    std::map<std::string, Construction::BuildItemSO> _items;
 };
 
 // A 16 x 16 utility layer with a catalogue of the usual device roles.

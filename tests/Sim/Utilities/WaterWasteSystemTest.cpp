@@ -130,7 +130,7 @@ protected:
         waste.Connect(&layer, &items, &power, &water);
         power.Connect(&layer, &items, nullptr);
     }
-    Build::BuildItemSO& Purifier(const char* id) {
+    Construction::BuildItemSO& Purifier(const char* id) {
         auto& item = items.Add(id);
         item.wastePorts = item.waterPorts = item.powerPorts = Grid::DirMask4::All;
         return item;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Agents/CrewManager.h"
-#include "Build/BuildController.h"
+#include "Construction/BuildController.h"
 #include "Grid/GridData.h"
 #include "Run/RunDifficulty.h"
 #include "Engine/Host.h"
@@ -298,7 +298,7 @@ TEST_F(NewRunFlow, TheChosenMapSizeAndDifficultyReachTheGameScene) {
     config.difficulty = DifficultyPreset::CollapseImminent;
     host.scenes.LoadScene("Main");
     Frames(2);
-    auto* build = Find<Build::BuildController>();
+    auto* build = Find<Construction::BuildController>();
     ASSERT_NE(build, nullptr);
     EXPECT_EQ(build->Grid()->Size().x, 120);
     EXPECT_EQ(build->Grid()->Size().y, 120);

@@ -1,0 +1,446 @@
+#pragma once
+#include <climits>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <cstdint>
+#include <vector>
+
+#include "Construction/ConstructionFlightState.h"
+#include "Construction/BlueprintLedger.h"
+#include "Construction/BlueprintSupply.h"
+#include "Construction/BuildCatalogue.h"
+#include "Construction/BuildControllerSeams.h"
+#include "Construction/BuildEnums.h"
+#include "Construction/BuildItemLookup.h"
+#include "Construction/BuildPointerState.h"
+#include "Construction/DoorPowerState.h"
+#include "Construction/SavedBuildCells.h"
+#include "Core/ResourceType.h"
+#include "Engine/CellCoord.h"
+#include "Engine/Component.h"
+#include "Engine/Event.h"
+#include "Engine/Math.h"
+#include "Grid/CellData.h"
+#include "Grid/GridData.h"
+#include "Grid/GridSize.h"
+#include "Grid/UtilityGridData.h"
+#include "Jobs/TaskType.h"
+
+namespace Tolvaran::Engine {
+class Camera2D;
+class GridLayout;
+class TileLayer;
+}  // namespace Tolvaran::Engine
+namespace Tolvaran::Core {
+class ResourceBank;
+}
+namespace Tolvaran::Core::Resources {
+class ResourceWorld;
+}
+namespace Tolvaran::Jobs {
+class JobManager;
+class JobTask;
+using JobTaskPtr = std::shared_ptr<JobTask>;
+}
+
+namespace Tolvaran::Construction {
+
+struct WallVisualSetSO;
+
+// The construction controller of the game scene. It owns the ship grid, the utility layer, the
+// loaded build catalogue and the supply records of the blueprints. The player's placements
+// become blueprints; crews haul their materials and build them; finished work changes the grid,
+// is drawn on the tile layers and is announced through OnGridChanged.
+//
+// The member functions are spread over several files by concern: lifecycle and catalogue
+// (BuildController.cpp), pointer input and preview, designation tests, blueprint marks, supply
+// and validation, completion, deconstruction, tile drawing, conduits, doors, initial floor.
+// Its state between calls sits in a few owned parts: the pointer (BuildPointerState), the
+// blueprint ledger with the supply records (BlueprintLedger) and the door power checks
+// (DoorPowerState), beside the grids and the catalogue.
+class BuildController : public Engine::Component, public IBuildItemLookup {
+public:
+    // --- references set in the scene ---
+    Engine::GridLayout* gridLayout = nullptr;
+    Engine::Camera2D* camera = nullptr;  // null: the scene's camera, looked up on creation
+    Engine::TileLayer* scaffoldLayer = nullptr;
+    Engine::TileLayer* floorLayer = nullptr;
+    Engine::TileLayer* wallLayer = nullptr;
+    Engine::TileLayer* objectLayer = nullptr;
+    Engine::TileLayer* previewLayer = nullptr;
+    Engine::TileLayer* blueprintLayer = nullptr;
+    Engine::TileLayer* waterPipeLayer = nullptr;
+    Engine::TileLayer* wastePipeLayer = nullptr;
+    Engine::TileLayer* powerWireLayer = nullptr;
+    const TileSetSO* tileSet = nullptr;
+    std::string tileSetId;      // when tileSet is not set: this set of the loaded catalogue's visuals
+    std::string blueprintTile;  // ghost of loaded blueprints whose kind has no tile of its own
+    IBuildContextMenu* contextMenu = nullptr;
+    Core::Resources::ResourceWorld* resourceWorld = nullptr;
+    Core::ResourceBank* resourceBank = nullptr;
+    const BuildCostsSO* buildCosts = nullptr;
+    std::string buildCostsId;   // when buildCosts is not set: this table of the loaded catalogue
+    const IBuildCrew* crewManager = nullptr;
+    IBuildSelection* selectionManager = nullptr;
+    IBuildPowerSystem* powerSystem = nullptr;
+    Jobs::JobManager* jobManager = nullptr;
+    IInGameMenu* mainMenu = nullptr;
+    // The zone tool's drag: while it is open, Escape lets go of it instead of opening the menu.
+    const Engine::CellDrag* zoneDrag = nullptr;
+
+    // --- settings ---
+    Grid::GridSize gridSize{80, 80};
+    Engine::CellCoord originCell{0, 0, 0};
+    float deconstructRefundRate = 1.0f;
+    bool autoLoadBuildItems = true;
+    std::string resourcesBuildPath = "Build";
+    std::string visualsPath = "Visuals";
+    float doorPowerCheckInterval = 0.25f;
+    Engine::Color previewColor{1.0f, 1.0f, 1.0f, 0.65f};
+    bool enableTouchControls = true;
+    float touchLongPressSeconds = 0.45f;
+    // Every revalidation looks at every blueprint, as before passes were narrowed to what a
+    // change can affect; kept so tests can run both side by side and compare.
+    bool validateEveryBlueprint = false;
+    float touchMoveThresholdPixels = 18.0f;
+    bool enablePinchZoom = false;
+    float pinchZoomSpeed = 0.015f;
+    float minOrthoZoom = 2.0f;
+    float maxOrthoZoom = 30.0f;
+    float minFovZoom = 20.0f;  // kept for perspective cameras; the scene's camera is orthographic
+    float maxFovZoom = 75.0f;
+
+    // Raised after every structural change of the grid.
+    Engine::Event<> OnGridChanged;
+
+    // Priorities: the player's placements and build tasks posted on delivery; context-menu
+    // deconstruction; the radius around a changed cell whose tasks are woken.
+    static constexpr int kPlayerPriority = 2;
+    static constexpr int kContextMenuDeconstructPriority = 5;
+    static constexpr int kWakeRadius = 4;
+    static constexpr int kFuelDropRadius = 2;
+    static constexpr int kDoorPowerRadius = 1;
+    // Ghost tints of build blueprints and deconstruct orders. Build ghosts keep the item's own
+    // colours: their picture is see-through with an outline already.
+    static constexpr Engine::Color kBlueprintTint{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Engine::Color kDeconstructTint{1.0f, 0.5f, 0.1f, 0.55f};
+
+    // --- lifecycle (BuildController.cpp) ---
+    void Awake() override;
+    void Update() override;
+
+    // Creates the ship grid and the utility layer from gridSize and originCell unless they
+    // exist. Creation does it too; a scene function calls it early when other components must
+    // be handed the grid before the scene wakes.
+    void InitialiseGrids();
+
+    Grid::GridData* Grid() const { return _gridData.get(); }
+    Grid::UtilityGridData* UtilityGrid() const { return _utilityGridData.get(); }
+    const BuildItemSO* ActiveBuildItem() const { return _activeBuildItem; }
+    Rot4 PlacementRot() const { return _placementRot; }
+    // Scripted placement (headless runs) turns the item directly; the player turns it with Q and E.
+    void SetPlacementRot(Rot4 r) { _placementRot = r; }
+
+    // The catalogue: loaded on creation when autoLoadBuildItems, otherwise the list set in the
+    // scene through it.
+    BuildCatalogue& Catalogue() { return _catalogue; }
+    const BuildCatalogue& Catalogue() const { return _catalogue; }
+    const BuildItemSO* FindBuildItemById(const std::string& id) const override;
+    const BuildItemSO* FindBuildItemFallback(Jobs::TaskType taskType) const;
+    // The item of a blueprint: by its stored id, else the first item of its task kind.
+    const BuildItemSO* FindBlueprintItem(const Grid::CellData& cd, Jobs::TaskType taskType) const;
+    float GetWorkLeftForBlueprint(Engine::CellCoord cell, Jobs::TaskType taskType, bool deconstruct) const;
+
+    void SetActiveBuildItem(const BuildItemSO* item) { _activeBuildItem = item; }
+    static Rot4 RotRight(Rot4 r);
+    static Rot4 RotLeft(Rot4 r);
+
+    // --- pointer input and preview (BuildControllerInput.cpp, BuildControllerPreview.cpp) ---
+    static constexpr int kMousePointerId = INT_MIN;
+    // One placement of the active item on a cell, as a drag's release makes it: designate, then
+    // announce the change there. Scripted players (headless scenarios) place through this too.
+    void PlaceActiveItemAt(Engine::CellCoord cell);
+    void HandleRightClickAt(Engine::Vec2 screenPos, int pointerId);
+    bool IsPointerOverUI(int pointerId) const;
+    // The cell under a screen position; the no-cell value without a grid layout.
+    Engine::CellCoord ScreenToCell(Engine::Vec2 screenPos) const;
+    // The cells the placement ghosts are drawn on (each ghost covers its item's footprint).
+    const std::vector<Engine::CellCoord>& PreviewCells() const { return _pointer.previewCells; }
+
+    // --- the drag (BuildControllerDrag.cpp) ---
+    // A press starts a drag, the pointer's way shapes it and the release places what it covers,
+    // all in one stroke: floors, scaffold and other tiles over the whole rectangle, walls along
+    // the line (with Shift, the rectangle's outline), conduits and objects along the line.
+    // A press and release within one frame place one item. Escape or a right click while the
+    // button is down cancels the drag and places nothing.
+    static Engine::DragShape DragShapeFor(const BuildItemSO& item, bool outlineModifier);
+    void BeginDrag(Engine::CellCoord cell);
+    void DragTo(Engine::CellCoord cell);
+    void CommitDrag();
+    void CancelDrag();
+    bool IsDragging() const { return _pointer.drag.IsOpen(); }
+    // What the open drag would place on release, in order; cells whose footprint overlaps an
+    // earlier placement of the same drag are left out.
+    const std::vector<PlannedPlacement>& DragPlan() const { return _pointer.plan; }
+    // A line for the player about the pointer: why the cell under it is refused, what the drag
+    // would place and cost, and which materials are short by how much; empty with nothing to say.
+    std::string PointerNote() const;
+    // True when the note says the placement under the pointer (or every one of the drag) is refused.
+    bool PointerNoteIsRefusal() const;
+
+    // --- designation (BuildControllerDesignation.cpp) ---
+    bool TryDesignateAtMouseWithActiveItem(Engine::CellCoord cell);
+    static std::vector<Engine::CellCoord> GetFootprintCells(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot);
+    static bool RequiresExternalExposure(const BuildItemSO& item);
+    bool FootprintHasOutsideExposure(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot) const;
+    bool CellHasOutsideExposure(Engine::CellCoord cell) const;
+    bool CanPathToMapBoundaryThroughOpenCells(Engine::CellCoord start) const;
+    static bool IsOutsidePathBlocked(const Grid::CellData& cd);
+    bool IsBoundaryCell(Engine::CellCoord c) const;
+    bool IsInsideGrid(Engine::CellCoord c) const;
+    // Inside the grid and walkable.
+    bool IsStandableWorkCell(Engine::CellCoord c) const;
+    std::vector<Engine::CellCoord> GetAdjacentWorkCells(Engine::CellCoord target) const;
+    // The cells beyond an air-tight door beside `target`, appended to `cells` (see the .cpp).
+    void AddWorkCellsThroughAirlocks(Engine::CellCoord target, std::vector<Engine::CellCoord>& cells) const;
+    std::vector<Engine::CellCoord> GetPotentialWorkCells(Engine::CellCoord target) const;
+    // True when the blueprint on `blueprintCell` places an object that blocks the way and its
+    // footprint covers `cell`: such an object is not built while someone stands there.
+    bool IsOnBlockingFootprint(Engine::CellCoord blueprintCell, Engine::CellCoord cell) const;
+    std::vector<Engine::CellCoord> GetNeighbourCellsInBounds(Engine::CellCoord target) const;
+
+    // --- blueprint marks (BuildControllerBlueprints.cpp) ---
+    void MarkBlueprint(Engine::CellCoord cell, Jobs::TaskType type, int priority, const BuildItemSO* itemOrNull);
+    void MarkReservedFootprint(Engine::CellCoord root, const BuildItemSO& item, Rot4 rot);
+    void ClearReservedFootprint(Engine::CellCoord root, const BuildItemSO& item, Rot4 rot);
+    static bool IsReservedFootprint(const Grid::CellData& cd) { return cd.HasBlueprint && cd.BlueprintPriority < 0; }
+    static bool IsRealBlueprint(const Grid::CellData& cd) { return cd.HasBlueprint && cd.BlueprintPriority >= 0; }
+    void CreateBlueprintForTask(Engine::CellCoord cell, Jobs::TaskType taskType, int priority,
+                                const std::string& buildItemId);
+    void CancelBlueprintAt(Engine::CellCoord cell);
+    void ClearBlueprintAt(Engine::CellCoord cell);
+    void RemoveWallAt(Engine::CellCoord cell);
+    // The item that built the wall on a cell: the one the cell records, else the first wall item
+    // of the catalogue (walls built before items were recorded). None when there is no wall item.
+    const BuildItemSO* WallItemAt(Engine::CellCoord cell) const;
+
+    // --- supply and validation (BuildControllerSupply.cpp, BuildControllerHauling.cpp) ---
+    // Wakes the tasks near the cell, then announces the change: the blueprints are revalidated
+    // (at the end of an open stroke) and OnGridChanged is raised.
+    void NotifyGridChanged(Engine::CellCoord changedCell);
+    void NotifyGridChanged();
+    // A stroke groups changes: a drag over the map, or one scripted action over a rectangle.
+    // Every change inside it is announced at once, but the blueprints are revalidated once,
+    // when the outermost stroke ends. Strokes nest; BuildStroke opens one for a scope.
+    void BeginStroke();
+    void EndStroke();
+    // Brings every blueprint's hauls and build task in line with the grid; runs after each
+    // announced change (or stroke) and may be called directly.
+    void ValidateBlueprintJobs();
+    // A change inside an open stroke is waiting for the stroke's end to be revalidated.
+    bool IsValidationPending() const { return _ledger.validationPending; }
+    // Holds were given up on the board since the hauls were last checked for reach: the next
+    // update checks them.
+    bool IsHaulRecheckPending() const;
+    // How many blueprints the revalidation passes have looked at so far, all passes together.
+    std::uint64_t BlueprintsRevalidated() const { return _ledger.blueprintsLookedAt; }
+    // What construction is in the middle of, and back; the supply of a cell that is no real
+    // blueprint is left out when applied.
+    ConstructionFlightState CaptureFlight() const;
+    void ApplyFlight(const ConstructionFlightState& state);
+    bool IsBlueprintReachableForHauling(Engine::CellCoord blueprintCell) const;
+    // A walk exists from a crew member's cell to `goal`.
+    bool CanPawnReachCell(Engine::CellCoord pawnCell, Engine::CellCoord goal) const;
+    bool CreateHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type, int amountNeeded, int priority);
+    bool HasHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type) const;
+    bool EnsureHaulTaskToCell(Engine::CellCoord cell, Core::ResourceType type, int amountNeeded, int priority);
+
+    // --- hauls kept reachable (BuildControllerHaulReach.cpp) ---
+    // Where the crew aboard can walk: the validation pass's reach, else `scratch` filled from the
+    // crew's cells. nullptr when nobody is aboard (then nothing is judged unreachable).
+    const CrewReachability* CurrentCrewReach(CrewReachability& scratch) const;
+    // Someone can stand on the cell, and (with a reach) a crew member can walk there.
+    bool CanFetchFrom(Engine::CellCoord stackCell, const CrewReachability* reach) const;
+    // The first cell beside `target` to drop units on that the crew can reach, or None.
+    Engine::CellCoord FirstReachableDropCell(Engine::CellCoord target, const CrewReachability* reach) const;
+    // A posted haul nobody holds whose stack or every drop cell no crew member can walk to.
+    bool IsHaulUnreachable(const Jobs::JobTask& task, const CrewReachability& reach) const;
+    std::vector<Jobs::JobTaskPtr> FindUnreachableHauls(const CrewReachability& reach) const;
+    // Some posted haul is waiting for a crew member to take it.
+    bool HasWaitingHauls() const;
+    // Takes those hauls off the board and gives their units back; returns how many.
+    int CancelUnreachableHauls(const CrewReachability& reach);
+    // Every blueprint (build or take-down order) beside which no crew member aboard can stand:
+    // its work never starts. Empty without a crew roster (nothing can be judged then).
+    std::vector<Engine::CellCoord> FindUnreachableBlueprints() const;
+    void NotifyDelivered(Engine::CellCoord blueprintCell, Core::ResourceType type, int amount,
+                         Jobs::TaskType buildTaskType);
+    void RecreateSupplyForLoadedBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
+    // The supply record of a blueprint cell, or nullptr.
+    const BlueprintSupply* FindSupply(Engine::CellCoord cell) const;
+    int SupplyCount() const { return static_cast<int>(_ledger.supply.size()); }
+
+    // --- completion and deconstruction (BuildControllerCompletion.cpp, BuildControllerDeconstruct.cpp) ---
+    bool TryBuildNowFromBlueprint(Engine::CellCoord cell);
+    // True when finishing the item here would close over a living crew member or leave one
+    // standing beside it with no walkable neighbour.
+    bool WouldBlockAPawn(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot) const;
+    void PlaceUtilityNow(Engine::CellCoord cell, const BuildItemSO& item);
+    void RequestDeconstruct(Engine::CellCoord cell, int priority);
+    void DeconstructNow(Engine::CellCoord cell);
+    // The sealed rooms (ids, ascending) that would be open to space once what stands on the cell
+    // (a wall, an airtight or closed door) is taken down; empty when it holds no air back.
+    std::vector<int> RoomsOpenedToSpaceByRemoving(Engine::CellCoord cell) const;
+    void RefundCosts(const BuildItemSO& item);
+
+    // --- tile drawing (BuildControllerTiles.cpp, BuildControllerConduits.cpp) ---
+    bool IsWallAt(Engine::CellCoord c) const;
+    int WallMask(Engine::CellCoord c) const;
+    void RefreshWallVisual(Engine::CellCoord c, const WallVisualSetSO* visuals);
+    void RefreshWallAndNeighbours(Engine::CellCoord c, const WallVisualSetSO* visuals);
+    bool IsDoorAt(Engine::CellCoord c) const;
+    bool DoorIsHorizontal(Engine::CellCoord c) const;
+    void RefreshDoorVisual(Engine::CellCoord c);
+    void RefreshDoorAndNeighbours(Engine::CellCoord c);
+    bool HasSupplyPipe(Engine::CellCoord c) const;
+    bool HasWastePipe(Engine::CellCoord c) const;
+    bool HasWire(Engine::CellCoord c) const;
+    bool HasDevicePort(Engine::CellCoord deviceCell, Grid::UtilityType type, int requiredSide) const;
+    bool HasConduitOrDevice(Engine::CellCoord neighbour, Grid::UtilityType type, int sideOnNeighbourFacingMe) const;
+    int ConduitMask(Engine::CellCoord c, Grid::UtilityType type) const;
+    void RefreshUtilityAt(Engine::CellCoord c);
+    void RefreshUtilityAndNeighbours(Engine::CellCoord c);
+    // Conduit blueprints are drawn joined like built conduits: to built conduits, device
+    // ports and other blueprints of the same kind, built or planned.
+    const BuildItemSO* ConduitBlueprintItem(Engine::CellCoord c) const;
+    bool PlansConduitOrPort(Engine::CellCoord neighbour, Grid::UtilityType type, int sideOnNeighbourFacingMe) const;
+    int ConduitGhostMask(Engine::CellCoord c, Grid::UtilityType type) const;
+    void RefreshConduitGhostAt(Engine::CellCoord c);
+    void RefreshConduitGhostsAround(Engine::CellCoord c);
+    static void SetConduitTile(Engine::TileLayer* tm, Engine::CellCoord c, const std::string& tile, int rot);
+    void DrawLoadedBlueprintGhost(Engine::CellCoord cell, const Grid::CellData& cd);
+
+    // --- doors (BuildControllerDoors.cpp) ---
+    void ToggleDoorAt(Engine::CellCoord cell);
+    bool TryGetDoorPowerUsePerDay(const Grid::CellData& cd, float& perDayUse) const;
+    bool IsDoorPoweredNow(Engine::CellCoord cell, const Grid::CellData& cd, bool consumeIfOpening);
+    void EnforcePoweredDoorSeals();
+
+    // --- saving and loading (BuildControllerSaveState.cpp) ---
+    // Every cell that is not wholly empty, in grid order, and every occupied utility cell.
+    void CaptureSaveState(std::vector<SavedCell>& cells, std::vector<SavedUtilityCell>& utilityCells) const;
+    // Replaces the grid, the utility layer, the supply records and every tile drawn with the
+    // saved cells. Room ids are dropped (room detection fills them again).
+    void ApplySaveState(const std::vector<SavedCell>& cells, const std::vector<SavedUtilityCell>& utilityCells);
+
+    // --- the starting floor (BuildControllerInitialFloor.cpp) ---
+    void PlaceInitialFloorRect(Engine::CellCoord bottomLeft, int width, int height);
+
+private:
+    // lifecycle
+    void LoadCatalogue();
+    void ResolveCatalogueReferences();
+    void ReportMissingPieces();
+
+    // input
+    void HandleKeys();
+    bool HandleTouchInput();
+    void HandlePinchZoom();
+    void HandleMouse();
+
+    // drag
+    void PlanDrag();
+    int AcceptedPlacements() const;
+
+    // preview
+    void UpdatePreview();
+    // The ghost's colour: the preview colour, amber when materials are short, red when refused.
+    Engine::Color PreviewTint(bool refused, bool shortOfMaterials) const;
+    void DrawPreviewGhost(const BuildItemSO& item, Engine::CellCoord cell, Engine::Color tint);
+    void ClearPreview();
+
+    // blueprints
+    const std::string& GhostTileFor(const BuildItemSO* item, Jobs::TaskType type) const;
+    void DrawBlueprintGhost(Engine::CellCoord cell, const BuildItemSO* item, const std::string& picture, int rotStep);
+    static bool PlacesObject(const BuildItemSO& item);
+    void PostBuildTask(Engine::CellCoord cell, Jobs::TaskType type, const std::vector<Engine::CellCoord>& workCells,
+                       int priority);
+    void GiveBackHaulReservations(Engine::CellCoord cell);
+    Engine::CellCoord FindFootprintAnchor(Engine::CellCoord cell, const Grid::CellData& reserved) const;
+
+    // supply
+    void AnnounceGridChange();
+    void DropStaleSupplyRecords();
+    void RebuildCrewReach();
+    // Returns the bits (by kBuildMaterials) of the materials the blueprint still misses and no
+    // haul could be posted for.
+    std::uint8_t ValidateBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
+
+    // revalidation passes (BuildControllerRevalidation.cpp)
+    bool TryListWritesSinceLastPass(std::vector<int>& written) const;
+    void DropStaleSupplyRecordsAt(const std::vector<int>& written);
+    bool CollectAffectedBlueprints(const std::vector<int>& written, std::vector<int>& blueprints) const;
+    void ListEveryBlueprint(std::vector<int>& blueprints) const;
+    void IndexPassTasks(const std::vector<int>& blueprints, bool everyBlueprint);
+    std::uint8_t FetchableMaterials() const;
+    void KeepPassState(std::uint64_t writesAtStart, std::uint64_t removalsBeforeLoop);
+    void CancelBuildTask(Engine::CellCoord cell, Jobs::TaskType type);
+    void DeliverFuelToDevice(Engine::CellCoord cell, int amount);
+
+    // loading
+    using CellSet = std::unordered_set<Engine::CellCoord, Engine::CellCoordHash>;
+    void DrawLoadedObjects(const std::vector<SavedCell>& cells);
+    static Engine::CellCoord AnchorFromLowest(Engine::CellCoord lowest, const BuildItemSO& item, Rot4 rot);
+    bool FitsLoadedObject(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot, const CellSet& claimed) const;
+    void DrawLoadedObject(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot, Rot4 pictureRot, CellSet& claimed);
+
+    // completion
+    void PlaceObjectFromBlueprint(Engine::CellCoord cell, const BuildItemSO& item, int rotStep);
+    void PlaceBed(Engine::CellCoord anchor, const BuildItemSO& item, int rotStep);
+    void PlaceDoor(Engine::CellCoord anchor, const BuildItemSO& item);
+    void PlaceObjectOverFootprint(Engine::CellCoord anchor, const BuildItemSO& item, int rotStep);
+    void PlaceTileFromBlueprint(Engine::CellCoord cell, const BuildItemSO& item);
+    void RecordStructureItem(Engine::CellCoord cell, const BuildItemSO& item);
+    void ForgetWallItem(Engine::CellCoord cell);
+    // Writes an item's object onto a non-void cell; false on a void cell or outside the grid.
+    bool WriteObject(Engine::CellCoord cell, const BuildItemSO& item, Grid::ObjectType type);
+    const BuildItemSO* FindRefundItem(const Grid::CellData& cd) const;
+
+    // doors
+    void TickDoorPowerState();
+
+    // hauls
+    void RecheckHaulsWhenCrewChanges();
+
+    // conduits
+    Engine::TileLayer* ConduitLayer(Grid::UtilityType type) const;
+    static bool HasConduitOfType(const Grid::UtilityCell& uc, Grid::UtilityType type);
+    static const std::string& ConduitItemId(const Grid::UtilityCell& uc, Grid::UtilityType type);
+
+    BuildCatalogue _catalogue;
+    std::unique_ptr<Grid::GridData> _gridData;
+    std::unique_ptr<Grid::UtilityGridData> _utilityGridData;
+    BlueprintLedger _ledger;
+
+    const BuildItemSO* _activeBuildItem = nullptr;
+    Rot4 _placementRot = Rot4::R0;
+    const std::vector<Engine::CellCoord>& DoorCells();
+    DoorPowerState _doorPower;  // see DoorCells()
+    BuildPointerState _pointer;
+};
+
+// Opens a stroke for the lifetime of the object.
+class BuildStroke {
+public:
+    explicit BuildStroke(BuildController& build) : _build(build) { _build.BeginStroke(); }
+    ~BuildStroke() { _build.EndStroke(); }
+    BuildStroke(const BuildStroke&) = delete;
+    BuildStroke& operator=(const BuildStroke&) = delete;
+
+private:
+    BuildController& _build;
+};
+
+}  // namespace Tolvaran::Construction

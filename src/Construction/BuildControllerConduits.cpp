@@ -1,0 +1,179 @@
+// Pipes and wires drawn from the conduits and device ports around them.
+#include "Construction/BuildController.h"
+#include "Construction/BuildRotation.h"
+#include "Construction/ConduitVisualSetSO.h"
+#include "Construction/TileDrawing.h"
+#include "Engine/TileLayer.h"
+#include "Grid/DirMask4.h"
+#include "Jobs/TaskType.h"
+
+namespace Tolvaran::Construction {
+
+namespace {
+
+using Engine::CellCoord;
+using Grid::DirMask4;
+using Grid::UtilityCell;
+using Grid::UtilityType;
+
+const std::string kNoId;
+
+// The four-way join mask of cell c: bit N when the cell above joins c from its south side, and so
+// on round the compass. `joins(neighbour, sideOnNeighbourFacingC)` decides each side.
+template <typename Joins>
+int FourWayMask(CellCoord c, Joins joins) {
+    int mask = DirMask4::None;
+    if (joins(CellCoord{c.x, c.y + 1, c.z}, DirMask4::S)) mask |= DirMask4::N;
+    if (joins(CellCoord{c.x + 1, c.y, c.z}, DirMask4::W)) mask |= DirMask4::E;
+    if (joins(CellCoord{c.x, c.y - 1, c.z}, DirMask4::N)) mask |= DirMask4::S;
+    if (joins(CellCoord{c.x - 1, c.y, c.z}, DirMask4::E)) mask |= DirMask4::W;
+    return mask;
+}
+
+}  // namespace
+
+bool BuildController::HasConduitOfType(const UtilityCell& uc, UtilityType type) {
+    switch (type) {
+        case UtilityType::WaterSupply: return uc.hasSupplyPipe;
+        case UtilityType::WaterWaste: return uc.hasWastePipe;
+        case UtilityType::Power: return uc.hasWire;
+        default: return false;
+    }
+}
+
+const std::string& BuildController::ConduitItemId(const UtilityCell& uc, UtilityType type) {
+    switch (type) {
+        case UtilityType::WaterSupply: return uc.supplyPipeItemId;
+        case UtilityType::WaterWaste: return uc.wastePipeItemId;
+        case UtilityType::Power: return uc.wireItemId;
+        default: return kNoId;
+    }
+}
+
+Engine::TileLayer* BuildController::ConduitLayer(UtilityType type) const {
+    switch (type) {
+        case UtilityType::WaterSupply: return waterPipeLayer;
+        case UtilityType::WaterWaste: return wastePipeLayer;
+        case UtilityType::Power: return powerWireLayer;
+        default: return nullptr;
+    }
+}
+
+bool BuildController::HasSupplyPipe(CellCoord c) const {
+    return _utilityGridData && _utilityGridData->IsInsideBounds(c) && _utilityGridData->PeekCell(c).hasSupplyPipe;
+}
+
+bool BuildController::HasWastePipe(CellCoord c) const {
+    return _utilityGridData && _utilityGridData->IsInsideBounds(c) && _utilityGridData->PeekCell(c).hasWastePipe;
+}
+
+bool BuildController::HasWire(CellCoord c) const {
+    return _utilityGridData && _utilityGridData->IsInsideBounds(c) && _utilityGridData->PeekCell(c).hasWire;
+}
+
+bool BuildController::HasDevicePort(CellCoord deviceCell, UtilityType type, int requiredSide) const {
+    if (!_utilityGridData || !_utilityGridData->IsInsideBounds(deviceCell)) return false;
+    const UtilityCell& uc = _utilityGridData->PeekCell(deviceCell);
+    if (!uc.hasDevice) return false;
+    const BuildItemSO* item = FindBuildItemById(uc.deviceItemId);
+    if (!item) return false;
+    int ports = 0;
+    switch (type) {
+        case UtilityType::WaterSupply: ports = item->waterPorts; break;
+        case UtilityType::WaterWaste: ports = item->wastePorts; break;
+        case UtilityType::Power: ports = item->powerPorts; break;
+        default: return false;
+    }
+    if (ports == 0) return false;
+    return (RotateMaskByDegrees(ports, uc.rotation) & requiredSide) != 0;
+}
+
+bool BuildController::HasConduitOrDevice(CellCoord neighbour, UtilityType type, int sideOnNeighbourFacingMe) const {
+    if (_utilityGridData && _utilityGridData->IsInsideBounds(neighbour) &&
+        HasConduitOfType(_utilityGridData->PeekCell(neighbour), type))
+        return true;
+    return HasDevicePort(neighbour, type, sideOnNeighbourFacingMe);
+}
+
+int BuildController::ConduitMask(CellCoord c, UtilityType type) const {
+    return FourWayMask(c, [&](CellCoord n, int side) { return HasConduitOrDevice(n, type, side); });
+}
+
+void BuildController::RefreshUtilityAt(CellCoord c) {
+    if (!_utilityGridData || !_utilityGridData->IsInsideBounds(c)) return;
+    const UtilityCell uc = _utilityGridData->GetCell(c);
+    for (UtilityType type : {UtilityType::Power, UtilityType::WaterSupply, UtilityType::WaterWaste}) {
+        Engine::TileLayer* layer = ConduitLayer(type);
+        if (!layer) continue;
+        if (!HasConduitOfType(uc, type)) {
+            layer->ClearTile(c);
+            continue;
+        }
+        const BuildItemSO* item = FindBuildItemById(ConduitItemId(uc, type));
+        if (!item || !item->conduitVisuals) continue;  // the tile already there stays
+        std::string tile;
+        int rot = 0;
+        item->conduitVisuals->GetVisual(ConduitMask(c, type), true, tile, rot);
+        SetConduitTile(layer, c, tile, rot);
+    }
+}
+
+void BuildController::RefreshUtilityAndNeighbours(CellCoord c) {
+    for (CellCoord cell : CellThenNeighboursNESW(c)) RefreshUtilityAt(cell);
+    RefreshConduitGhostsAround(c);
+}
+
+// The conduit item a build blueprint on the cell lays, or null (no blueprint, a deconstruct
+// order, a reserved footprint, another kind of item).
+const BuildItemSO* BuildController::ConduitBlueprintItem(CellCoord c) const {
+    if (!IsInsideGrid(c)) return nullptr;
+    const Grid::CellData& cd = _gridData->PeekCell(c);
+    if (!IsRealBlueprint(cd) || cd.BlueprintType == Jobs::TaskType::Deconstruct) return nullptr;
+    const BuildItemSO* item = FindBuildItemById(cd.BlueprintItemId);
+    return item && item->isConduit ? item : nullptr;
+}
+
+// A neighbour joins a conduit blueprint when it holds a conduit of the type or a device port
+// facing it, built or as a blueprint.
+bool BuildController::PlansConduitOrPort(CellCoord neighbour, UtilityType type, int sideOnNeighbourFacingMe) const {
+    if (HasConduitOrDevice(neighbour, type, sideOnNeighbourFacingMe)) return true;
+    if (const BuildItemSO* conduit = ConduitBlueprintItem(neighbour)) return conduit->utilityType == type;
+    if (!IsInsideGrid(neighbour)) return false;
+    const Grid::CellData& cd = _gridData->PeekCell(neighbour);
+    if (!IsRealBlueprint(cd) || cd.BlueprintType == Jobs::TaskType::Deconstruct) return false;
+    const BuildItemSO* device = FindBuildItemById(cd.BlueprintItemId);
+    if (!device || !device->isDevice) return false;
+    int ports = 0;
+    switch (type) {
+        case UtilityType::WaterSupply: ports = device->waterPorts; break;
+        case UtilityType::WaterWaste: ports = device->wastePorts; break;
+        case UtilityType::Power: ports = device->powerPorts; break;
+        default: return false;
+    }
+    return (RotateMaskByDegrees(ports, cd.BlueprintRot) & sideOnNeighbourFacingMe) != 0;
+}
+
+int BuildController::ConduitGhostMask(CellCoord c, UtilityType type) const {
+    return FourWayMask(c, [&](CellCoord n, int side) { return PlansConduitOrPort(n, type, side); });
+}
+
+void BuildController::RefreshConduitGhostAt(CellCoord c) {
+    if (!blueprintLayer) return;
+    const BuildItemSO* item = ConduitBlueprintItem(c);
+    if (!item || !item->conduitVisuals) return;
+    std::string tile;
+    int rot = 0;
+    item->conduitVisuals->GetVisual(ConduitGhostMask(c, item->utilityType), true, tile, rot);
+    if (!tile.empty()) DrawTile(blueprintLayer, c, GhostOf(tile), kBlueprintTint, rot);
+}
+
+void BuildController::RefreshConduitGhostsAround(CellCoord c) {
+    for (CellCoord cell : CellThenNeighboursNESW(c)) RefreshConduitGhostAt(cell);
+}
+
+void BuildController::SetConduitTile(Engine::TileLayer* tm, CellCoord c, const std::string& tile, int rot) {
+    if (!tm) return;
+    DrawTile(tm, c, tile, Engine::Color::White(), rot);  // no tile leaves the cell empty and unturned
+}
+
+}  // namespace Tolvaran::Construction

@@ -1,0 +1,36 @@
+// The starting floor rectangle of a new run.
+#include "Construction/BuildController.h"
+#include "Construction/TileDrawing.h"
+#include "Engine/Host.h"
+
+namespace Tolvaran::Construction {
+
+void BuildController::PlaceInitialFloorRect(Engine::CellCoord bottomLeft, int width, int height) {
+    Engine::Log& log = GetHost().log;
+    if (!_gridData) {
+        log.Error("PlaceInitialFloorRect: _gridData is null. BuildController not initialised yet.");
+        return;
+    }
+    if (!floorLayer) {
+        log.Error("PlaceInitialFloorRect: floorLayer is null. Floor tile layer not assigned.");
+        return;
+    }
+    if (!tileSet || tileSet->FloorTile.empty()) {
+        log.Error("PlaceInitialFloorRect: tileSet/FloorTile not assigned.");
+        return;
+    }
+
+    for (int i = 0; i < height; ++i) {
+        for (int j = 0; j < width; ++j) {
+            const Engine::CellCoord cell{bottomLeft.x + j, bottomLeft.y + i, 0};
+            if (!IsInsideGrid(cell) || IsWallAt(cell)) continue;
+            _gridData->SetCell(cell, Grid::CellType::Floor);
+            DrawTile(floorLayer, cell, tileSet->FloorTile);
+            // No wall visuals here: walls beside the floor are drawn with the tile set's wall.
+            RefreshWallAndNeighbours(cell, nullptr);
+        }
+    }
+    AnnounceGridChange();
+}
+
+}  // namespace Tolvaran::Construction

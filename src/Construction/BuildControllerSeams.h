@@ -1,0 +1,70 @@
+#pragma once
+#include <vector>
+
+#include "Engine/CellCoord.h"
+#include "Engine/Math.h"
+
+namespace Tolvaran::Jobs {
+class JobManager;
+}
+
+namespace Tolvaran::Construction {
+
+class BuildController;
+
+// What construction asks of the collaborators that arrive later in the game scene. Each one is
+// optional: an absent collaborator's part of an operation is skipped.
+
+// Where a crew member on the ship stands and where it is walking to.
+struct BuildCrewPosition {
+    Engine::CellCoord cell;
+    Engine::CellCoord targetCell;
+};
+
+// The crew roster: construction asks where the crew stands, to know which blueprints the crew
+// can reach and never to close a wall over a crew member.
+class IBuildCrew {
+public:
+    virtual ~IBuildCrew() = default;
+    // The living crew members whose pawns are on the ship and active, in roster order.
+    virtual std::vector<BuildCrewPosition> ActiveCrewPositions() const = 0;
+};
+
+// The power networks: powered doors draw from them and fuel hauls end in their generators.
+class IBuildPowerSystem {
+public:
+    virtual ~IBuildPowerSystem() = default;
+    // Draws `amount` from the network within `radius` cells of `cell`.
+    virtual bool TryConsumePowerNear(Engine::CellCoord cell, float amount, int radius) = 0;
+    // Whether that draw would succeed, without drawing.
+    virtual bool CanConsumePowerNear(Engine::CellCoord cell, float amount, int radius) = 0;
+    // Offers fuel to the device at `cell`; `accepted` is how many units it took.
+    virtual bool TryDeliverFuelToDevice(Engine::CellCoord cell, int amount, int& accepted) = 0;
+};
+
+// The selection of cells and pawns; the context menu's inspect action selects through it.
+class IBuildSelection {
+public:
+    virtual ~IBuildSelection() = default;
+    virtual void SelectCell(Engine::CellCoord cell) = 0;
+};
+
+// The right-click menu of a cell.
+class IBuildContextMenu {
+public:
+    virtual ~IBuildContextMenu() = default;
+    // Called once when construction is created.
+    virtual void Initialise(BuildController* build, IBuildSelection* selection, Jobs::JobManager* jobs) = 0;
+    virtual void Show(Engine::CellCoord cell, Engine::Vec2 screenPos) = 0;
+};
+
+// The in-game menu popup that Escape opens.
+class IInGameMenu {
+public:
+    virtual ~IInGameMenu() = default;
+    virtual void OpenMenu() = 0;
+    // Escape: closes what is open on the screen first, and opens the menu when nothing is.
+    virtual void OnEscape() = 0;
+};
+
+}  // namespace Tolvaran::Construction
