@@ -1,91 +1,56 @@
+#include "Grid/CellDataFields.h"
 #include "Grid/CellDataJson.h"
 
 namespace Tolvaran::Grid {
 
-void to_json(Engine::Json& j, const CellData& c) {
-    j = Engine::Json::object();
-    j["Type"] = static_cast<int>(c.Type);
-    j["RoomId"] = c.RoomId;
-    j["ObjectItemId"] = c.ObjectItemId;
-    j["Object"] = static_cast<int>(c.Object);
-    j["ObjectBlocksWalk"] = c.ObjectBlocksWalk;
-    j["DoorSealed"] = c.DoorSealed;
-    j["DoorAirTight"] = c.DoorAirTight;
-    j["BlueprintType"] = static_cast<int>(c.BlueprintType);
-    j["HasBlueprint"] = c.HasBlueprint;
-    j["BlueprintItemId"] = c.BlueprintItemId;
-    j["BlueprintPriority"] = c.BlueprintPriority;
-    j["BlueprintRot"] = c.BlueprintRot;
-    j["HydroCropId"] = c.HydroCropId;
-    j["HydroPlanted"] = c.HydroPlanted;
-    j["HydroStage"] = static_cast<int>(c.HydroStage);
-    j["HydroStageT"] = c.HydroStageT;
-    j["HydroMaintenanceT"] = c.HydroMaintenanceT;
-    j["HydroNeedsPlanting"] = c.HydroNeedsPlanting;
-    j["HydroNeedsMaintenance"] = c.HydroNeedsMaintenance;
-    j["HydroReadyToHarvest"] = c.HydroReadyToHarvest;
-    j["HydroBlocked"] = c.HydroBlocked;
-    j["IsBed"] = c.IsBed;
-    j["BedAssignedCrewId"] = c.BedAssignedCrewId;
-    j["BedRootX"] = c.BedRootX;
-    j["BedRootY"] = c.BedRootY;
-}
-
 namespace {
 
-// Reads a key with the all-zero record's value as fallback; a key of the wrong type also
-// falls back, so one damaged field does not lose the whole cell.
-template <typename T>
-T ReadOr(const Engine::Json& j, const char* key, T fallback) {
-    auto it = j.find(key);
-    if (it == j.end()) return fallback;
-    if constexpr (std::is_same_v<T, bool>) {
-        return it->is_boolean() ? it->template get<bool>() : fallback;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        return it->is_string() ? it->template get<std::string>() : fallback;
-    } else {
-        return it->is_number() ? it->template get<T>() : fallback;
-    }
-}
+// Each field as a JSON member: enumerations as their values.
+struct JsonWriter {
+    Engine::Json& out;
+    template <typename E>
+    void Enum(const char* key, E value, int) { out[key] = static_cast<int>(value); }
+    void Int(const char* key, int value, int, int) { out[key] = value; }
+    void Bool(const char* key, bool value) { out[key] = value; }
+    void Float(const char* key, float value) { out[key] = value; }
+    void ItemId(const char* key, const std::string& value) { out[key] = value; }
+    void Text(const char* key, const std::string& value) { out[key] = value; }
+};
 
-template <typename E>
-E ReadEnumOr(const Engine::Json& j, const char* key, E fallback) {
-    return static_cast<E>(ReadOr<int>(j, key, static_cast<int>(fallback)));
-}
+// Each field from its member; a missing key or one of the wrong type keeps the all-zero
+// record's value, so one damaged field does not lose the whole cell. Ranges are the save
+// reader's concern, not this lenient read's.
+struct JsonReader {
+    const Engine::Json& in;
+    template <typename T, typename Check>
+    void Take(const char* key, T& value, Check isKind) {
+        auto it = in.find(key);
+        if (it != in.end() && isKind(*it)) value = it->template get<T>();
+    }
+    template <typename E>
+    void Enum(const char* key, E& value, int) {
+        int raw = static_cast<int>(value);
+        Int(key, raw, 0, 0);
+        value = static_cast<E>(raw);
+    }
+    void Int(const char* key, int& value, int, int) { Take(key, value, IsNumber); }
+    void Bool(const char* key, bool& value) { Take(key, value, [](const Engine::Json& j) { return j.is_boolean(); }); }
+    void Float(const char* key, float& value) { Take(key, value, IsNumber); }
+    void ItemId(const char* key, std::string& value) { Text(key, value); }
+    void Text(const char* key, std::string& value) { Take(key, value, [](const Engine::Json& j) { return j.is_string(); }); }
+    static bool IsNumber(const Engine::Json& j) { return j.is_number(); }
+};
 
 }  // namespace
 
+void to_json(Engine::Json& j, const CellData& c) {
+    j = Engine::Json::object();
+    VisitCellDataFields(c, JsonWriter{j});
+}
+
 void from_json(const Engine::Json& j, CellData& c) {
-    const CellData zero;
-    if (!j.is_object()) {
-        c = zero;
-        return;
-    }
-    c.Type = ReadEnumOr(j, "Type", zero.Type);
-    c.RoomId = ReadOr(j, "RoomId", zero.RoomId);
-    c.ObjectItemId = ReadOr(j, "ObjectItemId", zero.ObjectItemId);
-    c.Object = ReadEnumOr(j, "Object", zero.Object);
-    c.ObjectBlocksWalk = ReadOr(j, "ObjectBlocksWalk", zero.ObjectBlocksWalk);
-    c.DoorSealed = ReadOr(j, "DoorSealed", zero.DoorSealed);
-    c.DoorAirTight = ReadOr(j, "DoorAirTight", zero.DoorAirTight);
-    c.BlueprintType = ReadEnumOr(j, "BlueprintType", zero.BlueprintType);
-    c.HasBlueprint = ReadOr(j, "HasBlueprint", zero.HasBlueprint);
-    c.BlueprintItemId = ReadOr(j, "BlueprintItemId", zero.BlueprintItemId);
-    c.BlueprintPriority = ReadOr(j, "BlueprintPriority", zero.BlueprintPriority);
-    c.BlueprintRot = ReadOr(j, "BlueprintRot", zero.BlueprintRot);
-    c.HydroCropId = ReadOr(j, "HydroCropId", zero.HydroCropId);
-    c.HydroPlanted = ReadOr(j, "HydroPlanted", zero.HydroPlanted);
-    c.HydroStage = ReadEnumOr(j, "HydroStage", zero.HydroStage);
-    c.HydroStageT = ReadOr(j, "HydroStageT", zero.HydroStageT);
-    c.HydroMaintenanceT = ReadOr(j, "HydroMaintenanceT", zero.HydroMaintenanceT);
-    c.HydroNeedsPlanting = ReadOr(j, "HydroNeedsPlanting", zero.HydroNeedsPlanting);
-    c.HydroNeedsMaintenance = ReadOr(j, "HydroNeedsMaintenance", zero.HydroNeedsMaintenance);
-    c.HydroReadyToHarvest = ReadOr(j, "HydroReadyToHarvest", zero.HydroReadyToHarvest);
-    c.HydroBlocked = ReadOr(j, "HydroBlocked", zero.HydroBlocked);
-    c.IsBed = ReadOr(j, "IsBed", zero.IsBed);
-    c.BedAssignedCrewId = ReadOr(j, "BedAssignedCrewId", zero.BedAssignedCrewId);
-    c.BedRootX = ReadOr(j, "BedRootX", zero.BedRootX);
-    c.BedRootY = ReadOr(j, "BedRootY", zero.BedRootY);
+    c = CellData{};
+    if (j.is_object()) VisitCellDataFields(c, JsonReader{j});
 }
 
 }  // namespace Tolvaran::Grid

@@ -8,6 +8,7 @@
 
 #include "Engine/JsonCursor.h"
 #include "Engine/JsonDocument.h"
+#include "Grid/CellDataFields.h"
 #include "Jobs/TaskType.h"
 #include "Save/SaveGameJson.h"
 #include "Save/SaveValueRanges.h"
@@ -50,23 +51,31 @@ private:
                _in.Char('}');
     }
 
-    // The keys in the order SaveGameToText writes them.
+    // The fields in the order the writer lays them out, each with the general reader's checks.
+    struct Fields {
+        CellListReader& in;
+        bool ok = true;
+        bool first = true;
+
+        bool Key(std::string_view key) {
+            const bool found = first ? in._in.Key(key) : in.Then(key);
+            first = false;
+            return found;
+        }
+        template <typename E>
+        void Enum(std::string_view key, E& value, int last) { ok = ok && Key(key) && in.Enum(value, last); }
+        void Int(std::string_view key, int& value, int min, int max) { ok = ok && Key(key) && in.Int(value, min, max); }
+        void Bool(std::string_view key, bool& value) { ok = ok && Key(key) && in._in.Bool(value); }
+        void Float(std::string_view key, float& value) { ok = ok && Key(key) && in.Float(value); }
+        void ItemId(std::string_view key, std::string& value) { ok = ok && Key(key) && in.ItemId(value); }
+        void Text(std::string_view key, std::string& value) { ok = ok && Key(key) && in.Text(value); }
+    };
+
     bool Data(Grid::CellData& d) {
-        return _in.Char('{') && _in.Key("Type") && Enum(d.Type, kMaxCellType) && Then("RoomId") && Int(d.RoomId) &&
-               Then("ObjectItemId") && ItemId(d.ObjectItemId) && Then("Object") && Enum(d.Object, kMaxObjectType) &&
-               Then("ObjectBlocksWalk") && _in.Bool(d.ObjectBlocksWalk) && Then("DoorSealed") &&
-               _in.Bool(d.DoorSealed) && Then("DoorAirTight") && _in.Bool(d.DoorAirTight) && Then("BlueprintType") &&
-               Enum(d.BlueprintType, Jobs::kTaskTypeCount - 1) && Then("HasBlueprint") && _in.Bool(d.HasBlueprint) &&
-               Then("BlueprintItemId") && ItemId(d.BlueprintItemId) && Then("BlueprintPriority") &&
-               Int(d.BlueprintPriority, kMinSavedPriority, kMaxSavedPriority) && Then("BlueprintRot") && Int(d.BlueprintRot) && Then("HydroCropId") &&
-               Text(d.HydroCropId) && Then("HydroPlanted") && _in.Bool(d.HydroPlanted) && Then("HydroStage") &&
-               Enum(d.HydroStage, kMaxGrowthStage) && Then("HydroStageT") && Float(d.HydroStageT) &&
-               Then("HydroMaintenanceT") && Float(d.HydroMaintenanceT) && Then("HydroNeedsPlanting") &&
-               _in.Bool(d.HydroNeedsPlanting) && Then("HydroNeedsMaintenance") && _in.Bool(d.HydroNeedsMaintenance) &&
-               Then("HydroReadyToHarvest") && _in.Bool(d.HydroReadyToHarvest) && Then("HydroBlocked") &&
-               _in.Bool(d.HydroBlocked) && Then("IsBed") && _in.Bool(d.IsBed) && Then("BedAssignedCrewId") &&
-               Int(d.BedAssignedCrewId) && Then("BedRootX") && Int(d.BedRootX) && Then("BedRootY") &&
-               Int(d.BedRootY) && _in.Char('}');
+        if (!_in.Char('{')) return false;
+        Fields fields{*this};
+        Grid::VisitCellDataFields(d, fields);
+        return fields.ok && _in.Char('}');
     }
 
     // The comma and the next key.

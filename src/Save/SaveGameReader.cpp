@@ -7,6 +7,7 @@
 #include "Engine/Format.h"
 #include "Engine/JsonDocument.h"
 #include "Engine/JsonRead.h"
+#include "Grid/CellDataFields.h"
 #include "Jobs/TaskType.h"
 #include "Core/Resources/ResourceDefSO.h"
 #include "Save/SaveGameJson.h"
@@ -259,22 +260,27 @@ bool ReadConfig(Reader& r, const JsonValue& root, GameStartConfig& c) {
     return true;
 }
 
+// Each field of a cell record with the reader's checks; after the first refusal the rest are
+// left alone, so the reason names the first bad field.
+struct CellFieldReader {
+    Reader& r;
+    const JsonValue& o;
+    const Place& at;
+    bool ok = true;
+
+    template <typename E>
+    void Enum(std::string_view key, E& value, int last) { ok = ok && r.Enum(o, key, at, value, last); }
+    void Int(std::string_view key, int& value, int min, int max) { ok = ok && r.Int(o, key, at, value, min, max); }
+    void Bool(std::string_view key, bool& value) { ok = ok && r.Bool(o, key, at, value); }
+    void Float(std::string_view key, float& value) { ok = ok && r.Float(o, key, at, value); }
+    void ItemId(std::string_view key, std::string& value) { ok = ok && r.ItemId(o, key, at, value); }
+    void Text(std::string_view key, std::string& value) { ok = ok && r.Text(o, key, at, value); }
+};
+
 bool ReadCellData(Reader& r, const JsonValue& o, const Place& at, Grid::CellData& d) {
-    return r.Enum(o, "Type", at, d.Type, kMaxCellType) && r.Int(o, "RoomId", at, d.RoomId) &&
-           r.ItemId(o, "ObjectItemId", at, d.ObjectItemId) && r.Enum(o, "Object", at, d.Object, kMaxObjectType) &&
-           r.Bool(o, "ObjectBlocksWalk", at, d.ObjectBlocksWalk) && r.Bool(o, "DoorSealed", at, d.DoorSealed) &&
-           r.Bool(o, "DoorAirTight", at, d.DoorAirTight) &&
-           r.Enum(o, "BlueprintType", at, d.BlueprintType, Jobs::kTaskTypeCount - 1) &&
-           r.Bool(o, "HasBlueprint", at, d.HasBlueprint) && r.ItemId(o, "BlueprintItemId", at, d.BlueprintItemId) &&
-           r.Int(o, "BlueprintPriority", at, d.BlueprintPriority, kMinSavedPriority, kMaxSavedPriority) && r.Int(o, "BlueprintRot", at, d.BlueprintRot) &&
-           r.Text(o, "HydroCropId", at, d.HydroCropId) && r.Bool(o, "HydroPlanted", at, d.HydroPlanted) &&
-           r.Enum(o, "HydroStage", at, d.HydroStage, kMaxGrowthStage) && r.Float(o, "HydroStageT", at, d.HydroStageT) &&
-           r.Float(o, "HydroMaintenanceT", at, d.HydroMaintenanceT) &&
-           r.Bool(o, "HydroNeedsPlanting", at, d.HydroNeedsPlanting) &&
-           r.Bool(o, "HydroNeedsMaintenance", at, d.HydroNeedsMaintenance) &&
-           r.Bool(o, "HydroReadyToHarvest", at, d.HydroReadyToHarvest) && r.Bool(o, "HydroBlocked", at, d.HydroBlocked) &&
-           r.Bool(o, "IsBed", at, d.IsBed) && r.Int(o, "BedAssignedCrewId", at, d.BedAssignedCrewId) &&
-           r.Int(o, "BedRootX", at, d.BedRootX) && r.Int(o, "BedRootY", at, d.BedRootY);
+    CellFieldReader fields{r, o, at};
+    Grid::VisitCellDataFields(d, fields);
+    return fields.ok;
 }
 
 bool ReadUtilityCell(Reader& r, const JsonValue& o, const Place& at, Grid::UtilityCell& u) {

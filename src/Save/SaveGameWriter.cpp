@@ -2,6 +2,7 @@
 // laid out directly, without building a JSON tree first: a big ship has some 14,000 cell
 // records and the tree cost many times what writing them does.
 #include "Engine/JsonText.h"
+#include "Grid/CellDataFields.h"
 #include "Save/SaveGameJson.h"
 #include "Sim/Missions/MissionSaveJson.h"
 
@@ -125,33 +126,21 @@ void WriteConfig(SaveTextWriter& w, const GameStartConfig& c) {
     w.Close();
 }
 
+// Each field of a cell record as the writer lays it out.
+struct CellFieldWriter {
+    SaveTextWriter& w;
+    template <typename E>
+    void Enum(std::string_view key, E value, int) { w.Int(key, static_cast<int>(value)); }
+    void Int(std::string_view key, int value, int, int) { w.Int(key, value); }
+    void Bool(std::string_view key, bool value) { w.Bool(key, value); }
+    void Float(std::string_view key, float value) { w.Float(key, value); }
+    void ItemId(std::string_view key, const std::string& value) { w.Text(key, value); }
+    void Text(std::string_view key, const std::string& value) { w.Text(key, value); }
+};
+
 void WriteCellData(SaveTextWriter& w, const Grid::CellData& c) {
     w.Open();
-    w.Int("Type", static_cast<int>(c.Type));
-    w.Int("RoomId", c.RoomId);
-    w.Text("ObjectItemId", c.ObjectItemId);
-    w.Int("Object", static_cast<int>(c.Object));
-    w.Bool("ObjectBlocksWalk", c.ObjectBlocksWalk);
-    w.Bool("DoorSealed", c.DoorSealed);
-    w.Bool("DoorAirTight", c.DoorAirTight);
-    w.Int("BlueprintType", static_cast<int>(c.BlueprintType));
-    w.Bool("HasBlueprint", c.HasBlueprint);
-    w.Text("BlueprintItemId", c.BlueprintItemId);
-    w.Int("BlueprintPriority", c.BlueprintPriority);
-    w.Int("BlueprintRot", c.BlueprintRot);
-    w.Text("HydroCropId", c.HydroCropId);
-    w.Bool("HydroPlanted", c.HydroPlanted);
-    w.Int("HydroStage", static_cast<int>(c.HydroStage));
-    w.Float("HydroStageT", c.HydroStageT);
-    w.Float("HydroMaintenanceT", c.HydroMaintenanceT);
-    w.Bool("HydroNeedsPlanting", c.HydroNeedsPlanting);
-    w.Bool("HydroNeedsMaintenance", c.HydroNeedsMaintenance);
-    w.Bool("HydroReadyToHarvest", c.HydroReadyToHarvest);
-    w.Bool("HydroBlocked", c.HydroBlocked);
-    w.Bool("IsBed", c.IsBed);
-    w.Int("BedAssignedCrewId", c.BedAssignedCrewId);
-    w.Int("BedRootX", c.BedRootX);
-    w.Int("BedRootY", c.BedRootY);
+    Grid::VisitCellDataFields(c, CellFieldWriter{w});
     w.Close();
 }
 

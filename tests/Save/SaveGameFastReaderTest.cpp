@@ -3,6 +3,8 @@
 #include <string>
 
 #include "Engine/JsonDocument.h"
+#include "Grid/CellDataFields.h"
+#include "Grid/CellDataJson.h"
 #include "Save/SaveGameJson.h"
 
 using namespace Tolvaran;
@@ -165,4 +167,41 @@ TEST(SaveGameFastReader, LeavesEveryOtherTextToTheGeneralRead) {
         }
     EXPECT_TRUE(Save::SaveGameFromWrittenText(good, Limits(), values, fast));
     EXPECT_FALSE(Save::SaveGameFromWrittenText(good, Limits(), values - 1, fast));
+}
+
+namespace {
+
+// Gives every field of a cell record a value of its own, none the default, each at the top of
+// its range where it has one, so a field a reader or writer drops or reads as another shows.
+struct DistinctValues {
+    int next = 1;
+    template <typename E>
+    void Enum(std::string_view, E& value, int last) { value = static_cast<E>(last); }
+    void Int(std::string_view, int& value, int min, int max) { value = max < 1000000 ? max : min < 0 ? -(next++) : next++; }
+    void Bool(std::string_view, bool& value) { value = true; }
+    void Float(std::string_view, float& value) { value = 0.25f * static_cast<float>(next++); }
+    void ItemId(std::string_view, std::string& value) { value = "door"; }
+    void Text(std::string_view, std::string& value) { value = "text" + std::to_string(next++); }
+};
+
+}  // namespace
+
+// One list describes the cell record to the writer, both reads and the record's JSON: each of
+// them gives back every field as it was written.
+TEST(SaveGameFastReader, EveryFieldOfACellRecordComesBackThroughEachRead) {
+    SaveGameData run = SmallRun();
+    Grid::CellData full;
+    Grid::VisitCellDataFields(full, DistinctValues{});
+    ASSERT_NE(full, Grid::CellData{});
+    run.cells[1].data = full;
+    const std::string text = Save::SaveGameToText(run);
+
+    SaveGameData fast;
+    ASSERT_TRUE(Save::SaveGameFromWrittenText(text, Limits(), kValueCap, fast));
+    EXPECT_EQ(fast.cells[1].data, full);
+    EXPECT_EQ(GeneralRead(text), text);
+
+    Grid::CellData fromJson;
+    Grid::from_json(Json(full), fromJson);
+    EXPECT_EQ(fromJson, full);
 }

@@ -18,9 +18,7 @@ enum class AlertType {
     LowFuel = 10,
 };
 
-inline constexpr int kAlertTypeCount = 11;
-
-inline std::string_view AlertTypeName(AlertType type) {
+constexpr std::string_view AlertTypeName(AlertType type) {
     switch (type) {
         case AlertType::CollapseEvent: return "CollapseEvent";
         case AlertType::Fire: return "Fire";
@@ -36,5 +34,15 @@ inline std::string_view AlertTypeName(AlertType type) {
     }
     return "Unknown";
 }
+
+// How many alert types there are, counted from the names above: the types run from 0 without
+// gaps and the name switch covers every one (the compiler warns of a type left out), so a new
+// type is counted, saved and read back without another number to change.
+constexpr int CountAlertTypes() {
+    int count = 0;
+    while (AlertTypeName(static_cast<AlertType>(count)) != "Unknown") ++count;
+    return count;
+}
+inline constexpr int kAlertTypeCount = CountAlertTypes();
 
 }  // namespace Tolvaran::Sim::Alerts
