@@ -30,6 +30,13 @@ std::string NameOf(const BuildController& build, const std::string& itemId, cons
     return fallback;
 }
 
+// Why a cell with a blueprint refuses the item: the same item planned there reads as done, not as
+// a fault, since that is what the player sees right after placing it.
+std::string BlueprintInTheWay(const BuildController& build, const BuildItemSO& item, CellCoord c, const Grid::CellData& cd) {
+    if (cd.BlueprintItemId == item.id) return "The " + ItemName(item) + " is planned here already";
+    return "Blocked at " + At(c) + " by the " + NameOf(build, cd.BlueprintItemId, "planned work") + " blueprint";
+}
+
 // What stands on a cell and is in the way: "the Bed", "the Command Core blueprint", "a wall".
 std::string WhatIsOn(const BuildController& build, const Grid::CellData& cd) {
     if (cd.HasBlueprint) return "the " + NameOf(build, cd.BlueprintItemId, "planned work") + " blueprint";
@@ -50,7 +57,8 @@ std::string FootprintRefusal(const BuildController& build, const BuildItemSO& it
     for (CellCoord c : BuildController::GetFootprintCells(anchor, item, rot)) {
         if (!build.IsInsideGrid(c)) return "Does not fit inside the ship's grid";
         const Grid::CellData& cd = build.Grid()->PeekCell(c);
-        if (cd.Object != Grid::ObjectType::None || cd.HasBlueprint) return "Blocked at " + At(c) + " by " + WhatIsOn(build, cd);
+        if (cd.HasBlueprint) return BlueprintInTheWay(build, item, c, cd);
+        if (cd.Object != Grid::ObjectType::None) return "Blocked at " + At(c) + " by " + WhatIsOn(build, cd);
         if (cd.Type != CellType::Floor && cd.Type != CellType::Scaffold)
             return "Needs floor under every cell: " + At(c) + " is " + WhatIsOn(build, cd);
     }
@@ -82,7 +90,7 @@ std::string ItemName(const BuildItemSO& item) { return item.displayName.empty() 
 std::string PlacementRefusal(const BuildController& build, const BuildItemSO& item, CellCoord cell, Rot4 rot) {
     if (!build.Grid() || !build.IsInsideGrid(cell)) return "Outside the ship's grid";
     const Grid::CellData& here = build.Grid()->PeekCell(cell);
-    if (here.HasBlueprint) return "Blocked at " + At(cell) + " by " + WhatIsOn(build, here);
+    if (here.HasBlueprint) return BlueprintInTheWay(build, item, cell, here);
 
     std::string refusal;
     if (item.isUtility) refusal = UtilityRefusal(build, item, cell);

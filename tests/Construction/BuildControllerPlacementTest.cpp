@@ -410,7 +410,8 @@ TEST_F(BuildPlacement, EachRefusalHasItsReasonAndTheGhostTurnsRed) {
     };
     const Case cases[] = {
         {"wall", {-1, 0, 0}, "Outside the ship's grid"},
-        {"wall", {2, 0, 0}, "Blocked at 2, 0 by the Hull Wall blueprint"},
+        {"wall", {2, 0, 0}, "The Hull Wall is planned here already"},
+        {"floor", {2, 0, 0}, "Blocked at 2, 0 by the Hull Wall blueprint"},
         {"power_wire", {7, 0, 0}, "Needs floor under it: 7, 0 is open space"},
         {"power_wire", {1, 0, 0}, "There is one here already"},
         {"battery", {3, 0, 0}, "The Battery stands here already"},

@@ -126,7 +126,7 @@ TEST_F(BuildDrag, TheNoteGivesTheTotalCostAndTheShortfall) {
     Press({0, 0, 0});
     MoveTo({2, 0, 0});
     EXPECT_NE(build->PointerNote().find("2 x Hull Wall: 4 alloys"), std::string::npos) << build->PointerNote();
-    EXPECT_NE(build->PointerNote().find("1 refused (Blocked at 1, 0 by the Hull Wall blueprint)"), std::string::npos)
+    EXPECT_NE(build->PointerNote().find("1 refused (The Hull Wall is planned here already)"), std::string::npos)
         << build->PointerNote();
 }
 
