@@ -49,6 +49,15 @@ namespace Tolvaran::Construction {
 
 struct WallVisualSetSO;
 
+// A built object as the player sees it: its anchor (where its picture is drawn), its item, its
+// turn and every cell it covers. No object: no item, no cells.
+struct BuiltObject {
+    Engine::CellCoord anchor = Engine::CellCoord::None();
+    const BuildItemSO* item = nullptr;
+    Rot4 rot = Rot4::R0;
+    std::vector<Engine::CellCoord> cells;
+};
+
 // The construction controller of the game scene. It owns the ship grid, the utility layer, the
 // loaded build catalogue and the supply records of the blueprints. The player's placements
 // become blueprints; crews haul their materials and build them; finished work changes the grid,
@@ -288,8 +297,13 @@ public:
     // standing beside it with no walkable neighbour.
     bool WouldBlockAPawn(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot) const;
     void PlaceUtilityNow(Engine::CellCoord cell, const BuildItemSO& item);
+    // An object is taken down whole from any of its cells: one order on its anchor, worked
+    // from beside any footprint cell, one refund, every cell freed and its picture gone.
     void RequestDeconstruct(Engine::CellCoord cell, int priority);
     void DeconstructNow(Engine::CellCoord cell);
+    // The built object standing on a cell (BuildControllerObjects.cpp); a single cell for an
+    // object whose footprint cannot be found whole.
+    BuiltObject ObjectAt(Engine::CellCoord cell) const;
     // The sealed rooms (ids, ascending) that would be open to space once what stands on the cell
     // (a wall, an airtight or closed door) is taken down; empty when it holds no air back.
     std::vector<int> RoomsOpenedToSpaceByRemoving(Engine::CellCoord cell) const;
@@ -407,6 +421,16 @@ private:
     // Writes an item's object onto a non-void cell; false on a void cell or outside the grid.
     bool WriteObject(Engine::CellCoord cell, const BuildItemSO& item, Grid::ObjectType type);
     const BuildItemSO* FindRefundItem(const Grid::CellData& cd) const;
+    bool HoldsWholeObject(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot) const;
+
+    // deconstruction
+    // The cells to work from on what stands on `target`: beside it, or beside any cell of the
+    // object it is part of when it carries an order to take that object down.
+    std::vector<Engine::CellCoord> WorkCellsBeside(Engine::CellCoord target) const;
+    std::vector<Engine::CellCoord> WorkCellsAround(const std::vector<Engine::CellCoord>& cells) const;
+    void TakeObjectOff(const BuiltObject& object);
+    void DropOtherOrdersOn(const BuiltObject& object, Engine::CellCoord orderCell);
+    void DrawDeconstructMark(Engine::CellCoord cell);
 
     // doors
     void TickDoorPowerState();

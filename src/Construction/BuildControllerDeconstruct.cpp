@@ -4,6 +4,7 @@
 
 #include "Construction/BuildController.h"
 #include "Construction/BuildRotation.h"
+#include "Construction/TileDrawing.h"
 #include "Core/ResourceBank.h"
 #include "Engine/Host.h"
 #include "Engine/TileLayer.h"
@@ -26,9 +27,18 @@ void BuildController::RequestDeconstruct(CellCoord cell, int priority) {
     if (!IsInsideGrid(cell)) return;
     CellData cd = _gridData->GetCell(cell);
     if (cd.Type == CellType::Void && cd.Object == ObjectType::None) return;
+    std::vector<CellCoord> objectCells{cell};
+    if (cd.Object != ObjectType::None) {
+        // The order for an object stands on its anchor, whichever of its cells was picked, so
+        // a second cell of the same object finds it there and makes no second order.
+        BuiltObject object = ObjectAt(cell);
+        cell = object.anchor;
+        cd = _gridData->GetCell(cell);
+        objectCells = std::move(object.cells);
+    }
     if (cd.HasBlueprint) return;
 
-    const std::vector<CellCoord> workCells = GetAdjacentWorkCells(cell);
+    const std::vector<CellCoord> workCells = WorkCellsAround(objectCells);
     if (workCells.empty()) {
         GetHost().log.Info("No adjacent work cell to deconstruct from (yet).");
         return;
@@ -40,12 +50,24 @@ void BuildController::RequestDeconstruct(CellCoord cell, int priority) {
     cd.BlueprintItemId.clear();
     _gridData->OverwriteCellData(cell, cd);
 
-    if (blueprintLayer) {
-        blueprintLayer->SetTileColor(cell, kDeconstructTint);
-        blueprintLayer->SetTileRotation(cell, RotationStepFromDegrees(cd.BlueprintRot) * 90);
-    }
+    DrawDeconstructMark(cell);
     PostBuildTask(cell, TaskType::Deconstruct, workCells, priority);
     AnnounceGridChange();
+}
+
+// An object over several cells is marked with its own picture, tinted, over its whole
+// footprint; anything else keeps its cell's ghost, tinted.
+void BuildController::DrawDeconstructMark(CellCoord cell) {
+    if (!blueprintLayer) return;
+    const CellData& cd = _gridData->PeekCell(cell);
+    const BuiltObject object = cd.Object != ObjectType::None ? ObjectAt(cell) : BuiltObject{};
+    if (object.item && object.cells.size() > 1) {
+        DrawItemTile(blueprintLayer, cell, *object.item, GhostOf(object.item->objectTile), kDeconstructTint,
+                     static_cast<int>(object.rot));
+        return;
+    }
+    blueprintLayer->SetTileColor(cell, kDeconstructTint);
+    blueprintLayer->SetTileRotation(cell, RotationStepFromDegrees(cd.BlueprintRot) * 90);
 }
 
 void BuildController::DeconstructNow(CellCoord cell) {
@@ -63,13 +85,9 @@ void BuildController::DeconstructNow(CellCoord cell) {
     if (const BuildItemSO* refundItem = FindRefundItem(cd)) RefundCosts(*refundItem);
 
     if (cd.Object != ObjectType::None) {
-        cd.Object = ObjectType::None;
-        cd.ObjectItemId.clear();
-        cd.ObjectBlocksWalk = false;
-        cd.DoorSealed = false;
-        cd.DoorAirTight = false;
-        _gridData->OverwriteCellData(cell, cd);
-        if (objectLayer) objectLayer->ClearTile(cell);
+        const BuiltObject object = ObjectAt(cell);
+        DropOtherOrdersOn(object, cell);
+        TakeObjectOff(object);
     } else {
         Engine::TileLayer* layer = nullptr;
         switch (cd.Type) {
@@ -84,6 +102,40 @@ void BuildController::DeconstructNow(CellCoord cell) {
     }
     ClearBlueprintAt(cell);
     AnnounceGridChange();
+}
+
+// Every cell of the object is left with its structure and nothing on it; the picture, drawn
+// on the anchor over the footprint, goes with it.
+void BuildController::TakeObjectOff(const BuiltObject& object) {
+    for (CellCoord c : object.cells) {
+        CellData cd = _gridData->GetCell(c);
+        cd.Object = ObjectType::None;
+        cd.ObjectItemId.clear();
+        cd.ObjectBlocksWalk = false;
+        cd.DoorSealed = false;
+        cd.DoorAirTight = false;
+        if (object.cells.size() > 1) {
+            cd.IsBed = false;
+            cd.BedRootX = 0;
+            cd.BedRootY = 0;
+            cd.BedAssignedCrewId = 0;
+        }
+        _gridData->OverwriteCellData(c, cd);
+        if (objectLayer) objectLayer->ClearTile(c);
+    }
+    if (object.cells.size() > 1) ClearTile(blueprintLayer, object.anchor);
+}
+
+// Orders to take the object down that stand on its other cells (from before an object's
+// order went on its anchor) go with it: left in place, they would take the floor up next.
+void BuildController::DropOtherOrdersOn(const BuiltObject& object, CellCoord orderCell) {
+    for (CellCoord c : object.cells) {
+        if (c == orderCell) continue;
+        const CellData& cd = _gridData->PeekCell(c);
+        if (!cd.HasBlueprint || cd.BlueprintType != TaskType::Deconstruct) continue;
+        if (jobManager) jobManager->RemoveTasksAtCell(c);
+        ClearBlueprintAt(c);
+    }
 }
 
 const BuildItemSO* BuildController::FindRefundItem(const CellData& cd) const {

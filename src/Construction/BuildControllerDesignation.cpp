@@ -104,7 +104,31 @@ bool BuildController::IsStandableWorkCell(CellCoord c) const {
            _gridData->IsWalkableAt(index);
 }
 
+// An order to take down an object over several cells is worked from beside any of them: the
+// anchor alone may sit where nobody can stand (inside an Engine's or a Core's footprint).
 std::vector<CellCoord> BuildController::GetAdjacentWorkCells(CellCoord target) const {
+    if (_gridData && IsInsideGrid(target)) {
+        const Grid::CellData& cd = _gridData->PeekCell(target);
+        if (cd.HasBlueprint && cd.BlueprintType == Jobs::TaskType::Deconstruct && cd.Object != Grid::ObjectType::None)
+            return WorkCellsAround(ObjectAt(target).cells);
+    }
+    return WorkCellsBeside(target);
+}
+
+// The eight cells around, then the cells beyond an airlock door beside it, that a crew member
+// can stand on; every cell of `cells` is left out.
+std::vector<CellCoord> BuildController::WorkCellsAround(const std::vector<CellCoord>& cells) const {
+    if (cells.size() == 1) return WorkCellsBeside(cells.front());
+    std::vector<CellCoord> around;
+    for (CellCoord cell : cells)
+        for (CellCoord c : WorkCellsBeside(cell))
+            if (std::find(cells.begin(), cells.end(), c) == cells.end() &&
+                std::find(around.begin(), around.end(), c) == around.end())
+                around.push_back(c);
+    return around;
+}
+
+std::vector<CellCoord> BuildController::WorkCellsBeside(CellCoord target) const {
     std::vector<CellCoord> cells;
     cells.reserve(Grid::kEightNeighbours.size());  // one allocation instead of one per growth
     for (CellCoord offset : Grid::kEightNeighbours) {

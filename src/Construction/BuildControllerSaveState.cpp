@@ -73,6 +73,11 @@ void BuildController::ApplySaveState(const std::vector<SavedCell>& cells, const 
         }
     }
     DrawLoadedObjects(cells);
+    // An order to take a big object down is drawn over the object, which is found by its picture.
+    for (const SavedCell& saved : cells)
+        if (IsInsideGrid(saved.cell) && saved.data.HasBlueprint && saved.data.BlueprintType == Jobs::TaskType::Deconstruct &&
+            saved.data.Object != ObjectType::None)
+            DrawDeconstructMark(saved.cell);
 
     // Walls and doors take their look from their neighbours, so they are drawn once all are in.
     for (const SavedCell& saved : cells) {

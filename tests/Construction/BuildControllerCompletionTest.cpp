@@ -205,6 +205,93 @@ TEST_F(BuildCompletion, ABigObjectCoversItsFootprintAtEachRotation) {
     }
 }
 
+// Taking down any cell of a big object takes the whole object down once, at every turn: one
+// order (on the anchor, worked from beside the footprint) however many of its cells are
+// marked, one refund of its cost, every footprint cell freed, no picture left. An order saved
+// and loaded does the same.
+TEST_F(BuildCompletion, TakingDownOneCellOfABigObjectTakesTheWholeObjectDownOnce) {
+    const CellCoord anchor{5, 5, 0};
+    for (const char* id : {"command_core", "engine", "bed"})
+        for (Rot4 rot : {Rot4::R0, Rot4::R90, Rot4::R180, Rot4::R270}) {
+            SCOPED_TRACE(std::string(id) + " at " + std::to_string(DegreesFromRot4(rot)));
+            struct Scene : BuildControllerFixture {
+                void TestBody() override {}
+            } t;
+            t.Load();
+            t.FloorRect(0, 0, 12, 12);
+            const BuildItemSO* item = t.Item(id);
+            t.build->SetPlacementRot(rot);
+            ASSERT_TRUE(t.Designate(id, anchor));
+            ASSERT_TRUE(t.build->TryBuildNowFromBlueprint(anchor));
+            const std::vector<CellCoord> footprint = BuildController::GetFootprintCells(anchor, *item, rot);
+            ASSERT_GT(footprint.size(), 1u);
+
+            std::vector<CellCoord> others;  // the cells that are not the anchor
+            for (CellCoord f : footprint)
+                if (f != anchor) others.push_back(f);
+            t.build->RequestDeconstruct(others.back(), 5);
+            t.build->RequestDeconstruct(others.front(), 5);
+            const auto orders = t.Tasks(TaskType::Deconstruct);
+            ASSERT_EQ(orders.size(), 1u) << "one order for the object";
+            EXPECT_EQ(orders[0]->Cell, anchor);
+            for (CellCoord w : *orders[0]->WorkCells)
+                EXPECT_TRUE(std::find(footprint.begin(), footprint.end(), w) == footprint.end()) << "a work cell on the object";
+            EXPECT_GE(orders[0]->WorkCells->size(), footprint.size() + 4);
+            const Engine::Tile* mark = t.blueprints->GetTile(anchor);
+            ASSERT_NE(mark, nullptr) << "the order is shown over the object";
+            EXPECT_EQ(mark->spanX * mark->spanY, static_cast<int>(footprint.size()));
+
+            std::vector<SavedCell> cells;
+            std::vector<SavedUtilityCell> utilities;
+            t.build->CaptureSaveState(cells, utilities);
+            t.build->ApplySaveState(cells, utilities);
+
+            const int alloys = t.bank->Get(ResourceType::Alloys);
+            const int substrate = t.bank->Get(ResourceType::Substrate);
+            t.build->DeconstructNow(orders[0]->Cell);
+            EXPECT_EQ(t.bank->Get(ResourceType::Alloys) - alloys, item->costAlloys);
+            EXPECT_EQ(t.bank->Get(ResourceType::Substrate) - substrate, item->costSubstrate);
+            for (CellCoord f : footprint) {
+                const CellData cd = t.G().GetCell(f);
+                EXPECT_EQ(cd.Object, ObjectType::None) << Engine::CellTextWithPlane(f);
+                EXPECT_TRUE(cd.ObjectItemId.empty());
+                EXPECT_FALSE(cd.IsBed);
+                EXPECT_FALSE(cd.HasBlueprint);
+                EXPECT_TRUE(cd.IsWalkable());
+                EXPECT_EQ(cd.Type, CellType::Floor) << "the floor stays";
+                EXPECT_FALSE(t.objects->HasTile(f));
+                EXPECT_FALSE(t.blueprints->HasTile(f));
+            }
+            t.jobs->RemoveTask(orders[0]);  // as the worker does once the work is done
+            t.build->RequestDeconstruct(others.back(), 5);
+            EXPECT_EQ(t.TasksAt(others.back()).size(), 1u) << "what is left there is its floor";
+        }
+}
+
+// Two Command Cores side by side: a cell of the second can be fitted by a footprint reaching
+// into the first, but only the second, whose picture the player sees, comes down.
+TEST_F(BuildCompletion, TakingDownAnObjectLeavesItsTwinBesideIt) {
+    Load();
+    FloorRect(0, 0, 12, 12);
+    const BuildItemSO* core = Item("command_core");
+    const CellCoord first{3, 3, 0}, second{5, 3, 0};
+    for (CellCoord at : {first, second}) {
+        ASSERT_TRUE(Designate("command_core", at));
+        ASSERT_TRUE(build->TryBuildNowFromBlueprint(at));
+    }
+    ASSERT_EQ(build->ObjectAt({4, 4, 0}).anchor, first);
+    ASSERT_EQ(build->ObjectAt(second).anchor, second);
+
+    build->RequestDeconstruct(second, 5);
+    build->DeconstructNow(second);
+    for (CellCoord f : BuildController::GetFootprintCells(first, *core, Rot4::R0))
+        EXPECT_EQ(G().GetCell(f).ObjectItemId, "command_core") << Engine::CellTextWithPlane(f);
+    for (CellCoord f : BuildController::GetFootprintCells(second, *core, Rot4::R0))
+        EXPECT_EQ(G().GetCell(f).Object, ObjectType::None) << Engine::CellTextWithPlane(f);
+    EXPECT_TRUE(objects->HasTile(first));
+    EXPECT_FALSE(objects->HasTile(second));
+}
+
 TEST_F(BuildCompletion, BedMarksEveryFootprintCellWithItsRoot) {
     Load();
     FloorRect(0, 0, 6, 6);
