@@ -358,6 +358,7 @@ void AddAlerts(Engine::Scene& scene, GameScene& game) {
     game.alertDebugKeys = made.debugKeys;
     game.shipConditionAlerts = made.shipConditions;
     game.shipConditionAlerts->powerSystem = game.powerSystem;  // the fuel watch
+    game.shipConditionAlerts->build = game.build;               // the door watch
 }
 
 // The run's history, read from the systems as each day ends, with the alerts the stack

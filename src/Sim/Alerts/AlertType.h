@@ -16,6 +16,7 @@ enum class AlertType {
     SuitLow = 8,        // a suit outside breathable air is close to empty
     CutOffFromAir = 9,  // a crew member outside air has no way back to it
     LowFuel = 10,
+    DoorNoPower = 11,  // a powered door is shut and its network cannot open it
 };
 
 constexpr std::string_view AlertTypeName(AlertType type) {
@@ -31,6 +32,7 @@ constexpr std::string_view AlertTypeName(AlertType type) {
         case AlertType::SuitLow: return "SuitLow";
         case AlertType::CutOffFromAir: return "CutOffFromAir";
         case AlertType::LowFuel: return "LowFuel";
+        case AlertType::DoorNoPower: return "DoorNoPower";
     }
     return "Unknown";
 }

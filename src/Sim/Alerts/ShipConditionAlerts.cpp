@@ -21,6 +21,7 @@ void ShipConditionAlerts::CheckNow() {
     Report(SuitLowAlert(), kSuitLowKey, _suitLowShown);
     Report(CutOffAlert(), kCutOffKey, _cutOffShown);
     Report(LowFuelAlert(), kLowFuelKey, _lowFuelShown);
+    Report(DoorNoPowerAlert(), kDoorNoPowerKey, _doorNoPowerShown);
 }
 
 // A condition that holds is pushed again each check (the stack refreshes its row after the

@@ -8,6 +8,9 @@ namespace Tolvaran::Agents {
 class CrewManager;
 class IRoomOxygen;
 }  // namespace Tolvaran::Agents
+namespace Tolvaran::Construction {
+class BuildController;
+}
 namespace Tolvaran::Core::Resources {
 class ResourceWorld;
 }
@@ -22,7 +25,7 @@ class IAlertSink;
 // Watches the crew's conditions and tells the player before it is too late: a crew member in a
 // room whose air is below breathable, raw food or fuel for only a few more days, a crew member
 // whose breath or hunger is near death, a suit outside air close to empty, a crew member cut
-// off from air. Each condition has one alert under a fixed key, refreshed while it lasts (the
+// off from air, a powered door shut with no power to open it. Each condition has one alert under a fixed key, refreshed while it lasts (the
 // stack's cool-down keeps it from repeating) and taken back when it clears, so these never
 // crowd out other alerts.
 class ShipConditionAlerts : public Engine::Component {
@@ -33,6 +36,7 @@ public:
     const Agents::IRoomOxygen* oxygen = nullptr;
     IAlertSink* alerts = nullptr;
     const Utilities::PowerSystem* powerSystem = nullptr;  // absent: no fuel watch
+    const Construction::BuildController* build = nullptr;  // absent (or no power system): no door watch
 
     float checkSeconds = 1.0f;         // game seconds between checks
     float lowFoodDays = 3.0f;          // warn when raw food covers fewer days than this
@@ -48,6 +52,7 @@ public:
     static constexpr const char* kSuitLowKey = "SuitLow";
     static constexpr const char* kCutOffKey = "CutOffFromAir";
     static constexpr const char* kLowFuelKey = "LowFuel";
+    static constexpr const char* kDoorNoPowerKey = "DoorNoPower";
 
     void Update() override;
     // Runs the checks now: pushes the alerts that hold and takes back those that cleared.
@@ -59,6 +64,7 @@ public:
     std::optional<AlertData> SuitLowAlert() const;
     std::optional<AlertData> CutOffAlert() const;
     std::optional<AlertData> LowFuelAlert() const;
+    std::optional<AlertData> DoorNoPowerAlert() const;
     // Raw food units the living crew on the ship eat in `days`.
     float FoodNeededFor(float days) const;
 
@@ -75,10 +81,11 @@ public:
         bool suitLowShown = false;
         bool cutOffShown = false;
         bool lowFuelShown = false;
+        bool doorNoPowerShown = false;
     };
     WatchState Watch() const {
         return {_timer, _lowOxygenShown, _lowFoodShown, _crewCriticalShown, _pushed, _suitLowShown, _cutOffShown,
-                _lowFuelShown};
+                _lowFuelShown, _doorNoPowerShown};
     }
     void SetWatch(const WatchState& w) {
         _timer = w.timer;
@@ -89,6 +96,7 @@ public:
         _suitLowShown = w.suitLowShown;
         _cutOffShown = w.cutOffShown;
         _lowFuelShown = w.lowFuelShown;
+        _doorNoPowerShown = w.doorNoPowerShown;
     }
 
 private:
@@ -102,6 +110,7 @@ private:
     bool _suitLowShown = false;
     bool _cutOffShown = false;
     bool _lowFuelShown = false;
+    bool _doorNoPowerShown = false;
     int _pushed = 0;
 };
 

@@ -26,6 +26,7 @@ inline AlertLook LookFor(Sim::Alerts::AlertType type) {
         case AlertType::SuitLow: return {"ui/alert_oxygen", {1.0f, 0.75f, 0.2f, 1.0f}};
         case AlertType::CutOffFromAir: return {"ui/alert_crew", {1.0f, 0.45f, 0.45f, 1.0f}};
         case AlertType::LowFuel: return {"ui/power", {0.95f, 0.85f, 0.5f, 1.0f}};
+        case AlertType::DoorNoPower: return {"ui/power", {1.0f, 0.6f, 0.35f, 1.0f}};
     }
     return {"ui/warning", Engine::Color::White()};
 }

@@ -83,7 +83,8 @@ Json AlertsRunState::CaptureState() const {
                              {"pushed", w.pushed},
                              {"suitLowShown", w.suitLowShown},
                              {"cutOffShown", w.cutOffShown},
-                             {"lowFuelShown", w.lowFuelShown}};
+                             {"lowFuelShown", w.lowFuelShown},
+                             {"doorNoPowerShown", w.doorNoPowerShown}};
     }
     return out;
 }
@@ -102,7 +103,8 @@ bool ReadWatch(const Json& state, std::optional<Sim::Alerts::ShipConditionAlerts
         return false;
     // The deadline watches came later; a run saved before them starts them afresh.
     for (auto [name, flag] : {std::pair{"suitLowShown", &w.suitLowShown}, std::pair{"cutOffShown", &w.cutOffShown},
-                              std::pair{"lowFuelShown", &w.lowFuelShown}})
+                              std::pair{"lowFuelShown", &w.lowFuelShown},
+                              std::pair{"doorNoPowerShown", &w.doorNoPowerShown}})
         if (c.contains(name) && !ReadMember(c, name, *flag, reason)) return false;
     out = w;
     return true;
