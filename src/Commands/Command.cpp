@@ -20,6 +20,8 @@ const char* CommandKindName(CommandKind kind) {
         case CommandKind::SetCrop: return "setCrop";
         case CommandKind::AssignBed: return "assignBed";
         case CommandKind::CycleAirlock: return "cycleAirlock";
+        case CommandKind::SetPriority: return "setPriority";
+        case CommandKind::QuickMission: return "quickMission";
     }
     return "?";
 }

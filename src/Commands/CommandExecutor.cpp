@@ -53,12 +53,14 @@ bool CommandExecutor::CarryOut(const Command& action, std::string& reason) {
         case CommandKind::Pause:
         case CommandKind::Resume: return Speed(action, reason);
         case CommandKind::Save: return Save(reason);
-        case CommandKind::Load: return Load(reason);
+        case CommandKind::Load: return Load(action, reason);
         case CommandKind::Mission: return Mission(action, reason);
         case CommandKind::Launch: return Launch(reason);
         case CommandKind::SetCrop: return SetCrop(action, reason);
         case CommandKind::CycleAirlock: return CycleAirlock(action, reason);
         case CommandKind::AssignBed: return AssignBed(action, reason);
+        case CommandKind::SetPriority: return SetPriority(action, reason);
+        case CommandKind::QuickMission: return QuickMission(action, reason);
     }
     return false;
 }
@@ -78,6 +80,10 @@ bool CommandExecutor::Place(const Command& action, std::string& reason) {
     build->SetActiveBuildItem(item);
     build->SetPlacementRot(static_cast<Construction::Rot4>((action.rotation / 90) % 4));
     Construction::BuildStroke stroke(*build);  // one revalidation for the whole rectangle
+    if (!action.cells.empty()) {
+        for (Engine::CellCoord c : action.cells) build->PlaceActiveItemAt(c);
+        return true;
+    }
     ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { build->PlaceActiveItemAt(c); });
     return true;
 }
@@ -150,6 +156,21 @@ bool CommandExecutor::Mission(const Command& action, std::string& reason) {
     return missions->RequestMissionFromSite(action.site, action.days, members, &reason);
 }
 
+// As the missions panel's quick buttons do: the first free crew member goes to a site of the focus.
+bool CommandExecutor::QuickMission(const Command& action, std::string& reason) {
+    auto* missions = _scene.FindComponent<Sim::Missions::MissionManager>();
+    if (!missions) {
+        reason = "the scene has no mission manager";
+        return false;
+    }
+    const int focus = action.focus;
+    if (focus < static_cast<int>(Sim::MissionFocus::Industrial) || focus > static_cast<int>(Sim::MissionFocus::FuelRaid)) {
+        reason = "unknown mission focus " + std::to_string(focus);
+        return false;
+    }
+    return missions->RequestMission(action.days, static_cast<Sim::MissionFocus>(focus), &reason);
+}
+
 // As the launch control's button does: the checklist's message when it refuses.
 bool CommandExecutor::Launch(std::string& reason) {
     auto* launch = _scene.FindComponent<Sim::Launch::LaunchController>();
@@ -173,13 +194,17 @@ bool CommandExecutor::Save(std::string& reason) {
 
 // The save file read, checked and put into this scene at once (the in-game menu reloads the
 // scene first; a scripted run keeps its scene). A refused file changes nothing.
-bool CommandExecutor::Load(std::string& reason) {
+bool CommandExecutor::Load(const Command& action, std::string& reason) {
     auto* save = _scene.FindComponent<Save::GameSceneSave>();
     if (!save) {
         reason = "the scene has no save slot";
         return false;
     }
     if (!save->QueueLoad(reason)) return false;
+    if (!action.viaScene.empty()) {
+        _scene.GetHost().scenes.LoadScene(action.viaScene);
+        return true;
+    }
     return save->ApplyPendingSave(reason);
 }
 
@@ -216,8 +241,8 @@ bool CommandExecutor::CycleAirlock(const Command& action, std::string& reason) {
     return true;
 }
 
-// As the inspector's bed picker does: the bed there becomes that crew member's. A cell without a
-// bed or a roster place nobody holds logs why and the run goes on.
+// As the inspector's bed picker does: the bed there becomes that crew member's (roster place -1
+// frees it). A cell without a bed or a roster place nobody holds logs why and the run goes on.
 bool CommandExecutor::AssignBed(const Command& action, std::string& reason) {
     auto* build = _scene.FindComponent<Construction::BuildController>();
     auto* crew = _scene.FindComponent<Agents::CrewManager>();
@@ -225,12 +250,39 @@ bool CommandExecutor::AssignBed(const Command& action, std::string& reason) {
         reason = "the scene has no crew roster";
         return false;
     }
+    if (action.member < 0) return Agents::FreeBed(*crew, *build->Grid(), action.from, reason);
     if (action.member >= static_cast<int>(crew->Crew().size())) {
         reason = "nobody holds roster place " + std::to_string(action.member) + " yet";
         return false;
     }
     Agents::CrewMember& member = *crew->Crew()[static_cast<std::size_t>(action.member)];
     return Agents::AssignCrewToBed(*crew, *build->Grid(), action.from, member, reason);
+}
+
+// As the priority buttons do: each real blueprint of the rectangle gets the priority, and so
+// do the tasks posted for it; other cells are skipped.
+bool CommandExecutor::SetPriority(const Command& action, std::string& reason) {
+    auto* build = _scene.FindComponent<Construction::BuildController>();
+    if (!build || !build->Grid()) {
+        reason = "the scene has no construction controller";
+        return false;
+    }
+    if (action.priority < kMinPriority || action.priority > kMaxPriority) {
+        reason = "priority " + std::to_string(action.priority) + " is not between " + std::to_string(kMinPriority) +
+                 " and " + std::to_string(kMaxPriority);
+        return false;
+    }
+    Grid::GridData& grid = *build->Grid();
+    Jobs::JobManager* jobs = _scene.FindComponent<Jobs::JobManager>();
+    ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) {
+        if (!grid.IsInsideBounds(c)) return;
+        Grid::CellData cd = grid.GetCell(c);
+        if (!Construction::BuildController::IsRealBlueprint(cd)) return;
+        cd.BlueprintPriority = action.priority;
+        grid.OverwriteCellData(c, cd);
+        if (jobs) jobs->SetPriorityAtCell(c, action.priority);
+    });
+    return true;
 }
 
 }  // namespace Tolvaran::Commands

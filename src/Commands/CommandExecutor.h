@@ -26,10 +26,12 @@ private:
     bool Mission(const Command& command, std::string& reason);
     bool Launch(std::string& reason);
     bool Save(std::string& reason);
-    bool Load(std::string& reason);
+    bool Load(const Command& command, std::string& reason);
     bool SetCrop(const Command& command, std::string& reason);
     bool CycleAirlock(const Command& command, std::string& reason);
     bool AssignBed(const Command& command, std::string& reason);
+    bool SetPriority(const Command& command, std::string& reason);
+    bool QuickMission(const Command& command, std::string& reason);
 
     Engine::Scene& _scene;
 };

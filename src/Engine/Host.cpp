@@ -35,13 +35,15 @@ void Host::RemoveFrameStartCall(const void* owner) {
 }
 
 void Host::Step(float unscaledDt) {
-    // By index: a call may add or remove calls (a command that loads a scene).
+    // By index: a call may add or remove calls. A scene one of them loads (a command that loads
+    // a save through the loading screen) is loaded at the end of the frame, as from an update,
+    // so the scene that made the call outlives it.
+    scenes.inFrame = true;
     for (std::size_t i = 0; i < _frameStartCalls.size(); ++i) {
         const std::function<void()> call = _frameStartCalls[i].second;
         call();
     }
     time.Advance(unscaledDt);
-    scenes.inFrame = true;
     scenes.UpdateScenes();
     scenes.TickSchedulers();
     scenes.FlushDestroyed();

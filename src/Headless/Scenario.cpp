@@ -26,6 +26,7 @@ const std::map<std::string, ActionKind>& ActionNames() {
         {"mission", ActionKind::Mission},     {"launch", ActionKind::Launch},
         {"setCrop", ActionKind::SetCrop},     {"cycleAirlock", ActionKind::CycleAirlock},
         {"assignBed", ActionKind::AssignBed},
+        {"setPriority", ActionKind::SetPriority}, {"quickMission", ActionKind::QuickMission},
     };
     return names;
 }
@@ -56,6 +57,8 @@ std::vector<std::string> FieldsOf(ActionKind kind) {
         case ActionKind::SetCrop: return {"crop", "cell", "from", "to"};
         case ActionKind::CycleAirlock: return {"cell", "toward"};
         case ActionKind::AssignBed: return {"cell", "member"};
+        case ActionKind::SetPriority: return {"priority", "cell", "from", "to"};
+        case ActionKind::QuickMission: return {"days", "focus"};
         case ActionKind::Launch:
         case ActionKind::Pause:
         case ActionKind::Resume:
@@ -216,8 +219,15 @@ bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction
             return ReadCell(action, "cell", limits, out.from, p) && (out.to = out.from, true);
         }
         case ActionKind::AssignBed:
-            if (!ReadSmallInt(action, "member", 0, 63, out.member, p)) return false;
+            if (!ReadSmallInt(action, "member", -1, 63, out.member, p)) return false;
             return ReadCell(action, "cell", limits, out.from, p) && (out.to = out.from, true);
+        case ActionKind::SetPriority:
+            if (!ReadSmallInt(action, "priority", Commands::kMinPriority, Commands::kMaxPriority, out.priority, p))
+                return false;
+            return ReadArea(action, limits, out, p);
+        case ActionKind::QuickMission:
+            if (!ReadSmallInt(action, "days", 1, 1000, out.days, p)) return false;
+            return ReadSmallInt(action, "focus", 0, 4, out.focus, p);
         case ActionKind::Pause:
         case ActionKind::Resume:
         case ActionKind::Save:

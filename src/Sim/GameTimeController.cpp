@@ -32,15 +32,6 @@ void GameTimeController::OnDestroy() {
     GetHost().SetInstance<GameTimeController>(nullptr);
 }
 
-void GameTimeController::Update() {
-    const Engine::Input& input = GetHost().input;
-    if (input.GetKeyDown(Engine::Key::Space)) TogglePause();
-    if (input.GetKeyDown(Engine::Key::Plus) || input.GetKeyDown(Engine::Key::Equals) ||
-        input.GetKeyDown(Engine::Key::KeypadPlus))
-        SpeedUp();
-    if (input.GetKeyDown(Engine::Key::Minus) || input.GetKeyDown(Engine::Key::KeypadMinus)) SlowDown();
-}
-
 int GameTimeController::LastIndex() const { return std::max(0, static_cast<int>(speeds.size()) - 1); }
 
 float GameTimeController::CurrentSpeed() const {
@@ -68,6 +59,14 @@ void GameTimeController::TogglePause() {
 void GameTimeController::SpeedUp() {
     _index = std::min(_index + 1, LastIndex());
     Apply(CurrentSpeed());
+}
+
+float GameTimeController::FasterSpeed() const {
+    return speeds.empty() ? 1.0f : speeds[std::clamp(_index + 1, 0, LastIndex())];
+}
+
+float GameTimeController::SlowerSpeed() const {
+    return speeds.empty() ? 1.0f : speeds[std::clamp(_index - 1, 0, LastIndex())];
 }
 
 void GameTimeController::SlowDown() {

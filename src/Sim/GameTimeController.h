@@ -31,12 +31,14 @@ public:
     void TogglePause();
     void SpeedUp();
     void SlowDown();
+    // The rungs one step up and one step down the ladder (the ends stay where they are).
+    float FasterSpeed() const;
+    float SlowerSpeed() const;
     void Apply(float speed);
     // "Paused", or the current rung as "x0.5", "x1", ...
     std::string SpeedLabel() const;
 
     void Awake() override;
-    void Update() override;
     void OnDestroy() override;
 
 private:

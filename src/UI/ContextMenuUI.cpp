@@ -10,6 +10,7 @@
 #include "Grid/CellType.h"
 #include "Jobs/JobManager.h"
 #include "Jobs/TaskType.h"
+#include "UI/PlayerCommands.h"
 #include "UI/UiCanvas.h"
 
 namespace Tolvaran::UI {
@@ -199,31 +200,38 @@ void ContextMenuUI::OnInspect() {
 void ContextMenuUI::OnCancel() { Hide(); }
 
 void ContextMenuUI::OnCancelBlueprint() {
-    if (_build) _build->CancelBlueprintAt(_cell);
+    QueueOnCell(Commands::CommandKind::Cancel);
     Hide();
 }
 
 void ContextMenuUI::OnDeconstruct() {
-    if (_build) _build->RequestDeconstruct(_cell, Construction::BuildController::kContextMenuDeconstructPriority);
+    QueueOnCell(Commands::CommandKind::Deconstruct);
     Hide();
 }
 
 void ContextMenuUI::OnToggleDoorSeal() {
-    if (_build && _build->Grid() && _build->Grid()->GetObject(_cell) == Grid::ObjectType::Door) _build->ToggleDoorAt(_cell);
+    if (_build && _build->Grid() && _build->Grid()->GetObject(_cell) == Grid::ObjectType::Door)
+        QueueOnCell(Commands::CommandKind::ToggleDoor);
     Hide();
 }
 
 void ContextMenuUI::ChangePriority(int delta) {
     Grid::GridData* grid = _build ? _build->Grid() : nullptr;
     if (grid) {
-        Grid::CellData cd = grid->GetCell(_cell);
-        if (Construction::BuildController::IsRealBlueprint(cd)) {
-            cd.BlueprintPriority = std::clamp(cd.BlueprintPriority + delta, minPriority, maxPriority);
-            grid->OverwriteCellData(_cell, cd);
-            if (_jobs) _jobs->SetPriorityAtCell(_cell, cd.BlueprintPriority);
-        }
+        const Grid::CellData& cd = grid->PeekCell(_cell);
+        if (Construction::BuildController::IsRealBlueprint(cd))
+            QueueOnCell(Commands::CommandKind::SetPriority, std::clamp(cd.BlueprintPriority + delta, minPriority, maxPriority));
     }
     Hide();
+}
+
+// The menu's actions are the player's commands on its cell, carried out at the next frame's start.
+void ContextMenuUI::QueueOnCell(Commands::CommandKind kind, int priority) {
+    Commands::Command command;
+    command.kind = kind;
+    command.from = command.to = _cell;
+    command.priority = priority;
+    QueuePlayerCommand(GetScene(), command);
 }
 
 }  // namespace Tolvaran::UI

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "Commands/Command.h"
 #include "Construction/BuildControllerSeams.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
@@ -56,6 +57,7 @@ public:
     std::string CellHeading(const Grid::CellData& cd) const;
 
 private:
+    void QueueOnCell(Commands::CommandKind kind, int priority = 0);
     void WireButtons();
     // Greys out the orders that cannot run on the cell and says why.
     void ExplainRefusals(const Grid::CellData& cd);

@@ -34,10 +34,12 @@
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
 #include "UI/TooltipUI.h"
+#include "UI/PlayerCommands.h"
 #include "UI/TopStripUI.h"
 #include "UI/UnreachableBlueprintMarks.h"
 #include "UI/ZonePanelUI.h"
 #include "Zones/ZoneToolController.h"
+#include "Zones/ZoneType.h"
 
 namespace Tolvaran::UI {
 
@@ -204,6 +206,14 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.zoneTool->camera = systems.camera;
     screen.zoneTool->gridLayout = systems.gridLayout;
     screen.zoneTool->zones = systems.zones;
+    screen.zoneTool->paintRectangle = [&scene](Engine::CellCoord from, Engine::CellCoord to, Zones::ZoneType zone, bool paint) {
+        Commands::Command command;
+        command.kind = paint ? Commands::CommandKind::PaintZone : Commands::CommandKind::EraseZone;
+        command.zone = Zones::ZoneTypeName(zone);
+        command.from = from;
+        command.to = to;
+        QueuePlayerCommand(scene, command);
+    };
     if (systems.build) {
         screen.zoneTool->previewLayer = systems.build->previewLayer;
         systems.build->zoneDrag = &screen.zoneTool->Drag();

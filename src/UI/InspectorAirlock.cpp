@@ -4,6 +4,7 @@
 #include "Sim/LifeSupport/AirlockController.h"
 #include "Sim/LifeSupport/Airlocks.h"
 #include "UI/InspectorPanel.h"
+#include "UI/PlayerCommands.h"
 
 // A selected door cycles as an airlock: both doors seal, then the chosen side opens.
 
@@ -37,11 +38,15 @@ std::string InspectorPanel::OuterDoorLine() const {
 
 void InspectorPanel::OnCycleAirlockClicked(bool toEVA) {
     if (!airlocks || !_cellSelected) return;
-    Sim::LifeSupport::AirlockController* airlock = airlocks->ControllerFor(_selectedCell);
-    if (!airlock) return;
-    if (toEVA) airlock->CycleToEVA();
-    else airlock->CycleToInside();
-    RefreshAirlockUI();
+    if (!airlocks->ControllerFor(_selectedCell)) return;
+    Commands::Command command;
+    command.kind = Commands::CommandKind::CycleAirlock;
+    command.toEVA = toEVA;
+    command.from = command.to = _selectedCell;
+    QueuePlayerCommand(GetScene(), command, [this](bool carriedOut, const std::string& reason) {
+        if (!carriedOut) ShowRefusal(GetScene(), reason);
+        RefreshAirlockUI();
+    });
 }
 
 }  // namespace Tolvaran::UI

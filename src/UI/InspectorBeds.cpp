@@ -1,11 +1,11 @@
 #include <climits>
 #include <vector>
 
-#include "Agents/BedAssignment.h"
 #include "Agents/CrewManager.h"
 #include "Construction/BuildController.h"
 #include "Grid/GridData.h"
 #include "UI/InspectorPanel.h"
+#include "UI/PlayerCommands.h"
 
 // The crew picker of a bed: who sleeps here.
 
@@ -52,53 +52,39 @@ void InspectorPanel::RefreshBedUI(const Grid::CellData& cd, bool rebuildOptions)
     unassignCrewButton->interactable = owner != nullptr;
 }
 
-// Writes the owner on the bed's root cell and, when it is another cell, on the selected one.
-void InspectorPanel::SetBedOwner(CellCoord bedCell, int crewId, bool markBed) {
-    Grid::GridData* grid = build->Grid();
-    std::vector<CellCoord> cells{bedCell};
-    if (_selectedCell != bedCell) cells.push_back(_selectedCell);
-    for (CellCoord c : cells) {
-        Grid::CellData cd = grid->GetCell(c);
-        if (markBed) cd.IsBed = true;
-        cd.BedAssignedCrewId = crewId;
-        grid->OverwriteCellData(c, cd);
-    }
-}
-
+// The picked crew member (by roster place) gets the bed, or "(Unassigned)" frees it: a command
+// carried out at the start of the next frame, after which the picker shows the bed again.
 void InspectorPanel::OnAssignCrewToBedClicked() {
     if (!_cellSelected || !build || !build->Grid() || !crewManager || !crewDropdown) return;
-    Grid::CellData cd = build->Grid()->GetCell(_selectedCell);
-    if (cd.Object != Grid::ObjectType::Bed && !cd.IsBed) return;
-    const CellCoord bedCell = GetBedRootCell(cd, _selectedCell);
     const int option = crewDropdown->value;
     if (option <= 0) {
-        UnassignBedAtCell(bedCell);
-        SetBedOwner(bedCell, -1, false);
-    } else {
-        if (option > static_cast<int>(_crewOptions.size())) return;
-        Agents::CrewMember* chosen = _crewOptions[option - 1];
-        if (!chosen || !chosen->IsAlive) return;
-        std::string ignored;  // the picker offers only beds and living crew
-        Agents::AssignCrewToBed(*crewManager, *build->Grid(), bedCell, *chosen, ignored);
-        SetBedOwner(bedCell, chosen->NameHash(), true);  // and on the selected cell of the bed
+        QueueBedCommand(-1);
+        return;
     }
-    RefreshBedUI(build->Grid()->GetCell(_selectedCell), true);
+    if (option > static_cast<int>(_crewOptions.size())) return;
+    const Agents::CrewMember* chosen = _crewOptions[option - 1];
+    if (!chosen || !chosen->IsAlive) return;
+    const auto& roster = crewManager->Crew();
+    for (std::size_t place = 0; place < roster.size(); ++place)
+        if (roster[place].get() == chosen) QueueBedCommand(static_cast<int>(place));
 }
 
 void InspectorPanel::OnUnassignCrewFromBedClicked() {
     if (!_cellSelected || !build || !build->Grid()) return;
-    Grid::CellData cd = build->Grid()->GetCell(_selectedCell);
-    if (cd.Object != Grid::ObjectType::Bed && !cd.IsBed) return;
-    const CellCoord bedCell = GetBedRootCell(cd, _selectedCell);
-    UnassignBedAtCell(bedCell);
-    SetBedOwner(bedCell, -1, false);
-    RefreshBedUI(build->Grid()->GetCell(_selectedCell), true);
+    QueueBedCommand(-1);
 }
 
-void InspectorPanel::UnassignBedAtCell(CellCoord bedCell) {
-    if (Agents::CrewMember* owner = FindCrewAssignedToBed(bedCell)) {
-        if (crewManager) crewManager->AssignBed(owner, CellCoord::None());
-    }
+void InspectorPanel::QueueBedCommand(int rosterPlace) {
+    const Grid::CellData& cd = build->Grid()->PeekCell(_selectedCell);
+    if (cd.Object != Grid::ObjectType::Bed && !cd.IsBed) return;
+    Commands::Command command;
+    command.kind = Commands::CommandKind::AssignBed;
+    command.member = rosterPlace;
+    command.from = command.to = _selectedCell;
+    QueuePlayerCommand(GetScene(), command, [this, bedCell = _selectedCell](bool carriedOut, const std::string& reason) {
+        if (!carriedOut) ShowRefusal(GetScene(), reason);
+        if (_cellSelected && _selectedCell == bedCell) RefreshBedUI(build->Grid()->GetCell(bedCell), true);
+    });
 }
 
 }  // namespace Tolvaran::UI

@@ -19,6 +19,7 @@
 #include "UI/CrewWords.h"
 #include "UI/InspectorText.h"
 #include "UI/InspectorWords.h"
+#include "UI/PlayerCommands.h"
 #include "UI/SuitCountdownText.h"
 #include "UI/ScreenDocks.h"
 
@@ -300,11 +301,14 @@ void InspectorPanel::ChangePriority(int delta) {
     if (!_cellSelected || !build || !build->Grid()) return;
     Grid::CellData cd = build->Grid()->GetCell(_selectedCell);
     if (!Construction::BuildController::IsRealBlueprint(cd)) return;
-    int priority = std::max(1, std::min(cd.BlueprintPriority + delta, kMaxPriority));
-    cd.BlueprintPriority = priority;
-    build->Grid()->OverwriteCellData(_selectedCell, cd);
-    if (jobs) jobs->SetPriorityAtCell(_selectedCell, priority);
-    priorityText->text = Format("Priority: {0}", {priority});
+    Commands::Command command;
+    command.kind = Commands::CommandKind::SetPriority;
+    command.priority = std::max(Commands::kMinPriority, std::min(cd.BlueprintPriority + delta, Commands::kMaxPriority));
+    command.from = command.to = _selectedCell;
+    QueuePlayerCommand(GetScene(), command, [this, priority = command.priority](bool carriedOut, const std::string& reason) {
+        if (carriedOut) priorityText->text = Format("Priority: {0}", {priority});
+        else ShowRefusal(GetScene(), reason);
+    });
 }
 
 }  // namespace Tolvaran::UI

@@ -132,7 +132,8 @@ public:
     void RefreshBedUI(const Grid::CellData& cd, bool rebuildOptions);
     void OnAssignCrewToBedClicked();
     void OnUnassignCrewFromBedClicked();
-    void UnassignBedAtCell(Engine::CellCoord bedCell);
+    // Queues the bed command for the selected bed: a roster place, or -1 to free it.
+    void QueueBedCommand(int rosterPlace);
 
     // --- airlocks: a selected door cycles as an airlock (InspectorAirlock.cpp) ---
     void RefreshAirlockUI();
@@ -155,7 +156,6 @@ private:
     const Construction::BuildItemSO* ItemShownAt(Engine::CellCoord cell, const Grid::CellData& cd) const;
     bool SelectedCellIs(Grid::ObjectType type) const;
     Grid::CellData SelectedCellData() const;
-    void SetBedOwner(Engine::CellCoord bedCell, int crewId, bool markBed);
 
     std::vector<Agents::CrewMember*> _crewOptions;
     Engine::CellCoord _selectedCell = Engine::CellCoord::None();

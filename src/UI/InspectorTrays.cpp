@@ -11,6 +11,7 @@
 #include "UI/InspectorPanel.h"
 #include "UI/InspectorWords.h"
 #include "UI/InspectorText.h"
+#include "UI/PlayerCommands.h"
 
 // The crop picker of a hydroponics tray.
 
@@ -65,13 +66,21 @@ void InspectorPanel::OnSetHydroCropClicked() {
             break;
         }
     }
-    LS::AssignCropToTray(*build, jobs, _selectedCell, chosen);
-    if (chosen) {
-        Grid::CellData cd = build->Grid()->GetCell(_selectedCell);
-        GetHost().log.Info(Format("UI SET verify cell:{0} cropId:'{1}' planted:{2}",
-                                  {Engine::CellTextWithPlane(_selectedCell), cd.HydroCropId, cd.HydroPlanted}));
-    }
-    RefreshHydroUI(build->Grid()->GetCell(_selectedCell), true);
+    Commands::Command command;
+    command.kind = Commands::CommandKind::SetCrop;
+    command.crop = chosen ? chosen->cropId : std::string();
+    command.from = command.to = _selectedCell;
+    QueuePlayerCommand(GetScene(), command, [this, tray = _selectedCell](bool carriedOut, const std::string& reason) {
+        if (!carriedOut) {
+            ShowRefusal(GetScene(), reason);
+            return;
+        }
+        const Grid::CellData cd = build->Grid()->GetCell(tray);
+        if (!cd.HydroCropId.empty())
+            GetHost().log.Info(Format("UI SET verify cell:{0} cropId:'{1}' planted:{2}",
+                                      {Engine::CellTextWithPlane(tray), cd.HydroCropId, cd.HydroPlanted}));
+        if (_cellSelected && _selectedCell == tray) RefreshHydroUI(cd, true);
+    });
 }
 
 void InspectorPanel::EnqueuePlantJobNow(CellCoord cell) {

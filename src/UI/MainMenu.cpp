@@ -5,6 +5,7 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Save/GameSceneSave.h"
+#include "UI/PlayerCommands.h"
 #include "UI/ScreenDocks.h"
 
 namespace Tolvaran::UI {
@@ -143,31 +144,40 @@ bool MainMenu::AnyPointerPressedNow() const {
            (touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled);
 }
 
+// Saving and loading are commands, carried out at the start of the next frame; the toast
+// says how they went.
 void MainMenu::OnSaveGame() {
-    std::string reason;
-    if (!save) reason = "this scene cannot be saved";
-    if (save && save->SaveGame(reason)) {
-        ShowToast("Game saved.", false);
+    if (!save) {
+        GetHost().log.Error("Save failed: this scene cannot be saved");
+        ShowToast("Save failed: this scene cannot be saved", true);
         return;
     }
-    if (!save) GetHost().log.Error("Save failed: " + reason);
-    ShowToast("Save failed: " + reason, true);
+    Commands::Command command;
+    command.kind = Commands::CommandKind::Save;
+    QueuePlayerCommand(GetScene(), command, [this](bool carriedOut, const std::string& reason) {
+        if (carriedOut) ShowToast("Game saved.", false);
+        else ShowToast("Save failed: " + reason, true);
+    });
 }
 
 void MainMenu::OnLoadGame() {
-    std::string reason;
-    if (LoadSavedRun(reason)) return;
-    ShowToast("Load failed: " + reason, true);
+    LoadSavedRun([this](const std::string& reason) { ShowToast("Load failed: " + reason, true); });
 }
 
-bool MainMenu::LoadSavedRun(std::string& reason) {
-    if (!save) reason = "this scene cannot load a save";
-    if (save && save->QueueLoad(reason)) {
-        GetHost().scenes.LoadScene(loadingSceneName);
-        return true;
+void MainMenu::LoadSavedRun(std::function<void(const std::string&)> onRefused) {
+    if (!save) {
+        GetHost().log.Warning("Load failed: this scene cannot load a save");
+        onRefused("this scene cannot load a save");
+        return;
     }
-    GetHost().log.Warning("Load failed: " + reason);
-    return false;
+    Commands::Command command;
+    command.kind = Commands::CommandKind::Load;
+    command.viaScene = loadingSceneName;
+    QueuePlayerCommand(GetScene(), command, [this, onRefused](bool carriedOut, const std::string& reason) {
+        if (carriedOut) return;
+        GetHost().log.Warning("Load failed: " + reason);
+        onRefused(reason);
+    });
 }
 
 void MainMenu::OnMainMenu() { GetHost().scenes.LoadScene(mainMenuSceneName); }

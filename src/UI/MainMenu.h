@@ -53,9 +53,10 @@ public:
     bool IsOpen() const { return mainMenu.visible; }
     void OnSaveGame();
     void OnLoadGame();
-    // Load's way in: reads and checks the save and goes through the loading screen into it;
-    // false with the reason (and the game untouched) when the file cannot be loaded.
-    bool LoadSavedRun(std::string& reason);
+    // Load's way in, at the start of the next frame: reads and checks the save and goes through
+    // the loading screen into it; `onRefused` hears why (and the game is untouched) when the
+    // file cannot be loaded.
+    void LoadSavedRun(std::function<void(const std::string&)> onRefused);
     void OnMainMenu();
     void OnQuit();
 

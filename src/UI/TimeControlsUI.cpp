@@ -5,6 +5,7 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Sim/GameTimeController.h"
+#include "UI/PlayerCommands.h"
 
 namespace Tolvaran::UI {
 
@@ -56,26 +57,43 @@ void TimeControlsUI::OnDestroy() { GetScene().RemovePanel(&panel); }
 
 void TimeControlsUI::Update() {
     if (!_time) return;
+    HandleKeys();
     txtSpeed->text = _time->SpeedLabel();
     bool paused = _time->IsPaused();
     btnPause->picture = paused ? "ui/play" : "ui/pause";
     btnPause->selected = paused;
 }
 
+// Space pauses or resumes, + and - step the speed, as the buttons do.
+void TimeControlsUI::HandleKeys() {
+    const Input& input = GetHost().input;
+    if (input.GetKeyDown(Key::Space)) OnPause();
+    if (input.GetKeyDown(Key::Plus) || input.GetKeyDown(Key::Equals) || input.GetKeyDown(Key::KeypadPlus)) OnFaster();
+    if (input.GetKeyDown(Key::Minus) || input.GetKeyDown(Key::KeypadMinus)) OnSlower();
+}
+
+// Each button queues its command, carried out at the start of the next frame; stepping the
+// speed also resumes a paused game.
 void TimeControlsUI::OnPause() {
-    if (_time) _time->TogglePause();
+    if (!_time) return;
+    Commands::Command command;
+    command.kind = _time->IsPaused() ? Commands::CommandKind::Resume : Commands::CommandKind::Pause;
+    QueuePlayerCommand(GetScene(), command);
 }
 
 void TimeControlsUI::OnSlower() {
-    if (!_time) return;
-    if (_time->IsPaused()) _time->Resume();
-    _time->SlowDown();
+    if (_time) QueueSpeed(_time->SlowerSpeed());
 }
 
 void TimeControlsUI::OnFaster() {
-    if (!_time) return;
-    if (_time->IsPaused()) _time->Resume();
-    _time->SpeedUp();
+    if (_time) QueueSpeed(_time->FasterSpeed());
+}
+
+void TimeControlsUI::QueueSpeed(float speed) {
+    Commands::Command command;
+    command.kind = Commands::CommandKind::Speed;
+    command.speed = speed;
+    QueuePlayerCommand(GetScene(), command);
 }
 
 }  // namespace Tolvaran::UI

@@ -29,6 +29,9 @@ public:
     void OnFaster();
 
 private:
+    void HandleKeys();
+    void QueueSpeed(float speed);
+
     Sim::GameTimeController* _time = nullptr;
     TooltipTriggerList _tooltips;
 };

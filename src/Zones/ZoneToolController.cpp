@@ -75,10 +75,14 @@ void ZoneToolController::HandleMouse() {
 }
 
 void ZoneToolController::Commit() {
-    const std::vector<CellCoord> cells = _drag.Cells();
+    const CellDrag drag = _drag;
     Cancel();
-    if (activeZone == ZoneType::None) return;
-    for (CellCoord c : cells) zones->SetZone(c, activeZone, !eraseMode);
+    if (activeZone == ZoneType::None || drag.Start() == CellCoord::None() || drag.Current() == CellCoord::None()) return;
+    if (paintRectangle) {
+        paintRectangle(drag.Start(), drag.Current(), activeZone, !eraseMode);
+        return;
+    }
+    for (CellCoord c : drag.Cells()) zones->SetZone(c, activeZone, !eraseMode);
 }
 
 void ZoneToolController::Cancel() {

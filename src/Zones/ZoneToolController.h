@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "Engine/CellCoord.h"
@@ -31,6 +32,9 @@ public:
     Engine::TileLayer* previewLayer = nullptr;  // the rectangle being dragged (optional)
     ZoneType activeZone = ZoneType::Cargo;
     bool eraseMode = false;
+    // Where a finished drag goes: the rectangle's corners, the zone, and paint (or erase). The
+    // game screen hands in the player's command queue; unset, the zones are painted at once.
+    std::function<void(Engine::CellCoord from, Engine::CellCoord to, ZoneType zone, bool paint)> paintRectangle;
 
     void Update() override;
 

@@ -8,6 +8,7 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Scenes/GameSceneFixtures.h"
+#include "UI/TimeControlsUI.h"
 
 using namespace Tolvaran;
 
@@ -28,6 +29,18 @@ public:
         if (!queueNow) return;
         queueNow = false;
         queue->Queue(Make(Commands::CommandKind::Pause));
+    }
+};
+
+// Presses a real panel's button from inside a frame, as the player's click reaches it.
+class ButtonPresser : public Engine::Component {
+public:
+    Engine::Button* button = nullptr;
+    bool pressNow = false;
+    void Update() override {
+        if (!pressNow) return;
+        pressNow = false;
+        button->Click();
     }
 };
 
@@ -73,6 +86,31 @@ TEST(CommandQueue, CarriesOutAtTheStartOfTheNextFrame) {
     EXPECT_GT(game.host.time.time, before) << "resumed before this frame's clock step";
 }
 
+// The time controls' pause button pressed mid-frame queues a pause that takes effect where a
+// scenario's would: at the start of the next frame, before the clock moves.
+TEST(CommandQueue, APanelButtonPressedMidFrameIsCarriedOutAtTheNextFramesStart) {
+    OpenGame game;
+    auto* controls = game.scene.FindComponent<UI::TimeControlsUI>();
+    ASSERT_NE(controls, nullptr);
+    auto& presser = game.scene.CreateObject("Presser").AddComponent<ButtonPresser>();
+    presser.button = controls->btnPause;
+
+    presser.pressNow = true;
+    double before = game.host.time.time;
+    game.host.Step(0.05f);
+    EXPECT_GT(game.host.time.time, before) << "the press waits for the next frame";
+    EXPECT_EQ(game.queue->QueuedCount(), 1u);
+    before = game.host.time.time;
+    game.host.Step(0.05f);
+    EXPECT_EQ(game.host.time.time, before) << "paused before the clock moved";
+
+    presser.pressNow = true;  // the same button resumes
+    game.host.Step(0.05f);
+    EXPECT_EQ(game.host.time.time, before);
+    game.host.Step(0.05f);
+    EXPECT_GT(game.host.time.time, before);
+}
+
 // Each command is checked when carried out and its refusal reason goes back to whoever queued
 // it, in the order queued; a refused command changes nothing and the next ones still run.
 TEST(CommandQueue, RepliesWithEachRefusal) {
@@ -97,6 +135,17 @@ TEST(CommandQueue, RepliesWithEachRefusal) {
     Commands::Command mission = Make(Commands::CommandKind::Mission);
     mission.site = 1;
     mission.days = 1;  // no crew picked
+    Commands::Command priorityTooHigh = Make(Commands::CommandKind::SetPriority);
+    priorityTooHigh.priority = Commands::kMaxPriority + 1;
+    Commands::Command priorityOnFloor = Make(Commands::CommandKind::SetPriority);
+    priorityOnFloor.priority = 3;  // no blueprint there: nothing to change, nothing refused
+    priorityOnFloor.from = priorityOnFloor.to = {3, 9, 0};
+    Commands::Command freeNoBed = Make(Commands::CommandKind::AssignBed);
+    freeNoBed.member = -1;
+    freeNoBed.from = freeNoBed.to = {3, 9, 0};
+    Commands::Command quick = Make(Commands::CommandKind::QuickMission);
+    quick.days = 10;
+    quick.focus = 7;
     const std::vector<Case> cases{
         {unknownItem, false, "unknown item no_such_item"},
         {floor, true, ""},
@@ -105,6 +154,10 @@ TEST(CommandQueue, RepliesWithEachRefusal) {
         {bed, false, "roster place 99"},
         {mission, false, ""},
         {Make(Commands::CommandKind::Launch), false, ""},
+        {priorityTooHigh, false, "priority 11 is not between 1 and 10"},
+        {priorityOnFloor, true, ""},
+        {freeNoBed, false, "No bed at (3,9)"},
+        {quick, false, "unknown mission focus 7"},
     };
     std::vector<std::pair<bool, std::string>> replies;
     for (const Case& c : cases)

@@ -22,7 +22,10 @@ TEST(Scenario, ParsesHeaderAndSortsActionsByTime) {
         {"at": 1, "do": "pause"},
         {"at": 5, "do": "toggleDoor", "cell": [2, 2]},
         {"at": 6, "do": "assignBed", "cell": [4, 1], "member": 2},
-        {"at": 2, "do": "paintZone", "zone": "Cargo", "from": [0, 0], "to": [1, 1]}
+        {"at": 2, "do": "paintZone", "zone": "Cargo", "from": [0, 0], "to": [1, 1]},
+        {"at": 7, "do": "setPriority", "priority": 4, "from": [1, 1], "to": [3, 1]},
+        {"at": 7, "do": "quickMission", "days": 30, "focus": 2},
+        {"at": 7, "do": "assignBed", "cell": [4, 1], "member": -1}
       ]})";
     Scenario s;
     std::string error;
@@ -33,7 +36,7 @@ TEST(Scenario, ParsesHeaderAndSortsActionsByTime) {
     EXPECT_EQ(s.crew, CrewChoice::Generated);
     EXPECT_FLOAT_EQ(s.frameTime, 0.05f);
     EXPECT_EQ(s.days, 3);
-    ASSERT_EQ(s.actions.size(), 5u);
+    ASSERT_EQ(s.actions.size(), 8u);
     EXPECT_EQ(s.actions[0].kind, ActionKind::Pause);
     EXPECT_EQ(s.actions[1].kind, ActionKind::PaintZone);
     EXPECT_EQ(s.actions[2].kind, ActionKind::Place);  // equal times keep file order
@@ -44,6 +47,13 @@ TEST(Scenario, ParsesHeaderAndSortsActionsByTime) {
     EXPECT_EQ(s.actions[4].kind, ActionKind::AssignBed);
     EXPECT_EQ(s.actions[4].member, 2);
     EXPECT_EQ(s.actions[4].from, Tolvaran::Engine::CellCoord(4, 1, 0));
+    EXPECT_EQ(s.actions[5].kind, ActionKind::SetPriority);
+    EXPECT_EQ(s.actions[5].priority, 4);
+    EXPECT_EQ(s.actions[5].to, Tolvaran::Engine::CellCoord(3, 1, 0));
+    EXPECT_EQ(s.actions[6].kind, ActionKind::QuickMission);
+    EXPECT_EQ(s.actions[6].days, 30);
+    EXPECT_EQ(s.actions[6].focus, 2);
+    EXPECT_EQ(s.actions[7].member, -1) << "frees the bed";
 }
 
 TEST(Scenario, RefusesBadFilesWithOneClearMessage) {
@@ -66,6 +76,9 @@ TEST(Scenario, RefusesBadFilesWithOneClearMessage) {
         {R"({"actions": [{"at": 1, "do": "speed", "value": 7}]})", "speed 7 is not one of"},
         {R"({"actions": [{"at": 1, "do": "assignBed", "cell": [1, 1]}]})", "action 0: missing field \"member\""},
         {R"({"actions": [{"at": 1, "do": "assignBed", "cell": [1, 1], "member": 64}]})", "action 0: field \"member\""},
+        {R"({"actions": [{"at": 1, "do": "setPriority", "priority": 11, "cell": [1, 1]}]})", "action 0: field \"priority\""},
+        {R"({"actions": [{"at": 1, "do": "setPriority", "cell": [1, 1]}]})", "action 0: missing field \"priority\""},
+        {R"({"actions": [{"at": 1, "do": "quickMission", "days": 10, "focus": 5}]})", "action 0: field \"focus\""},
         {R"({"difficulty": "Easy"})", "bad.json: field \"difficulty\" must be"},
         {R"({"dayz": 3})", "bad.json: unknown field \"dayz\""},
         {R"({"speed": 9})", "field \"speed\" must be one of"},

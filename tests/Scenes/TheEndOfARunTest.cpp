@@ -104,6 +104,7 @@ TEST_F(RunEnd, TheLastDeathEndsTheRunWithItsSummary) {
 TEST_F(RunEnd, TheSaveIsMarkedFinishedAndLoadGoesBackIntoIt) {
     h.game.dayClock->ApplySaveState(7, 0.1f);
     h.game.menu->OnSaveGame();
+    Frames(1);  // saved at the start of the frame
     EXPECT_EQ(SlotMark(), "");
     Suffocate(0);
     Suffocate(1);
@@ -121,6 +122,7 @@ TEST_F(RunEnd, TheSaveIsMarkedFinishedAndLoadGoesBackIntoIt) {
     EXPECT_GT(h.host->time.timeScale, 0.0f) << "the loaded run is not over";
     EXPECT_EQ(SlotMark(), "crewLost") << "loading does not clear the mark; saving again does";
     h.game.menu->OnSaveGame();
+    Frames(1);
     EXPECT_EQ(SlotMark(), "");
 }
 

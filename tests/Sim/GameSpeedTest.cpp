@@ -28,12 +28,6 @@ struct SpeedScene {
         host.scenes.LoadScene("Main");
     }
 
-    void Press(Engine::Key key) {
-        host.input.PressKey(key);
-        host.Step(0.1f);
-        host.input.ReleaseKey(key);
-    }
-
     Engine::Host host;
     GameTimeController* speed = nullptr;
 };
@@ -87,21 +81,6 @@ TEST(GameSpeed, PauseAndResume) {
     speed.Pause();
     speed.Resume();
     EXPECT_EQ(scene.host.time.timeScale, 3.0f);
-}
-
-TEST(GameSpeed, Keys) {
-    SpeedScene scene;
-    struct Case {
-        Engine::Key key;
-        const char* label;
-    };
-    const Case cases[] = {{Engine::Key::Plus, "x2"},  {Engine::Key::Equals, "x3"},     {Engine::Key::KeypadPlus, "x4"},
-                          {Engine::Key::Space, "Paused"}, {Engine::Key::Space, "x4"}, {Engine::Key::Minus, "x3"},
-                          {Engine::Key::KeypadMinus, "x2"}};
-    for (const Case& c : cases) {
-        scene.Press(c.key);
-        EXPECT_EQ(scene.speed->SpeedLabel(), c.label);
-    }
 }
 
 TEST(GameSpeed, StartingRungIsClamped) {

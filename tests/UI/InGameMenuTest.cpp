@@ -90,9 +90,10 @@ TEST_F(MenuScene, LoadReloadsTheSceneFromTheSaveOrSaysWhyNot) {
     menu->loadingSceneName = "Main";  // this host has no loading screen
     h.game.dayClock->ApplySaveState(6, 0.1f);
     menu->OnSaveGame();
+    Frame();  // saved at the start of the frame
     h.game.dayClock->ApplySaveState(9, 0.1f);
     menu->OnLoadGame();
-    Frames(3);
+    Frames(4);  // the load is carried out at the next frame's start
     EXPECT_EQ(h.game.dayClock->Day(), 6);  // a new scene, from the save
     EXPECT_TRUE(h.game.menu->toastPanel.visible);
     EXPECT_EQ(h.game.menu->toastText->text, "Game loaded.");
@@ -123,6 +124,7 @@ TEST(ContinueFromTitle, TheTitleScreensContinueLeadsIntoTheSavedRun) {
     ASSERT_TRUE(dayClock && menu);
     dayClock->ApplySaveState(11, 0.3f);
     menu->saveButton->Click();
+    host.Step(0.05f);  // saved at the start of the frame
     menu->mainMenuButton->Click();
     host.Step(0.05f);
     ASSERT_EQ(host.scenes.ActiveScene()->Name(), "MainMenu");
@@ -156,6 +158,7 @@ TEST(ContinueFromTitle, ARunThatEndedIsNotContinuedButCanBeLoaded) {
     ASSERT_TRUE(dayClock && menu && crew && end);
     dayClock->ApplySaveState(11, 0.3f);
     menu->saveButton->Click();
+    host.Step(0.05f);
     for (const auto& m : crew->Crew()) crew->KillCrewMember(m.get(), "test");
     host.Step(0.05f);
     ASSERT_TRUE(end->summaryPanel.visible);
@@ -177,6 +180,7 @@ TEST(ContinueFromTitle, ARunThatEndedIsNotContinuedButCanBeLoaded) {
     host.Step(0.05f);
     menu = host.scenes.ActiveScene()->FindComponent<UI::MainMenu>();
     menu->loadButton->Click();
+    host.Step(0.05f);  // carried out at the frame's start, through the loading screen
     for (int i = 0; i < 60 && host.scenes.ActiveScene()->FindComponent<Sim::Phase1Manager>() == nullptr; ++i)
         host.Step(0.05f);
     for (int i = 0; i < 60 && host.scenes.ActiveScene()->Name() != "Main"; ++i) host.Step(0.05f);

@@ -5,6 +5,7 @@
 #include "Construction/BuildControllerFixture.h"
 #include "UI/UiFixture.h"
 #include "Sim/LifeSupport/CropDatabase.h"
+#include "Sim/LifeSupport/HydroponicsSim.h"
 #include "UI/InspectorPanel.h"
 #include "UI/InspectorText.h"
 
@@ -51,6 +52,11 @@ struct Inspector : BuildControllerFixture {
         panel->jobs = jobs;
         panel->crewManager = crew;
         panel->cropDb = &crops;
+        // The crop picker's command finds the crops through the trays' system, as in the game.
+        auto& hydro = build->Object().AddComponent<LS::HydroponicsSim>();
+        hydro.build = build;
+        hydro.jobManager = jobs;
+        hydro.cropDb = &crops;
     }
     CellData Put(CellCoord c, Grid::ObjectType type, const std::string& item) {
         CellData cd = G().GetCell(c);

@@ -92,9 +92,11 @@ void CrewLostSummaryUI::Show(const Sim::Launch::CrewLostSummary& summary) {
 }
 
 void CrewLostSummaryUI::OnLoad() {
-    std::string reason = "this scene cannot load a save";
-    if (menu && menu->LoadSavedRun(reason)) return;
-    txtStatus->text = "Load failed: " + reason;
+    if (!menu) {
+        txtStatus->text = "Load failed: this scene cannot load a save";
+        return;
+    }
+    menu->LoadSavedRun([this](const std::string& reason) { txtStatus->text = "Load failed: " + reason; });
 }
 
 }  // namespace Tolvaran::UI::Launch

@@ -6,6 +6,7 @@
 #include "Sim/Launch/LaunchChecklist.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Launch/LaunchScore.h"
+#include "UI/PlayerCommands.h"
 #include "UI/ScreenDocks.h"
 
 namespace Tolvaran::UI::Launch {
@@ -117,8 +118,7 @@ void LaunchControlUI::OnLaunchClicked() {
     if (!launch || launch->Launched()) return;
     const Grid::GridData* grid = build ? build->Grid() : nullptr;
     if (!grid || !_checks.Evaluate(*grid).ok) {
-        messageText->text = launch->TryLaunch();
-        Refresh();
+        QueueLaunch();
         return;
     }
     const Sim::Launch::LaunchSummary predicted = launch->CalculateSummary(false);
@@ -130,10 +130,18 @@ void LaunchControlUI::OnLaunchClicked() {
 
 void LaunchControlUI::OnConfirmClicked() {
     confirmPanel.visible = false;
-    if (!launch) return;
-    messageText->text = launch->TryLaunch();
-    if (launch->Launched()) messageText->text.clear();
-    Refresh();
+    if (launch) QueueLaunch();
+}
+
+// The launch is a command carried out at the start of the next frame; a refusal shows the
+// checklist's message.
+void LaunchControlUI::QueueLaunch() {
+    Commands::Command command;
+    command.kind = Commands::CommandKind::Launch;
+    QueuePlayerCommand(GetScene(), command, [this](bool carriedOut, const std::string& reason) {
+        messageText->text = carriedOut ? std::string() : reason;
+        Refresh();
+    });
 }
 
 }  // namespace Tolvaran::UI::Launch

@@ -48,6 +48,7 @@ public:
     bool IsConfirming() const { return confirmPanel.visible; }
 
 private:
+    void QueueLaunch();
     float _t = 0.0f;
     Sim::Launch::LaunchChecksCache _checks;
 };

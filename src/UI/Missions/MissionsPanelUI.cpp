@@ -11,6 +11,7 @@
 #include "Engine/Scene.h"
 #include "Sim/Missions/MissionManager.h"
 #include "UI/Missions/MissionRowUI.h"
+#include "UI/PlayerCommands.h"
 #include "UI/TabPanelPlacement.h"
 
 namespace Tolvaran::UI::Missions {
@@ -233,11 +234,16 @@ void MissionsPanelUI::RefreshLegacyButtonStates() {
 
 void MissionsPanelUI::RequestLegacy(int days, MissionFocus focus) {
     if (!missionManager) return;
-    std::string reason;
-    quickRefusalText->text = missionManager->RequestMission(days, focus, &reason) ? std::string() : reason;
-    RefreshActiveMissionList();
-    RefreshLegacyButtonStates();
-    RefreshPendingLine();
+    Commands::Command command;
+    command.kind = Commands::CommandKind::QuickMission;
+    command.days = days;
+    command.focus = static_cast<int>(focus);
+    QueuePlayerCommand(GetScene(), command, [this](bool carriedOut, const std::string& reason) {
+        quickRefusalText->text = carriedOut ? std::string() : reason;
+        RefreshActiveMissionList();
+        RefreshLegacyButtonStates();
+        RefreshPendingLine();
+    });
 }
 
 // --- the dialog -------------------------------------------------------------------------------
@@ -351,18 +357,34 @@ void MissionsPanelUI::OnStartMissionClicked() {
     const auto& options = missionDurationDropdown->options;
     int value = missionDurationDropdown->value;
     int days = value >= 0 && value < static_cast<int>(options.size()) ? ParseDurationFromOption(options[value]) : 0;
-    std::vector<CrewMember*> members;
-    for (CrewMember* m : _crewOptions)
-        if (std::find(_selectedCrew.begin(), _selectedCrew.end(), m) != _selectedCrew.end()) members.push_back(m);
-    std::string reason;
-    if (!missionManager->RequestMissionFromSite(_selectedSiteId, days, members, &reason)) {
-        startRefusalText->text = reason;
-        return;
+    Commands::Command command;
+    command.kind = Commands::CommandKind::Mission;
+    command.site = _selectedSiteId;
+    command.days = days;
+    command.crew = SelectedRosterPlaces();
+    QueuePlayerCommand(GetScene(), command, [this](bool carriedOut, const std::string& reason) {
+        if (!carriedOut) {
+            startRefusalText->text = reason;
+            return;
+        }
+        startRefusalText->text.clear();
+        CloseMissionModal();
+        if (closePanelOnStartMission) HidePanel();
+        Refresh();
+    });
+}
+
+// The picked crew by their places in the roster, in the order the dialog lists them.
+std::vector<int> MissionsPanelUI::SelectedRosterPlaces() const {
+    std::vector<int> places;
+    if (!crewManager) return places;
+    const auto& roster = crewManager->Crew();
+    for (CrewMember* m : _crewOptions) {
+        if (std::find(_selectedCrew.begin(), _selectedCrew.end(), m) == _selectedCrew.end()) continue;
+        for (std::size_t place = 0; place < roster.size(); ++place)
+            if (roster[place].get() == m) places.push_back(static_cast<int>(place));
     }
-    startRefusalText->text.clear();
-    CloseMissionModal();
-    if (closePanelOnStartMission) HidePanel();
-    Refresh();
+    return places;
 }
 
 }  // namespace Tolvaran::UI::Missions

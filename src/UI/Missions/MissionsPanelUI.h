@@ -90,6 +90,7 @@ public:
     int SelectedSiteId() const { return _selectedSiteId; }
 
 private:
+    std::vector<int> SelectedRosterPlaces() const;
     void OnPanelShown();
     void OnPanelHidden();
     void HidePanel();
