@@ -15,6 +15,7 @@
 #include "Engine/GridLayout.h"
 #include "Engine/SceneObject.h"
 #include "Grid/GridData.h"
+#include "Run/SaveFileRecords.h"
 #include "Run/StateHasher.h"
 
 namespace Tolvaran::Agents {
@@ -127,6 +128,17 @@ bool CrewRunState::ReadAwayWorkers(const Engine::Json& state, const std::vector<
 // All records are read before any worker changes, so a damaged one changes nothing. The
 // roster must be the saved one: a worker's entry for a member without a pawn aboard, or a
 // roster of another size, is refused.
+void CrewRunState::CaptureFileRecords(Run::SaveFileRecords& file) const {
+    auto* saved = file.Find<SavedCrew>();
+    if (!saved) return;
+    _crew.CaptureSaveState(saved->members);
+    saved->totalDeaths = _crew.TotalDeaths();
+}
+
+void CrewRunState::RestoreFileRecords(const Run::SaveFileRecords& file) {
+    if (const auto* saved = file.Find<SavedCrew>()) _crew.ApplySaveState(saved->members, saved->totalDeaths);
+}
+
 bool CrewRunState::RestoreState(const Engine::Json& state, std::string& reason) {
     std::vector<std::optional<WorkerFlightState>> workers, away;
     if (!ReadWorkers(state, _jobs.Tasks(), workers, reason) || !ReadAwayWorkers(state, _jobs.Tasks(), away, reason))

@@ -27,7 +27,7 @@ class CrewManager;
 // next to its recorded cell.
 class CrewRunState : public Run::IRunStateParticipant {
 public:
-    CrewRunState(const CrewManager& crew, const Jobs::JobManager& jobs, const Grid::GridData& grid,
+    CrewRunState(CrewManager& crew, const Jobs::JobManager& jobs, const Grid::GridData& grid,
                  const Engine::GridLayout& layout)
         : _crew(crew), _jobs(jobs), _grid(grid), _layout(layout) {}
 
@@ -44,12 +44,16 @@ public:
     std::string RunStateName() const override { return "crew"; }
     Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    // The file's own crew records (with the run's deaths); the state entry holds the work in
+    // flight.
+    void CaptureFileRecords(Run::SaveFileRecords& file) const override;
+    void RestoreFileRecords(const Run::SaveFileRecords& file) override;
     void AddToStateHash(Run::StateHasher& hash) const override;
     void AddToRunReport(Engine::Json& report) const override;
     void CheckInvariants(std::vector<std::string>& broken) override;
 
 private:
-    const CrewManager& _crew;
+    CrewManager& _crew;
     const Jobs::JobManager& _jobs;
     const Grid::GridData& _grid;
     const Engine::GridLayout& _layout;

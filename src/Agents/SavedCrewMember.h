@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Engine/CellCoord.h"
 
@@ -38,6 +39,12 @@ struct SavedCrewMember {
     Engine::CellCoord assignedBedCell = Engine::CellCoord::None();
     Engine::CellCoord pawnCell = Engine::CellCoord::None();
     bool operator==(const SavedCrewMember&) const = default;
+};
+
+// The crew's part of the save file: every member, and the deaths of the run so far.
+struct SavedCrew {
+    std::vector<SavedCrewMember> members;
+    int totalDeaths = 0;
 };
 
 }  // namespace Tolvaran::Agents

@@ -5,6 +5,7 @@
 
 #include "Construction/BuildController.h"
 #include "Construction/CrewReachability.h"
+#include "Construction/SavedBuildCells.h"
 #include "Core/ResourceType.h"
 #include "Engine/CellText.h"
 #include "Engine/JsonRead.h"
@@ -13,6 +14,7 @@
 #include "Grid/GridData.h"
 #include "Grid/ShipEnclosureChecker.h"
 #include "Jobs/JobTask.h"
+#include "Run/SaveFileRecords.h"
 #include "Run/StateHasher.h"
 
 namespace Tolvaran::Construction {
@@ -138,6 +140,16 @@ bool ConstructionRunState::RestoreState(const Json& state, std::string& reason) 
     _build.ApplyFlight(flight);
     return true;
 }
+
+void ConstructionRunState::CaptureFileRecords(Run::SaveFileRecords& file) const {
+    if (auto* layout = file.Find<SavedShipLayout>()) _build.CaptureSaveState(layout->cells, layout->utilityCells);
+}
+
+void ConstructionRunState::RestoreFileRecords(const Run::SaveFileRecords& file) {
+    if (const auto* layout = file.Find<SavedShipLayout>()) _build.ApplySaveState(layout->cells, layout->utilityCells);
+}
+
+void ConstructionRunState::SettleAfterRecords() { _build.NotifyGridChanged(); }
 
 void ConstructionRunState::AddToStateHash(Run::StateHasher& hash) const {
     const Grid::GridData* grid = _build.Grid();

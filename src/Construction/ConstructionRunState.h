@@ -22,6 +22,11 @@ public:
     std::string RunStateName() const override { return "construction"; }
     Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    // The file's own record of the ship: its cells and utility cells, drawn again on a load;
+    // once every record is in, the grid's change is told (blueprints posted again).
+    void CaptureFileRecords(Run::SaveFileRecords& file) const override;
+    void RestoreFileRecords(const Run::SaveFileRecords& file) override;
+    void SettleAfterRecords() override;
     void AddToStateHash(Run::StateHasher& hash) const override;
     void AddToRunReport(Engine::Json& report) const override;
     void CheckInvariants(std::vector<std::string>& broken) override;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "Engine/CellCoord.h"
 #include "Grid/CellData.h"
 #include "Grid/UtilityCell.h"
@@ -17,6 +19,12 @@ struct SavedUtilityCell {
     Engine::CellCoord cell;
     Grid::UtilityCell data;
     bool operator==(const SavedUtilityCell&) const = default;
+};
+
+// Construction's part of the save file: the grid's cells and the occupied utility cells.
+struct SavedShipLayout {
+    std::vector<SavedCell> cells;
+    std::vector<SavedUtilityCell> utilityCells;
 };
 
 }  // namespace Tolvaran::Construction

@@ -81,6 +81,10 @@ public:
     std::string RunStateName() const override { return "jobBoard"; }
     Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    // The file's own records hold no tasks: a load starts from an empty board, which the state
+    // entry fills before the crew's work that names its tasks.
+    void RestoreFileRecords(const Run::SaveFileRecords&) override { ClearAllTasks(); }
+    Run::RestorePhase StatePhase() const override { return Run::RestorePhase::Tasks; }
     void AddToStateHash(Run::StateHasher& hash) const override;
     void AddToRunReport(Engine::Json& report) const override;
     void CheckInvariants(std::vector<std::string>& broken) override;

@@ -31,6 +31,9 @@ public:
     std::string RunStateName() const override { return "hostClock"; }
     Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    // Restored after every other entry: whatever the restores before it drew from the random
+    // source or made as objects, the run goes on from the saved draws and object count.
+    RestorePhase StatePhase() const override { return RestorePhase::Clock; }
     void AddToStateHash(StateHasher& hash) const override;
     void AddToRunReport(Engine::Json& report) const override;
     void CheckInvariants(std::vector<std::string>&) override {}

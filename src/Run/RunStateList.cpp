@@ -35,20 +35,48 @@ Engine::Json RunStateList::CaptureAll() const {
     return out;
 }
 
-bool RunStateList::RestoreAll(const Engine::Json& saved, std::string& reason) {
+void RunStateList::CaptureFileRecords(SaveFileRecords& file) const {
+    for (auto* p : _participants) p->CaptureFileRecords(file);
+}
+
+Engine::Json RunStateList::CaptureSavedEntries() const {
+    Engine::Json out = Engine::Json::object();
+    // Room for every entry first: the members of a JSON object live in a vector whose entries
+    // are copied, not moved, when it grows, and a run's state entries are large trees.
+    out.get_ref<Engine::Json::object_t&>().reserve(_participants.size());
+    for (auto* p : _participants) {
+        if (p->FileRecordsHoldWholeState()) continue;
+        Engine::Json state = p->CaptureState();
+        if (!state.is_null()) out[p->RunStateName()] = std::move(state);
+    }
+    return out;
+}
+
+namespace {
+
+constexpr RestorePhase kRestorePhases[] = {RestorePhase::Records, RestorePhase::Settle, RestorePhase::Tasks,
+                                           RestorePhase::InFlight, RestorePhase::Clock};
+
+}  // namespace
+
+bool RunStateList::RestoreAll(const SaveFileRecords* file, const Engine::Json& saved, std::string& reason) {
     if (!saved.is_object()) {
         reason = "the saved run state is not an object";
         return false;
     }
-    for (auto* p : _participants) {
-        const std::string name = p->RunStateName();
-        if (!saved.contains(name) || saved.at(name).is_null()) continue;  // nothing saved for it
-        std::string why;
-        if (!p->RestoreState(saved.at(name), why)) {
-            reason = name + ": " + why;
-            return false;
+    for (RestorePhase phase : kRestorePhases)
+        for (auto* p : _participants) {
+            if (file && phase == RestorePhase::Records) p->RestoreFileRecords(*file);
+            if (file && phase == RestorePhase::Settle) p->SettleAfterRecords();
+            if (p->StatePhase() != phase || (file && p->FileRecordsHoldWholeState())) continue;
+            const std::string name = p->RunStateName();
+            if (!saved.contains(name) || saved.at(name).is_null()) continue;  // nothing saved for it
+            std::string why;
+            if (!p->RestoreState(saved.at(name), why)) {
+                reason = name + ": " + why;
+                return false;
+            }
         }
-    }
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/Component.h"
 #include "Engine/Json.h"
 #include "Run/RunStateParticipant.h"
+#include "Run/SaveFileRecords.h"
 
 namespace Tolvaran::Engine {
 class Scene;
@@ -32,9 +33,18 @@ public:
 
     // Every participant's state, keyed by its name, in list order.
     Engine::Json CaptureAll() const;
-    // Restores each participant that has a non-null entry in `saved`, in list order; stops at
-    // the first refusal and names the participant in the reason.
-    bool RestoreAll(const Engine::Json& saved, std::string& reason);
+    // What a save keeps: every participant's part of the file's own records, and the state
+    // entries of those whose record does not hold their whole state (null entries left out).
+    void CaptureFileRecords(SaveFileRecords& file) const;
+    Engine::Json CaptureSavedEntries() const;
+
+    // Puts a saved run back, step by step (see RestorePhase), participants in list order within
+    // a step: with `file`, every participant's record and what settles from the records first;
+    // then each participant with a non-null entry in `saved` takes it in its own step (an entry
+    // of a participant whose record holds its whole state is left to the record). Stops at the
+    // first refusal and names the participant in the reason.
+    bool RestoreAll(const SaveFileRecords* file, const Engine::Json& saved, std::string& reason);
+    bool RestoreAll(const Engine::Json& saved, std::string& reason) { return RestoreAll(nullptr, saved, reason); }
 
     // The run's state hash, 16 hex digits.
     std::string StateHash() const;

@@ -7,8 +7,15 @@ namespace Tolvaran::Save {
 
 void GameSceneSave::Awake() { SaveGameService::Ensure(GetHost()); }
 
+namespace {
+
+const char* const kNoRunState = "The scene's save slot was made without its run-state list.";
+
+}  // namespace
+
 bool GameSceneSave::SaveGame(std::string& reason) {
-    if (!SaveGameService::Ensure(GetHost()).SaveFromScene(systems, reason)) {
+    if (!runState) reason = kNoRunState;
+    if (!runState || !SaveGameService::Ensure(GetHost()).SaveFromScene(*runState, reason)) {
         GetHost().log.Error("Save failed: " + reason);
         return false;
     }
@@ -27,7 +34,8 @@ bool GameSceneSave::HasPendingSave() const {
 bool GameSceneSave::ApplyPendingSave(std::string& reason) {
     SaveGameService& service = SaveGameService::Ensure(GetHost());
     const bool fromSlot = service.PendingIsFromSlot();
-    const bool applied = service.ApplyPendingToScene(systems, reason);
+    if (!runState) reason = kNoRunState;
+    const bool applied = runState && service.ApplyPendingToScene(*runState, reason);
     if (applied) _slotHoldsThisRun = fromSlot;
     _loadNotice = applied ? "Game loaded." : "Save load failed: " + reason;
     _loadFailed = !applied;

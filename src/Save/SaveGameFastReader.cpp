@@ -186,7 +186,7 @@ bool SaveGameFromWrittenText(std::string_view text, const SaveLimits& limits, st
     if (cells.size() > static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) return false;
     for (const Construction::SavedCell& cell : cells)
         if (!IsWithinMapReach(cell.cell, width, height)) return false;
-    data.cells = std::move(cells);
+    data.layout.cells = std::move(cells);
     out = std::move(data);
     return true;
 }

@@ -376,29 +376,29 @@ bool ReadTableKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
     const std::size_t cells = r.MapCells();
     const Place top;
     const int lastDay = r.Limits().maxDay;
-    return r.Text(root, "savedAtUtc", top, d.savedAtUtc) && r.Int(root, "day", top, d.day, 0, lastDay) &&
-           r.Float(root, "collapse", top, d.collapse, 0.0f, 1.0f) &&
-           r.List(root, "cells", top, d.cells, cells,
+    return r.Text(root, "savedAtUtc", top, d.savedAtUtc) && r.Int(root, "day", top, d.dayClock.day, 0, lastDay) &&
+           r.Float(root, "collapse", top, d.dayClock.collapse, 0.0f, 1.0f) &&
+           r.List(root, "cells", top, d.layout.cells, cells,
                   [&](const JsonValue& o, const Place& at, Construction::SavedCell& c) {
                       return r.GridCell(o, "cell", at, c.cell) && Nested(r, o, "data", at, c.data, ReadCellData);
                   }) &&
-           r.List(root, "utilityCells", top, d.utilityCells, cells,
+           r.List(root, "utilityCells", top, d.layout.utilityCells, cells,
                   [&](const JsonValue& o, const Place& at, Construction::SavedUtilityCell& c) {
                       return r.GridCell(o, "cell", at, c.cell) && Nested(r, o, "data", at, c.data, ReadUtilityCell);
                   }) &&
-           r.List(root, "resources", top, d.resources, cells,
+           r.List(root, "resources", top, d.resources.stacks, cells,
                   [&](const JsonValue& o, const Place& at, Core::Resources::SavedResourceStack& s) {
                       return r.Enum(o, "type", at, s.type, Core::kResourceTypeCount - 1) &&
                              r.Int(o, "amount", at, s.amount, 0, Core::Resources::kMaxStackLimit) && r.GridCell(o, "cell", at, s.cell);
                   }) &&
-           ReadCrew(r, root, d.crew) && ReadZones(r, root, d.zones) &&
-           r.Int(root, "totalDeaths", top, d.totalDeaths, 0, kMaxSavedCount) &&
-           r.Float(root, "missionCollapsePressure", top, d.missionCollapsePressure, 0.0f) &&
-           r.Float(root, "missionCollapseEscalationModifier", top, d.missionCollapseEscalationModifier, 0.0f) &&
-           r.Int(root, "missionCompleted", top, d.missionCompleted, 0, kMaxSavedCount) &&
-           r.Int(root, "missionFuelRaids", top, d.missionFuelRaids, 0, kMaxSavedCount) &&
-           r.Int(root, "missionPersonnelExtractions", top, d.missionPersonnelExtractions, 0, kMaxSavedCount) &&
-           r.Int(root, "missionCurrentDay", top, d.missionCurrentDay, 0, lastDay) &&
+           ReadCrew(r, root, d.crew.members) && ReadZones(r, root, d.zones.cells) &&
+           r.Int(root, "totalDeaths", top, d.crew.totalDeaths, 0, kMaxSavedCount) &&
+           r.Float(root, "missionCollapsePressure", top, d.missions.collapsePressure, 0.0f) &&
+           r.Float(root, "missionCollapseEscalationModifier", top, d.missions.collapseEscalationModifier, 0.0f) &&
+           r.Int(root, "missionCompleted", top, d.missions.completed, 0, kMaxSavedCount) &&
+           r.Int(root, "missionFuelRaids", top, d.missions.fuelRaids, 0, kMaxSavedCount) &&
+           r.Int(root, "missionPersonnelExtractions", top, d.missions.personnelExtractions, 0, kMaxSavedCount) &&
+           r.Int(root, "missionCurrentDay", top, d.missions.currentDay, 0, lastDay) &&
            ReadScalarCells(r, root, "powerBatteryCharge", d.power.powerBatteryCharge, 0.0f) &&
            ReadScalarCells(r, root, "powerDeviceFuel", d.power.powerDeviceFuel) &&
            ReadScalarCells(r, root, "powerProducedPool", d.power.powerProducedPool) &&
@@ -443,7 +443,7 @@ bool ReadVersion(Reader& r, const JsonValue& root, int& version) {
 bool CheckBatteryCharges(Reader& r, const SaveGameData& d) {
     if (!r.Limits().chargeCapacityOf) return true;
     std::unordered_map<CellCoord, const std::string*> devices;
-    for (const Construction::SavedUtilityCell& u : d.utilityCells)
+    for (const Construction::SavedUtilityCell& u : d.layout.utilityCells)
         if (u.data.hasDevice && !u.data.deviceItemId.empty()) devices[u.cell] = &u.data.deviceItemId;
     const Place top;
     const Place at = top.Member("powerBatteryCharge");
@@ -468,12 +468,12 @@ bool ReadAddedKeys(Reader& r, const JsonValue& root, SaveGameData& d) {
         if (!Sim::Missions::MissionSaveStateFromJson(v.ToJson(), missions, why)) return r.Fail("missionsUnderWay:", why);
         if (missions.active.size() > r.Limits().maxCrew || missions.pending.size() > r.Limits().maxCrew)
             return r.Fail("missionsUnderWay", "lists more missions than a crew can fly");
-        d.missionsUnderWay = std::move(missions);
+        d.missions.underWay = std::move(missions);
     }
     if (JsonValue v; root.Find("secondsIntoDay", v)) {
         float seconds = 0.0f;
         if (!r.Float(root, "secondsIntoDay", top, seconds, 0.0f)) return false;
-        d.secondsIntoDay = seconds;
+        d.dayClock.secondsIntoDay = seconds;
     }
     if (JsonValue v; root.Find("runState", v)) {
         if (!v.is_object()) return r.Fail("runState", "must be an object");

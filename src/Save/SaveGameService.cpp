@@ -4,43 +4,24 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <set>
 
-#include "Agents/CrewManager.h"
 #include "Agents/CrewRunState.h"
-#include "Construction/BuildController.h"
 #include "Construction/ConstructionRunState.h"
 #include "Core/ResourceBank.h"
 #include "Core/Resources/ResourceWorld.h"
 #include "Engine/Host.h"
 #include "Engine/Log.h"
-#include "Engine/Scene.h"
 #include "Jobs/JobManager.h"
 #include "Run/GameRunContext.h"
 #include "Run/HostClockState.h"
 #include "Run/RunStateList.h"
 #include "Save/SaveFileStore.h"
-#include "Sim/Missions/MissionManager.h"
-#include "Sim/Phase1Manager.h"
-#include "Sim/ShipSimBootstrap.h"
-#include "Zones/ZoneManager.h"
 
 namespace Tolvaran::Save {
 
 using Engine::Json;
 
 namespace {
-
-const char* const kMissingCore = "Missing core scene references (Build/Phase/Resources/Crew).";
-
-// The run-state entries the file's own keys carry whole; every other participant of the run
-// is saved under "runState" by its name. Construction, the stacks, the crew, the job board and
-// the utilities are there too, with what the file's keys leave out (tasks, work in flight,
-// reservations, today's budgets, the door record).
-const std::set<std::string>& CarriedByFileKeys() {
-    static const std::set<std::string> names{"dayClock", "zones", "missions"};
-    return names;
-}
 
 // The current UTC time as 2026-12-23T22:21:21.1234567Z.
 std::string UtcNowRoundTrip() {
@@ -54,31 +35,6 @@ std::string UtcNowRoundTrip() {
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%07lldZ", utc.tm_year + 1900, utc.tm_mon + 1,
                   utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, ticks);
     return text;
-}
-
-void CaptureMissions(const Sim::Missions::MissionManager& missions, SaveGameData& d) {
-    Sim::Missions::MissionSaveState state;
-    missions.CaptureSaveState(state);
-    d.missionCollapsePressure = state.collapsePressure;
-    d.missionCollapseEscalationModifier = state.collapseEscalationModifier;
-    d.missionCompleted = state.completedMissions;
-    d.missionFuelRaids = state.completedFuelRaids;
-    d.missionPersonnelExtractions = state.completedPersonnelExtractions;
-    d.missionCurrentDay = state.currentDay;
-    d.missionsUnderWay = std::move(state);
-}
-
-// The missions' state from the file's keys; the missions under way come from the added key
-// when the file has it, otherwise none are under way.
-Sim::Missions::MissionSaveState MissionsOf(const SaveGameData& d) {
-    Sim::Missions::MissionSaveState state = d.missionsUnderWay.value_or(Sim::Missions::MissionSaveState{});
-    state.collapsePressure = d.missionCollapsePressure;
-    state.collapseEscalationModifier = d.missionCollapseEscalationModifier;
-    state.completedMissions = d.missionCompleted;
-    state.completedFuelRaids = d.missionFuelRaids;
-    state.completedPersonnelExtractions = d.missionPersonnelExtractions;
-    state.currentDay = d.missionCurrentDay;
-    return state;
 }
 
 // A damaged entry of the run's state refuses the file before anything changes. The entries
@@ -116,49 +72,6 @@ bool CheckRunState(const Json& runState, std::string& reason) {
     return true;
 }
 
-Json RunStateOf(const Run::RunStateList* list) {
-    Json out = Json::object();
-    if (!list) return out;
-    // Room for every entry first: the members of a JSON object live in a vector whose entries
-    // are copied, not moved, when it grows, and a run's state entries are large trees.
-    out.get_ref<Json::object_t&>().reserve(list->Participants().size());
-    for (const auto* p : list->Participants()) {
-        const std::string name = p->RunStateName();
-        if (CarriedByFileKeys().count(name)) continue;
-        Json state = p->CaptureState();
-        if (!state.is_null()) out[name] = std::move(state);
-    }
-    return out;
-}
-
-bool RestoreOne(Run::IRunStateParticipant& p, const Json& saved, std::string& reason) {
-    const std::string name = p.RunStateName();
-    if (CarriedByFileKeys().count(name) || !saved.contains(name)) return true;
-    std::string why;
-    if (p.RestoreState(saved.at(name), why)) return true;
-    reason = "runState." + name + ": " + why;
-    return false;
-}
-
-// The other systems take their saved state after the file's own keys are in. A system that
-// refuses its entry fails the load with its reason: a run going on with one system started
-// afresh (the clock's random state, the bank) is not the run that was saved. The job board goes
-// first, since the workers refer to its tasks by their place on it; the host clock goes last,
-// so the run goes on from the saved random state and object count whatever the restores
-// before it drew.
-bool RestoreRunState(Run::RunStateList* list, const Json& saved, std::string& reason) {
-    if (!list || !saved.is_object()) return true;
-    const auto isFirst = [](const std::string& name) { return name == "jobBoard"; };
-    const auto isLast = [](const std::string& name) { return name == "hostClock"; };
-    for (auto* p : list->Participants())
-        if (isFirst(p->RunStateName()) && !RestoreOne(*p, saved, reason)) return false;
-    for (auto* p : list->Participants())
-        if (!isFirst(p->RunStateName()) && !isLast(p->RunStateName()) && !RestoreOne(*p, saved, reason)) return false;
-    for (auto* p : list->Participants())
-        if (isLast(p->RunStateName()) && !RestoreOne(*p, saved, reason)) return false;
-    return true;
-}
-
 }  // namespace
 
 SaveGameService& SaveGameService::Ensure(Engine::Host& host) {
@@ -186,34 +99,19 @@ std::string SaveGameService::SavePath() const { return SaveFileStore(GetHost().f
 
 bool SaveGameService::HasSaveFile() const { return SaveFileStore(GetHost().files.DataDir(), SaveFileName, 0).Exists(); }
 
-SaveGameData SaveGameService::Capture(const SaveSceneSystems& s, const Engine::Host& host) {
+SaveGameData SaveGameService::Capture(const Run::RunStateList& runState, const Engine::Host& host) {
     SaveGameData d;
     d.savedAtUtc = UtcNowRoundTrip();
-    d.day = s.dayClock->Day();
-    d.collapse = s.dayClock->CollapseLevel();
-    d.totalDeaths = s.crew->TotalDeaths();
     if (const GameRunContext* context = GameRunContext::Instance(host)) d.config = context->Config();
-    s.build->CaptureSaveState(d.cells, d.utilityCells);
-    s.resourceWorld->CaptureSaveState(d.resources);
-    s.crew->CaptureSaveState(d.crew);
-    if (s.zones) s.zones->CaptureSaveState(d.zones);
-    if (s.missions) CaptureMissions(*s.missions, d);
-    if (s.power) s.power->CaptureSaveState(d.power);
-    if (s.water) s.water->CaptureSaveState(d.water);
-    if (s.waste) s.waste->CaptureSaveState(d.waste);
-    d.secondsIntoDay = s.dayClock->SecondsIntoDay();
-    d.runState = RunStateOf(s.runState);
+    runState.CaptureFileRecords(d);
+    d.runState = runState.CaptureSavedEntries();
     return d;
 }
 
 std::string SaveGameService::ToFileText(const SaveGameData& data) { return SaveGameToText(data); }
 
-bool SaveGameService::SaveFromScene(const SaveSceneSystems& systems, std::string& error) {
-    if (!systems.HasCore()) {
-        error = kMissingCore;
-        return false;
-    }
-    const std::string text = ToFileText(Capture(systems, GetHost()));
+bool SaveGameService::SaveFromScene(const Run::RunStateList& runState, std::string& error) {
+    const std::string text = ToFileText(Capture(runState, GetHost()));
     SaveFileStore store(GetHost().files.DataDir(), SaveFileName, kKeptBackups);
     return store.Write(text, error);
 }
@@ -322,7 +220,7 @@ bool SaveGameService::QueueLoadFromFile(const std::string& path, std::string& er
         return false;
     }
     if (!QueueLoadFromText(std::move(text), error)) return false;
-    day = std::max(0, _pendingLoad->day);
+    day = std::max(0, _pendingLoad->dayClock.day);
     return true;
 }
 
@@ -340,37 +238,17 @@ bool SaveGameService::QueueLoadFromText(std::string text, std::string& error) {
     return true;
 }
 
-bool SaveGameService::ApplyPendingToScene(const SaveSceneSystems& s, std::string& error) {
+bool SaveGameService::ApplyPendingToScene(Run::RunStateList& runState, std::string& error) {
     if (!_pendingLoad) {
         error = "No pending save to apply.";
         return false;
     }
-    if (!s.HasCore()) {
-        error = kMissingCore;
-        return false;
-    }
     SaveGameData d = std::move(*_pendingLoad);
     _pendingLoad.reset();
-
-    s.build->ApplySaveState(d.cells, d.utilityCells);
-    s.resourceWorld->ApplySaveState(d.resources);
-    s.crew->ApplySaveState(d.crew, d.totalDeaths);
-    s.dayClock->ApplySaveState(d.day, d.collapse);
-    if (d.secondsIntoDay) s.dayClock->SetSecondsIntoDay(*d.secondsIntoDay);
-    if (s.missions) s.missions->ApplySaveState(MissionsOf(d));
-    if (s.zones) s.zones->ApplySaveState(d.zones);
-    if (s.power) s.power->ApplySaveState(d.power);
-    if (s.water) s.water->ApplySaveState(d.water);
-    if (s.waste) s.waste->ApplySaveState(d.waste);
-    if (s.jobs) s.jobs->ClearAllTasks();
-    s.build->NotifyGridChanged();
-    // The rooms at once, with the ids the ship had when saved (ids follow from the layout), so
-    // the loaded ship reads and saves as it was instead of without rooms until the next rebuild.
-    if (s.rooms) s.rooms->RebuildNow();
-    // Last, what was in flight when the run was saved: it replaces what the steps above set up
-    // afresh (the tasks construction posted again, the rooms' new air), so the run goes on as it
-    // was. A file without it keeps that fresh state.
-    if (RestoreRunState(s.runState, d.runState, error)) return true;
+    // A system that refuses its entry fails the load with its reason: a run going on with one
+    // system started afresh (the clock's random state, the bank) is not the run that was saved.
+    if (runState.RestoreAll(&d, d.runState, error)) return true;
+    error = "runState." + error;
     _applyFailure = error;
     return false;
 }

@@ -9,10 +9,12 @@
 #include "Engine/Component.h"
 #include "Save/SaveGameData.h"
 #include "Save/SaveGameJson.h"
-#include "Save/SaveSceneSystems.h"
 
 namespace Tolvaran::Engine {
 class Host;
+}
+namespace Tolvaran::Run {
+class RunStateList;
 }
 
 namespace Tolvaran::Save {
@@ -44,9 +46,9 @@ public:
     const Engine::Json* PendingRunState(const std::string& name) const;
     bool HasSaveFile() const;
 
-    // Writes the scene's systems to the file. False with the reason; the game and the earlier
-    // save are unchanged then.
-    bool SaveFromScene(const SaveSceneSystems& systems, std::string& error);
+    // Writes the scene's run, as its run-state list captures it, to the file. False with the
+    // reason; the game and the earlier save are unchanged then.
+    bool SaveFromScene(const Run::RunStateList& runState, std::string& error);
     // Reads and checks the file; on success it becomes the pending record and the run takes its
     // start configuration. False with the reason; nothing is pending or changed then.
     bool QueueLoadFromDisk(std::string& error);
@@ -61,8 +63,8 @@ public:
     bool QueueLoadFromFile(const std::string& path, std::string& error, int& day);
     // The same for a save's text already read.
     bool QueueLoadFromText(std::string text, std::string& error);
-    // Puts the pending record into the scene's systems and clears it.
-    bool ApplyPendingToScene(const SaveSceneSystems& systems, std::string& error);
+    // Puts the pending record into the scene through its run-state list and clears it.
+    bool ApplyPendingToScene(Run::RunStateList& runState, std::string& error);
     void ClearPendingLoad() { _pendingLoad.reset(); }
     // Why the last apply failed part way, once (a run without a player stops on it); false when
     // no apply has failed since the last call.
@@ -74,7 +76,7 @@ public:
     }
 
     // The record a save of the scene would write, and its file text.
-    static SaveGameData Capture(const SaveSceneSystems& systems, const Engine::Host& host);
+    static SaveGameData Capture(const Run::RunStateList& runState, const Engine::Host& host);
     static std::string ToFileText(const SaveGameData& data);
     // Reads a file's text into a record with the checks of a load.
     bool ParseFileText(std::string text, SaveGameData& out, std::string& reason);

@@ -266,27 +266,29 @@ std::string Compact(const Engine::Json& value) { return value.dump(-1, ' ', fals
 
 std::string SaveGameToText(const SaveGameData& d) {
     std::string text;
+    const auto& cells = d.layout.cells;
     // About 530 bytes a cell record; reserving avoids copying a big file while it grows.
-    text.reserve(4096 + d.cells.size() * 560 + d.utilityCells.size() * 260 + d.crew.size() * 700);
+    text.reserve(4096 + cells.size() * 560 + d.layout.utilityCells.size() * 260 + d.crew.members.size() * 700);
     SaveTextWriter w(text);
     w.RootInt("version", d.version);
     w.RootText("savedAtUtc", d.savedAtUtc);
     w.RootKey("config");
     WriteConfig(w, d.config);
-    w.RootInt("day", d.day);
-    w.RootFloat("collapse", d.collapse);
-    w.RootList("cells", d.cells, CellWriter());
-    w.RootList("utilityCells", d.utilityCells, WriteUtilityCell);
-    w.RootList("resources", d.resources, WriteStack);
-    w.RootList("crew", d.crew, WriteCrewMember);
-    w.RootList("zones", d.zones, WriteZoneCell);
-    w.RootInt("totalDeaths", d.totalDeaths);
-    w.RootFloat("missionCollapsePressure", d.missionCollapsePressure);
-    w.RootFloat("missionCollapseEscalationModifier", d.missionCollapseEscalationModifier);
-    w.RootInt("missionCompleted", d.missionCompleted);
-    w.RootInt("missionFuelRaids", d.missionFuelRaids);
-    w.RootInt("missionPersonnelExtractions", d.missionPersonnelExtractions);
-    w.RootInt("missionCurrentDay", d.missionCurrentDay);
+    w.RootInt("day", d.dayClock.day);
+    w.RootFloat("collapse", d.dayClock.collapse);
+    w.RootList("cells", cells, CellWriter());
+    w.RootList("utilityCells", d.layout.utilityCells, WriteUtilityCell);
+    w.RootList("resources", d.resources.stacks, WriteStack);
+    w.RootList("crew", d.crew.members, WriteCrewMember);
+    w.RootList("zones", d.zones.cells, WriteZoneCell);
+    w.RootInt("totalDeaths", d.crew.totalDeaths);
+    const Sim::Missions::SavedMissionKeys& m = d.missions;
+    w.RootFloat("missionCollapsePressure", m.collapsePressure);
+    w.RootFloat("missionCollapseEscalationModifier", m.collapseEscalationModifier);
+    w.RootInt("missionCompleted", m.completed);
+    w.RootInt("missionFuelRaids", m.fuelRaids);
+    w.RootInt("missionPersonnelExtractions", m.personnelExtractions);
+    w.RootInt("missionCurrentDay", m.currentDay);
     w.RootList("powerBatteryCharge", d.power.powerBatteryCharge, WriteScalarCell);
     w.RootList("powerDeviceFuel", d.power.powerDeviceFuel, WriteScalarCell);
     w.RootList("powerProducedPool", d.power.powerProducedPool, WriteScalarCell);
@@ -299,8 +301,8 @@ std::string SaveGameToText(const SaveGameData& d) {
     w.RootList("waterHasPump", d.water.waterHasPump, WriteBoolCell);
     w.RootList("wasteTank", d.waste.wasteTank, WriteScalarCell);
     // The added keys: small records of their own, each on one line.
-    if (d.missionsUnderWay) w.RootRaw("missionsUnderWay", Compact(Sim::Missions::MissionSaveStateToJson(*d.missionsUnderWay)));
-    if (d.secondsIntoDay) w.RootFloat("secondsIntoDay", *d.secondsIntoDay);
+    if (m.underWay) w.RootRaw("missionsUnderWay", Compact(Sim::Missions::MissionSaveStateToJson(*m.underWay)));
+    if (d.dayClock.secondsIntoDay) w.RootFloat("secondsIntoDay", *d.dayClock.secondsIntoDay);
     w.RootRaw("runState", d.runState.is_object() ? Compact(d.runState) : "{}");
     if (d.finished) w.RootText("finished", *d.finished);
     w.End();

@@ -309,24 +309,13 @@ void AddGameScreen(Engine::Scene& scene, GameScene& game) {
     game.screen = UI::BuildGameScreen(scene, systems);
 }
 
-// The save slot of the scene: the bootstrap applies a pending save through it, the roster
+// The save slot of the scene, saving and loading through the run-state list: the bootstrap
+// applies a pending save through it, the roster
 // waits for the save's crew, the in-game menu and scripted runs save and load through it. It
 // sits on the bootstrap's object (one more object would shift every later object id).
 void AddSave(GameScene& game) {
     auto& save = game.bootstrap->Object().AddComponent<Save::GameSceneSave>();
-    Save::SaveSceneSystems& s = save.systems;
-    s.build = game.build;
-    s.dayClock = game.dayClock;
-    s.resourceWorld = game.resourceWorld;
-    s.crew = game.crew;
-    s.missions = game.missions;
-    s.zones = game.zones;
-    s.power = game.powerSystem;
-    s.water = game.waterSystem;
-    s.waste = game.wasteSystem;
-    s.jobs = game.jobs;
-    s.rooms = game.shipSim;
-    s.runState = game.runState;
+    save.runState = game.runState;
     game.bootstrap->saveLoader = &save;
     game.crew->saveLoader = &save;
     game.launch->finishedMark = &save;

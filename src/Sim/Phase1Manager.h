@@ -63,6 +63,10 @@ public:
     std::string RunStateName() const override { return "dayClock"; }
     Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    // The file's day, collapse and time into the day are the clock's whole state.
+    void CaptureFileRecords(Run::SaveFileRecords& file) const override;
+    void RestoreFileRecords(const Run::SaveFileRecords& file) override;
+    bool FileRecordsHoldWholeState() const override { return true; }
     void AddToStateHash(Run::StateHasher& hash) const override;
     void AddToRunReport(Engine::Json& report) const override;
     void CheckInvariants(std::vector<std::string>&) override {}

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Engine/JsonRead.h"
+#include "Run/SaveFileRecords.h"
 #include "Run/StateHasher.h"
+#include "Sim/SavedDayClock.h"
 
 namespace Tolvaran::Sim {
 
@@ -21,6 +23,17 @@ bool Phase1Manager::RestoreState(const Engine::Json& state, std::string& reason)
     ApplySaveState(day, collapse);
     SetSecondsIntoDay(secondsIntoDay);
     return true;
+}
+
+void Phase1Manager::CaptureFileRecords(Run::SaveFileRecords& file) const {
+    if (auto* saved = file.Find<SavedDayClock>()) *saved = {_day, _collapse, _timer};
+}
+
+void Phase1Manager::RestoreFileRecords(const Run::SaveFileRecords& file) {
+    const auto* saved = file.Find<SavedDayClock>();
+    if (!saved) return;
+    ApplySaveState(saved->day, saved->collapse);
+    if (saved->secondsIntoDay) SetSecondsIntoDay(*saved->secondsIntoDay);
 }
 
 // A day is never longer than secondsPerDay, so a larger figure is a damaged record.

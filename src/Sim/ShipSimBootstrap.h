@@ -40,6 +40,10 @@ public:
     std::string RunStateName() const override { return "rooms"; }
     Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    // The rooms at once when a save's records are in, with the ids the ship had when saved
+    // (ids follow from the layout), so the loaded ship reads and saves as it was instead of
+    // without rooms until the next rebuild.
+    void SettleAfterRecords() override { RebuildNow(); }
     void AddToStateHash(Run::StateHasher&) const override {}
     void AddToRunReport(Engine::Json& report) const override { report["rooms"] = static_cast<int>(_rooms.size()); }
     void CheckInvariants(std::vector<std::string>&) override {}

@@ -13,4 +13,9 @@ struct SavedZoneCell {
     std::vector<std::int32_t> restrictedAllowedCrewIds;  // empty when nobody is allowed
 };
 
+// The zones' part of the save file.
+struct SavedZones {
+    std::vector<SavedZoneCell> cells;
+};
+
 }  // namespace Tolvaran::Zones

@@ -89,6 +89,10 @@ public:
     std::string RunStateName() const override { return "zones"; }
     Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    // The file's zoned cells are the zones' whole state.
+    void CaptureFileRecords(Run::SaveFileRecords& file) const override;
+    void RestoreFileRecords(const Run::SaveFileRecords& file) override;
+    bool FileRecordsHoldWholeState() const override { return true; }
     void AddToStateHash(Run::StateHasher&) const override {}
     void AddToRunReport(Engine::Json&) const override {}
     void CheckInvariants(std::vector<std::string>&) override {}

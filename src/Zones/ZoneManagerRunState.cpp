@@ -1,7 +1,16 @@
 #include "Zones/ZoneManager.h"
 #include "Engine/JsonRead.h"
+#include "Run/SaveFileRecords.h"
 
 namespace Tolvaran::Zones {
+
+void ZoneManager::CaptureFileRecords(Run::SaveFileRecords& file) const {
+    if (auto* saved = file.Find<SavedZones>()) CaptureSaveState(saved->cells);
+}
+
+void ZoneManager::RestoreFileRecords(const Run::SaveFileRecords& file) {
+    if (const auto* saved = file.Find<SavedZones>()) ApplySaveState(saved->cells);
+}
 
 Engine::Json ZoneManager::CaptureState() const {
     std::vector<SavedZoneCell> cells;

@@ -27,7 +27,7 @@ SaveGameData SmallRun() {
     d.savedAtUtc = "2026-12-24T04:00:00.0000000Z";
     d.config.seedString = "seed";
     d.config.mapSize = {6, 4};
-    d.day = 3;
+    d.dayClock.day = 3;
     for (int i = 0; i < 5; ++i) {
         Construction::SavedCell c;
         c.cell = {i - 3, -2 + i % 3, 0};
@@ -44,18 +44,18 @@ SaveGameData SmallRun() {
         c.data.HydroMaintenanceT = -2.5e-7f;
         c.data.BedAssignedCrewId = -1;
         c.data.BedRootX = i;
-        d.cells.push_back(c);
+        d.layout.cells.push_back(c);
     }
     // Neighbours holding the same record, as the floor of a room does.
     for (int i = 0; i < 3; ++i) {
-        Construction::SavedCell same = d.cells[i == 1 ? 4 : 0];
+        Construction::SavedCell same = d.layout.cells[i == 1 ? 4 : 0];
         same.cell = {2, i - 1, 0};
-        d.cells.push_back(same);
+        d.layout.cells.push_back(same);
     }
     Core::Resources::SavedResourceStack stack;
     stack.amount = 12;
     stack.cell = {1, 1, 0};
-    d.resources.push_back(stack);
+    d.resources.stacks.push_back(stack);
     return d;
 }
 
@@ -86,7 +86,7 @@ TEST(SaveGameFastReader, ReadsAWrittenFileToTheRecordTheGeneralReadMakes) {
     const std::string text = Save::SaveGameToText(SmallRun());
     SaveGameData fast;
     ASSERT_TRUE(Save::SaveGameFromWrittenText(text, Limits(), kValueCap, fast));
-    EXPECT_EQ(fast.cells, SmallRun().cells);
+    EXPECT_EQ(fast.layout.cells, SmallRun().layout.cells);
     EXPECT_EQ(Save::SaveGameToText(fast), GeneralRead(text));
     EXPECT_EQ(Save::SaveGameToText(fast), text);
 
@@ -100,10 +100,10 @@ TEST(SaveGameFastReader, ReadsAWrittenFileToTheRecordTheGeneralReadMakes) {
 
     // No cells at all is a written file too.
     SaveGameData empty = SmallRun();
-    empty.cells.clear();
+    empty.layout.cells.clear();
     ASSERT_TRUE(Save::SaveGameFromWrittenText(Save::SaveGameToText(empty), Limits(), kValueCap, fast));
-    EXPECT_TRUE(fast.cells.empty());
-    EXPECT_EQ(fast.resources.size(), 1u);
+    EXPECT_TRUE(fast.layout.cells.empty());
+    EXPECT_EQ(fast.resources.stacks.size(), 1u);
 }
 
 // Every text that is not a written file the general read takes is left to the general read:
@@ -150,11 +150,11 @@ TEST(SaveGameFastReader, LeavesEveryOtherTextToTheGeneralRead) {
     // More cells than the map holds, every one of them within its reach.
     SaveGameData crowded = SmallRun();
     crowded.config.mapSize = {2, 2};
-    crowded.cells.assign(5, crowded.cells[4]);
-    for (Construction::SavedCell& c : crowded.cells) c.cell = {0, 0, 0};
+    crowded.layout.cells.assign(5, crowded.layout.cells[4]);
+    for (Construction::SavedCell& c : crowded.layout.cells) c.cell = {0, 0, 0};
     SaveGameData fast;
     EXPECT_FALSE(Save::SaveGameFromWrittenText(Save::SaveGameToText(crowded), Limits(), kValueCap, fast));
-    crowded.cells.resize(4);
+    crowded.layout.cells.resize(4);
     EXPECT_TRUE(Save::SaveGameFromWrittenText(Save::SaveGameToText(crowded), Limits(), kValueCap, fast));
 
     // Values past the cap are counted across the list and the rest of the file.
@@ -193,12 +193,12 @@ TEST(SaveGameFastReader, EveryFieldOfACellRecordComesBackThroughEachRead) {
     Grid::CellData full;
     Grid::VisitCellDataFields(full, DistinctValues{});
     ASSERT_NE(full, Grid::CellData{});
-    run.cells[1].data = full;
+    run.layout.cells[1].data = full;
     const std::string text = Save::SaveGameToText(run);
 
     SaveGameData fast;
     ASSERT_TRUE(Save::SaveGameFromWrittenText(text, Limits(), kValueCap, fast));
-    EXPECT_EQ(fast.cells[1].data, full);
+    EXPECT_EQ(fast.layout.cells[1].data, full);
     EXPECT_EQ(GeneralRead(text), text);
 
     Grid::CellData fromJson;

@@ -221,7 +221,7 @@ TEST(SaveGame, AFileOfTheLayoutAloneLoads) {
     EXPECT_EQ(later.game.dayClock->Day(), 17);
     EXPECT_FLOAT_EQ(later.game.dayClock->CollapseLevel(), 0.25f);
     std::string reason;
-    EXPECT_FALSE(later.Service().ApplyPendingToScene(later.game.save->systems, reason));
+    EXPECT_FALSE(later.Service().ApplyPendingToScene(*later.game.runState, reason));
     EXPECT_EQ(reason, "No pending save to apply.");
 }
 

@@ -118,7 +118,7 @@ TEST(SaveMutation, CorruptedSavesAreRefusedOrLoadSafely) {
         }
         ++accepted;
         // Only a run-state entry, which its own system checks as it takes it, may still refuse.
-        if (!h.Service().ApplyPendingToScene(h.game.save->systems, reason))
+        if (!h.Service().ApplyPendingToScene(*h.game.runState, reason))
             ASSERT_EQ(reason.rfind("runState.", 0), 0u) << reason;
         h.Run(0.05f);
     }

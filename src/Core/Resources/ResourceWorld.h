@@ -99,6 +99,9 @@ public:
     std::string RunStateName() const override { return "resourceStacks"; }
     Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    // The file's own list of stacks (type, amount, cell); reservations are in the state entry.
+    void CaptureFileRecords(Run::SaveFileRecords& file) const override;
+    void RestoreFileRecords(const Run::SaveFileRecords& file) override;
     void AddToStateHash(Run::StateHasher& hash) const override;
     void AddToRunReport(Engine::Json& report) const override;
     void CheckInvariants(std::vector<std::string>& broken) override;

@@ -10,6 +10,7 @@
 #include "Engine/JsonRead.h"
 #include "Engine/Scene.h"
 #include "Engine/SceneObject.h"
+#include "Run/SaveFileRecords.h"
 #include "Run/StateHasher.h"
 
 namespace Tolvaran::Core::Resources {
@@ -72,6 +73,14 @@ bool FreeSlotsMatch(const std::vector<int>& free, const std::vector<bool>& empty
 // The registry as it lies: every slot in order (null for a free one) with its stack's kind,
 // units and reserved units, and the free slots in the order they are handed out again. The
 // slot order decides every tie between stacks, so a loaded run walks them as the saved one did.
+void ResourceWorld::CaptureFileRecords(Run::SaveFileRecords& file) const {
+    if (auto* saved = file.Find<SavedStacks>()) CaptureSaveState(saved->stacks);
+}
+
+void ResourceWorld::RestoreFileRecords(const Run::SaveFileRecords& file) {
+    if (const auto* saved = file.Find<SavedStacks>()) ApplySaveState(saved->stacks);
+}
+
 Engine::Json ResourceWorld::CaptureState() const {
     Engine::Json slots = Engine::Json::array();
     std::vector<int> free = _stackAt.FreeSlots();

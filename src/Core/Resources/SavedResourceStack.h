@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "Core/ResourceType.h"
 #include "Engine/CellCoord.h"
 
@@ -9,6 +11,11 @@ struct SavedResourceStack {
     ResourceType type = ResourceType::Alloys;
     int amount = 0;
     Engine::CellCoord cell;
+};
+
+// The stacks' part of the save file.
+struct SavedStacks {
+    std::vector<SavedResourceStack> stacks;
 };
 
 }  // namespace Tolvaran::Core::Resources

@@ -5,10 +5,40 @@
 #include "Agents/CrewManager.h"
 #include "Agents/CrewMember.h"
 #include "Agents/PawnAgent.h"
+#include "Run/SaveFileRecords.h"
 #include "Run/StateHasher.h"
 #include "Sim/Missions/MissionManager.h"
 
 namespace Tolvaran::Sim::Missions {
+
+void MissionRunState::CaptureFileRecords(Run::SaveFileRecords& file) const {
+    auto* saved = file.Find<SavedMissionKeys>();
+    if (!saved) return;
+    MissionSaveState state;
+    _missions.CaptureSaveState(state);
+    saved->collapsePressure = state.collapsePressure;
+    saved->collapseEscalationModifier = state.collapseEscalationModifier;
+    saved->completed = state.completedMissions;
+    saved->fuelRaids = state.completedFuelRaids;
+    saved->personnelExtractions = state.completedPersonnelExtractions;
+    saved->currentDay = state.currentDay;
+    saved->underWay = std::move(state);
+}
+
+// The counts from the file's keys; the missions under way from their record when the file has
+// it, otherwise none are under way.
+void MissionRunState::RestoreFileRecords(const Run::SaveFileRecords& file) {
+    const auto* saved = file.Find<SavedMissionKeys>();
+    if (!saved) return;
+    MissionSaveState state = saved->underWay.value_or(MissionSaveState{});
+    state.collapsePressure = saved->collapsePressure;
+    state.collapseEscalationModifier = saved->collapseEscalationModifier;
+    state.completedMissions = saved->completed;
+    state.completedFuelRaids = saved->fuelRaids;
+    state.completedPersonnelExtractions = saved->personnelExtractions;
+    state.currentDay = saved->currentDay;
+    _missions.ApplySaveState(state);
+}
 
 bool MissionRunState::RestoreState(const Engine::Json&, std::string& reason) {
     reason = "the missions are not saved yet";

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,19 @@ struct MissionSaveState {
     std::vector<SavedActiveMission> active;
     std::vector<SavedPendingLaunch> pending;
     std::vector<SavedUndeliveredReward> undelivered;
+};
+
+// The missions' part of the save file: the counts and the collapse pressure under keys of
+// their own, and the missions under way as one record (missing from the oldest files, which
+// then load with none under way).
+struct SavedMissionKeys {
+    float collapsePressure = 0.0f;
+    float collapseEscalationModifier = 0.0f;
+    int completed = 0;
+    int fuelRaids = 0;
+    int personnelExtractions = 0;
+    int currentDay = 0;
+    std::optional<MissionSaveState> underWay;
 };
 
 }  // namespace Tolvaran::Sim::Missions

@@ -2,7 +2,11 @@
 
 #include "Construction/BuildController.h"
 #include "Engine/JsonRead.h"
+#include "Run/SaveFileRecords.h"
 #include "Run/StateHasher.h"
+#include "Sim/Utilities/PowerSystem.h"
+#include "Sim/Utilities/WasteSystem.h"
+#include "Sim/Utilities/WaterSystem.h"
 #include "Sim/Utilities/PoweredDoorRecord.h"
 #include "Sim/Utilities/UtilitiesState.h"
 
@@ -32,6 +36,18 @@ Engine::Json UtilitiesRunState::CaptureState() const {
 }
 
 // The door record's days are optional: a run saved before they were kept counts afresh.
+void UtilitiesRunState::CaptureFileRecords(Run::SaveFileRecords& file) const {
+    if (auto* power = file.Find<PowerSaveState>()) _power.CaptureSaveState(*power);
+    if (auto* water = file.Find<WaterSaveState>()) _water.CaptureSaveState(*water);
+    if (auto* waste = file.Find<WasteSaveState>()) _waste.CaptureSaveState(*waste);
+}
+
+void UtilitiesRunState::RestoreFileRecords(const Run::SaveFileRecords& file) {
+    if (const auto* power = file.Find<PowerSaveState>()) _power.ApplySaveState(*power);
+    if (const auto* water = file.Find<WaterSaveState>()) _water.ApplySaveState(*water);
+    if (const auto* waste = file.Find<WasteSaveState>()) _waste.ApplySaveState(*waste);
+}
+
 bool UtilitiesRunState::RestoreState(const Engine::Json& state, std::string& reason) {
     int lastDay = 0, watched = 0, unpowered = 0;
     const bool hasDoorDays = state.is_object() && state.contains("poweredDoorDays");

@@ -26,6 +26,10 @@ public:
     std::string RunStateName() const override { return "utilities"; }
     Engine::Json CaptureState() const override;
     bool RestoreState(const Engine::Json& state, std::string& reason) override;
+    // The file's own lists of the networks (charges, fuel, budgets, tanks); the state entry
+    // holds the rest.
+    void CaptureFileRecords(Run::SaveFileRecords& file) const override;
+    void RestoreFileRecords(const Run::SaveFileRecords& file) override;
     void AddToStateHash(Run::StateHasher& hash) const override;
     void AddToRunReport(Engine::Json& report) const override;
     void CheckInvariants(std::vector<std::string>& broken) override;
