@@ -13,6 +13,7 @@
 #include "Construction/BuildControllerSeams.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
+#include "Run/DailySystem.h"
 #include "Run/PendingSaveSeams.h"
 
 struct CrewMemberData;
@@ -43,7 +44,7 @@ class PawnAgent;
 // the ship. Builds the roster from the crew chosen at run setup, places the pawns when the
 // game scene starts, settles the crew's needs once a day and kills those whose hunger or
 // breath runs out. Missions move crew off and back onto the ship through it.
-class CrewManager : public Engine::Component, public Construction::IBuildCrew {
+class CrewManager : public Engine::Component, public Construction::IBuildCrew, public Run::IDailySystem {
 public:
     using CrewList = std::vector<std::unique_ptr<CrewMember>>;
     using RuntimeList = std::vector<Agents::CrewRuntime>;
@@ -92,6 +93,7 @@ public:
 
     // The daily needs step; the day clock calls it once per day.
     void TickDay();
+    void OnDay(const Run::NewDay&) override { TickDay(); }
     // Drains or refills every suit aboard for `gameSeconds` of game time (each frame's share).
     void TickSuits(float gameSeconds);
 

@@ -30,13 +30,11 @@ GameSceneHazards AddHazardsToScene(Engine::Scene& scene, Construction::BuildCont
     auto& collapse = scene.CreateObject("CollapseEvents").AddComponent<Sim::Hazards::CollapseEventManager>();
     collapse.phase1 = &dayClock;
     collapse.resourceWorld = build.resourceWorld;
-    dayClock.collapseEvents = &collapse;
     out.collapseEvents = &collapse;
 
     auto& breach = scene.CreateObject("HullBreach").AddComponent<Sim::Hazards::HullBreachEvent>();
     breach.build = &build;
     breach.phase1 = &dayClock;
-    dayClock.hullBreachEvent = &breach;
     out.hullBreach = &breach;
 
     Engine::GridLayout& layout = *build.gridLayout;
@@ -48,7 +46,6 @@ GameSceneHazards AddHazardsToScene(Engine::Scene& scene, Construction::BuildCont
     fire.jobs = &jobs;
     fire.phase1 = &dayClock;
     fire.overlayTileLayer = &layer;
-    dayClock.fireSim = &fire;
     crew.fireSim = &fire;  // workers finish their extinguishing tasks through it
     out.fire = &fire;
     return out;

@@ -79,14 +79,12 @@ void AddLifeSupport(Engine::Scene& scene, GameScene& game) {
     game.lifeSupportRecord = &record;
 
     // The crew breathe the rooms' air, harvest by the catalogue and report what they bring in;
-    // the room rebuild hands the rooms to the air; the day clock grows the crops and keeps
-    // the food record, after the utilities have settled the day.
+    // the room rebuild hands the rooms to the air. The crops and the food record are daily systems
+    // (see ListDailySystems in the root).
     game.crew->oxygenSim = &oxygen;
     game.crew->pawnTemplate.cropDb = &crops;
     game.crew->pawnTemplate.harvestLog = &food;
     game.shipSim->oxygenSim = &oxygen;
-    game.dayClock->hydroponicsManager = &hydro;
-    game.dayClock->foodSim = &food;
 }
 
 }  // namespace Tolvaran::Scenes

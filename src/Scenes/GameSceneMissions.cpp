@@ -25,7 +25,6 @@ GameSceneMissions AddMissionsAndLaunch(Engine::Scene& scene, Construction::Build
     missions.forcedLaunchDay = phase1.forcedLaunchDay;  // both end the run on the same day
     // alerts: the alert stack, handed over once the screen has it
     crew.missionManager = &missions;  // workers finish their launch tasks through it
-    phase1.missionManager = &missions;
     out.missions = &missions;
 
     auto& launch = scene.CreateObject("Launch").AddComponent<Sim::Launch::LaunchController>();

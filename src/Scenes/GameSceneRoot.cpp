@@ -39,6 +39,8 @@
 #include "Sim/Launch/CrewLostController.h"
 #include "Sim/Launch/LaunchController.h"
 #include "Sim/Launch/LaunchRunState.h"
+#include "Sim/LifeSupport/FoodSim.h"
+#include "Sim/LifeSupport/HydroponicsSim.h"
 #include "Sim/LifeSupport/LifeSupportRecord.h"
 #include "Sim/LifeSupport/LifeSupportRunState.h"
 #include "Sim/Missions/MissionManager.h"
@@ -193,16 +195,9 @@ void AddCrew(Engine::Scene& scene, const GameSceneSettings& settings, GameScene&
     game.crew = &crew;
 }
 
-// The day clock. Daily systems, in the order it calls them:
-//   powerSystem, waterSystem, wasteSystem, hydroponicsManager, foodSim, crewManager,
-//   collapseEvents, hullBreachEvent, fireSim, missionManager  (each registers itself in its
-//   own step; hydroponics and food are handed over by life support)
+// The day clock; its daily systems are listed once all are made (ListDailySystems).
 void AddDayClock(Engine::Scene& scene, GameScene& game) {
     game.dayClock = &scene.CreateObject("Phase1").AddComponent<Sim::Phase1Manager>();
-    game.dayClock->powerSystem = game.powerSystem;
-    game.dayClock->waterSystem = game.waterSystem;
-    game.dayClock->wasteSystem = game.wasteSystem;
-    game.dayClock->crewManager = game.crew;
     game.crew->secondsPerDay = game.dayClock->secondsPerDay;  // suits drain by the clock's day
 
     // After the clock, so that on a new day it reads the budgets the morning settled.
@@ -369,6 +364,16 @@ void AddHistory(GameScene& game) {
     if (game.screen.historyPanel) game.screen.historyPanel->history = &history;
 }
 
+// The day's systems, in the order the day clock calls them each day. The utilities settle first
+// so that the day's consumers draw from the morning's budgets; the crops grow and the food
+// record is kept before the crew eat and rest; then the hazards roll their odds on the day's
+// collapse level (collapse events, hull breaches, fire); the missions count down last.
+void ListDailySystems(GameScene& game) {
+    game.dayClock->dailySystems = {game.powerSystem, game.waterSystem, game.wasteSystem, game.hydroponics,
+                                   game.food,        game.crew,        game.collapseEvents, game.hullBreach,
+                                   game.fire,        game.missions};
+}
+
 // The systems made before the alert stack push their alerts into it.
 void ConnectAlertSinks(GameScene& game) {
     game.collapseEvents->alerts = game.alerts;
@@ -480,6 +485,7 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     AddHistory(game);
 
     ConnectLateCollaborators(game);
+    ListDailySystems(game);
     ConnectAlertSinks(game);
     AddRunState(scene, game);
     AddSave(game);

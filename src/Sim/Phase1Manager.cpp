@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Agents/CrewManager.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Run/GameRunContext.h"
@@ -40,17 +39,8 @@ void Phase1Manager::AdvanceDay() {
 }
 
 void Phase1Manager::CallDailySystems() {
-    // Utilities settle first so that the day's consumers draw from the morning's budgets.
-    if (powerSystem) powerSystem->TickDay();
-    if (waterSystem) waterSystem->TickDay();
-    if (wasteSystem) wasteSystem->TickDay();
-    if (hydroponicsManager) hydroponicsManager->TickDay();
-    if (foodSim) foodSim->TickDay();
-    if (crewManager) crewManager->TickDay();
-    if (collapseEvents) collapseEvents->OnNewDay();
-    if (hullBreachEvent) hullBreachEvent->OnNewDay(_collapse);
-    if (fireSim) fireSim->OnNewDay(_collapse);
-    if (missionManager) missionManager->OnNewDay(_day);
+    const Run::NewDay today{_day, _collapse};
+    for (Run::IDailySystem* system : dailySystems) system->OnDay(today);
 }
 
 void Phase1Manager::ApplyRunContextDifficulty() {

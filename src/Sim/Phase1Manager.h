@@ -1,13 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "Engine/Component.h"
 #include "Engine/Event.h"
+#include "Run/DailySystem.h"
 #include "Run/RunDifficulty.h"
 #include "Run/RunStateParticipant.h"
 #include "Sim/DailySystems.h"
-
-namespace Tolvaran::Agents {
-class CrewManager;
-}
 
 namespace Tolvaran::Sim {
 
@@ -25,17 +24,8 @@ public:
     float baseCollapsePerDay = 0.002f;
     float escalatedCollapsePerDay = 0.01f;
 
-    // Daily systems, set in the scene; absent ones are skipped.
-    Agents::CrewManager* crewManager = nullptr;
-    INewDayListener* collapseEvents = nullptr;
-    IDailyTick* foodSim = nullptr;
-    ICollapseDayListener* fireSim = nullptr;
-    ICollapseDayListener* hullBreachEvent = nullptr;
-    IMissionDayListener* missionManager = nullptr;
-    IDailyTick* hydroponicsManager = nullptr;
-    IDailyTick* powerSystem = nullptr;
-    IDailyTick* waterSystem = nullptr;
-    IDailyTick* wasteSystem = nullptr;
+    // The day's systems, called once a day in this order; the scene fills the list.
+    std::vector<Run::IDailySystem*> dailySystems;
     // Absent: no day is recorded.
     IDayRecorder* dayRecorder = nullptr;
 

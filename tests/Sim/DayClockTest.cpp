@@ -24,17 +24,13 @@ Engine::HostSettings QuietHost() {
     return s;
 }
 
-// Writes "<name>" or "<name>(<argument>)" into a shared call list.
-class RecordingSystem : public Sim::IDailyTick,
-                        public Sim::INewDayListener,
-                        public Sim::ICollapseDayListener,
-                        public Sim::IMissionDayListener {
+// Writes "<name>(<day>, <collapse>)" into a shared call list.
+class RecordingSystem : public Run::IDailySystem {
 public:
     RecordingSystem(std::vector<std::string>& calls, std::string name) : _calls(calls), _name(std::move(name)) {}
-    void TickDay() override { _calls.push_back(_name); }
-    void OnNewDay() override { _calls.push_back(_name); }
-    void OnNewDay(float collapseLevel) override { _calls.push_back(_name + "(" + std::to_string(collapseLevel) + ")"); }
-    void OnNewDay(int day) override { _calls.push_back(_name + "(" + std::to_string(day) + ")"); }
+    void OnDay(const Run::NewDay& day) override {
+        _calls.push_back(_name + "(" + std::to_string(day.day) + ", " + std::to_string(day.collapse) + ")");
+    }
 
 private:
     std::vector<std::string>& _calls;
@@ -137,35 +133,22 @@ TEST(DayClock, OneDayPerFrameAndOnlyOnGameTime) {
     EXPECT_EQ(scene.clock->Day(), 3);
 }
 
-TEST(DayClock, DailySystemsInFixedOrder) {
+// Each daily system is called once a day in the list's order, with the new day's number and
+// the collapse level it rose to.
+TEST(DayClock, DailySystemsInTheListsOrder) {
     DayClockScene scene(nullptr);
     std::vector<std::string> calls;
-    RecordingSystem power(calls, "power"), water(calls, "water"), waste(calls, "waste"), hydro(calls, "hydro"),
-        food(calls, "food"), collapse(calls, "collapse"), hull(calls, "hull"), fire(calls, "fire"),
-        missions(calls, "missions");
+    RecordingSystem power(calls, "power"), crew(calls, "crew"), fire(calls, "fire");
     Phase1Manager& clock = *scene.clock;
     clock.ApplySaveState(0, 0.5f);
-    clock.powerSystem = &power;
-    clock.waterSystem = &water;
-    clock.wasteSystem = &waste;
-    clock.hydroponicsManager = &hydro;
-    clock.foodSim = &food;
-    clock.collapseEvents = &collapse;
-    clock.hullBreachEvent = &hull;
-    clock.fireSim = &fire;
-    clock.missionManager = &missions;
+    clock.dailySystems = {&power, &crew, &fire};
     scene.StepDay();
-    const std::string level = std::to_string(clock.CollapseLevel());  // the level after today's rise
-    EXPECT_EQ(calls, (std::vector<std::string>{"power", "water", "waste", "hydro", "food", "collapse",
-                                               "hull(" + level + ")", "fire(" + level + ")", "missions(1)"}));
-
-    // Absent systems are skipped; the rest keep their order.
-    calls.clear();
-    clock.waterSystem = nullptr;
-    clock.hullBreachEvent = nullptr;
+    const std::string day1 = "(1, " + std::to_string(clock.CollapseLevel()) + ")";  // after today's rise
+    EXPECT_GT(clock.CollapseLevel(), 0.5f);
     scene.StepDay();
-    EXPECT_EQ(calls, (std::vector<std::string>{"power", "waste", "hydro", "food", "collapse",
-                                               "fire(" + std::to_string(clock.CollapseLevel()) + ")", "missions(2)"}));
+    const std::string day2 = "(2, " + std::to_string(clock.CollapseLevel()) + ")";
+    EXPECT_EQ(calls, (std::vector<std::string>{"power" + day1, "crew" + day1, "fire" + day1, "power" + day2,
+                                               "crew" + day2, "fire" + day2}));
 }
 
 TEST(DayClock, ForcedLaunchFromItsDayOnEveryDay) {
@@ -193,11 +176,10 @@ TEST(DayClock, ApplySaveStateClampsAndRestartsTheDay) {
 namespace {
 
 // Reads the first crew member's hunger when the day clock calls it.
-class HungerProbe : public Sim::IDailyTick, public Sim::INewDayListener {
+class HungerProbe : public Run::IDailySystem {
 public:
     HungerProbe(std::vector<float>& seen, const Agents::CrewMember*& member) : _seen(seen), _member(member) {}
-    void TickDay() override { _seen.push_back(_member->Hunger); }
-    void OnNewDay() override { _seen.push_back(_member->Hunger); }
+    void OnDay(const Run::NewDay&) override { _seen.push_back(_member->Hunger); }
 
 private:
     std::vector<float>& _seen;
@@ -208,8 +190,8 @@ struct DayClockWithCrew : Agents::Testing::CrewManagerFixture {};
 
 }  // namespace
 
-// The crew roster is called directly rather than as a daily system; its place in the order
-// shows in the hunger that the systems before and after it read.
+// The crew roster settles its day as one of the daily systems: its place in the list shows in
+// the hunger that the systems before and after it read.
 TEST_F(DayClockWithCrew, CrewSettlesAfterFoodAndBeforeCollapseEvents) {
     std::vector<float> seen;
     const Agents::CrewMember* member = nullptr;
@@ -218,9 +200,7 @@ TEST_F(DayClockWithCrew, CrewSettlesAfterFoodAndBeforeCollapseEvents) {
     configure = [&](Agents::CrewManager& roster) {
         clock = &roster.Object().GetScene().CreateObject("Phase1").AddComponent<Phase1Manager>();
         clock->applyDifficultyFromRunContext = false;
-        clock->crewManager = &roster;
-        clock->foodSim = &food;
-        clock->collapseEvents = &collapse;
+        clock->dailySystems = {&food, &roster, &collapse};
     };
     LoadAndSpawn();
     member = &Member(0);

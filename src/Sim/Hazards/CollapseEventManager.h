@@ -3,7 +3,7 @@
 
 #include "Core/ResourceType.h"
 #include "Engine/Component.h"
-#include "Sim/DailySystems.h"
+#include "Run/DailySystem.h"
 
 namespace Tolvaran::Core::Resources {
 class ResourceWorld;
@@ -20,7 +20,7 @@ namespace Tolvaran::Sim::Hazards {
 // Collapse events: once a day a random amount of one stored resource (alloys, electronics or
 // raw food) may be destroyed from the ship's stacks, more often from day 200 and as the
 // collapse deepens. The alert tells how many units were actually lost.
-class CollapseEventManager : public Engine::Component, public INewDayListener {
+class CollapseEventManager : public Engine::Component, public Run::IDailySystem {
 public:
     // Lowest amount and one more than the highest amount of a loss.
     struct LossRange {
@@ -49,7 +49,8 @@ public:
         int lastLossUnits = 0;
     };
 
-    void OnNewDay() override;
+    void OnNewDay();
+    void OnDay(const Run::NewDay&) override { OnNewDay(); }
     float EventChance(int day, float collapseLevel) const;
     // Destroys a drawn amount of the kind (0 alloys, 1 electronics, 2 raw food); the units
     // actually destroyed, which may be fewer than drawn, or 0 without a resource world.

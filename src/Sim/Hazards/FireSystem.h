@@ -7,7 +7,7 @@
 #include "Engine/Component.h"
 #include "Engine/Event.h"
 #include "Jobs/JobTask.h"
-#include "Sim/DailySystems.h"
+#include "Run/DailySystem.h"
 
 namespace Tolvaran::Construction {
 class BuildController;
@@ -34,7 +34,7 @@ namespace Tolvaran::Sim::Hazards {
 // who finishes it puts the fire out. Fires are drawn on an overlay layer and reported in one
 // alert. They harm nothing else and are not saved.
 class FireSystem : public Engine::Component,
-                   public ICollapseDayListener,
+                   public Run::IDailySystem,
                    public Agents::WorkerFireControl {
 public:
     // --- references set in the scene ---
@@ -84,7 +84,8 @@ public:
     void OnDestroy() override;
 
     // --- the daily roll ---
-    void OnNewDay(float collapseLevel) override;
+    void OnNewDay(float collapseLevel);
+    void OnDay(const Run::NewDay& day) override { OnNewDay(day.collapse); }
     // The chance of a fire breaking out on `day` at a collapse level.
     float IgnitionChance(int day, float collapseLevel) const;
     // The chance a burning cell sets one neighbour alight in a tick on `day`.

@@ -3,7 +3,7 @@
 
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
-#include "Sim/DailySystems.h"
+#include "Run/DailySystem.h"
 
 namespace Tolvaran::Construction {
 class BuildController;
@@ -24,7 +24,7 @@ namespace Tolvaran::Sim::Hazards {
 // Hull breaches: once a day, from a set day on, one outer wall may be knocked out. The wall
 // becomes void, the room behind it leaks, and a wall blueprint is placed on the cell so the
 // crew supply and rebuild it like any wall the player orders.
-class HullBreachEvent : public Engine::Component, public ICollapseDayListener {
+class HullBreachEvent : public Engine::Component, public Run::IDailySystem {
 public:
     Construction::BuildController* build = nullptr;
     Phase1Manager* phase1 = nullptr;
@@ -41,7 +41,8 @@ public:
         int lastBreachDay = -1;
     };
 
-    void OnNewDay(float collapseLevel) override;
+    void OnNewDay(float collapseLevel);
+    void OnDay(const Run::NewDay& day) override { OnNewDay(day.collapse); }
     // The chance of a breach on `day` at a collapse level.
     float BreachChance(int day, float collapseLevel) const;
     // Knocks out one wall next to the void; false when there is none.

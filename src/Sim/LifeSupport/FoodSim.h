@@ -3,7 +3,7 @@
 
 #include "Agents/PawnWorkerSeams.h"
 #include "Engine/Component.h"
-#include "Sim/DailySystems.h"
+#include "Run/DailySystem.h"
 
 namespace Tolvaran::Core::Resources {
 class ResourceWorld;
@@ -27,12 +27,13 @@ struct FoodFigures {
 
 // The food step of the day. Meals are eaten through the crew's own tasks, so the day changes
 // nothing here; it only keeps the record of how the ship's food went.
-class FoodSim : public Engine::Component, public IDailyTick, public Agents::WorkerHarvestLog {
+class FoodSim : public Engine::Component, public Run::IDailySystem, public Agents::WorkerHarvestLog {
 public:
     const Core::Resources::ResourceWorld* resourceWorld = nullptr;
     const Grid::GridData* grid = nullptr;
 
-    void TickDay() override;
+    void TickDay();
+    void OnDay(const Run::NewDay&) override { TickDay(); }
     void RecordHarvest(int amount) override;
 
     FoodFigures Figures() const;

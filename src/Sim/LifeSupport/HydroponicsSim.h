@@ -3,7 +3,7 @@
 #include "Engine/Component.h"
 #include "Grid/CellData.h"
 #include "Jobs/TaskType.h"
-#include "Sim/DailySystems.h"
+#include "Run/DailySystem.h"
 #include "Sim/GrowthStageType.h"
 #include "Sim/LifeSupport/LifeSupportSeams.h"
 
@@ -25,7 +25,7 @@ struct CropDefSO;
 // The hydroponics trays, once a day: every tray with a crop draws its power and water, gives
 // off its waste, grows its crop through the stages and asks the crew for planting, care and
 // harvest. A tray without power or water that day is blocked: it stands still.
-class HydroponicsSim : public Engine::Component, public IDailyTick {
+class HydroponicsSim : public Engine::Component, public Run::IDailySystem {
 public:
     Construction::BuildController* build = nullptr;  // its grid holds the trays
     Jobs::JobManager* jobManager = nullptr;
@@ -36,7 +36,8 @@ public:
     void Awake() override;
 
     Grid::GridData* Grid() const;
-    void TickDay() override;
+    void TickDay();
+    void OnDay(const Run::NewDay&) override { TickDay(); }
     static GrowthStage NextStage(GrowthStage s);
     void EnsureJob(Jobs::TaskType type, Engine::CellCoord cell, int priority);
 

@@ -11,7 +11,7 @@
 #include "Engine/Event.h"
 #include "Run/RunDifficulty.h"
 #include "Sim/Alerts/AlertType.h"
-#include "Sim/DailySystems.h"
+#include "Run/DailySystem.h"
 #include "Sim/Missions/MissionRecords.h"
 #include "Sim/Missions/MissionSaveState.h"
 #include "Sim/Missions/MissionSiteDefinition.h"
@@ -39,7 +39,7 @@ namespace Tolvaran::Sim::Missions {
 // Command Core through a personal launch task), then an active mission once all of them got
 // there (their pawns leave the ship), and resolves on the day its countdown runs out.
 class MissionManager : public Engine::Component,
-                       public IMissionDayListener,
+                       public Run::IDailySystem,
                        public Agents::WorkerMissionLauncher {
 public:
     Agents::CrewManager* crewManager = nullptr;
@@ -105,7 +105,8 @@ public:
     void StartPendingMission(int planId);
 
     // --- the day ---
-    void OnNewDay(int day) override;
+    void OnNewDay(int day);
+    void OnDay(const Run::NewDay& day) override { OnNewDay(day.day); }
 
     // --- persistence ---
     void CaptureSaveState(MissionSaveState& out) const;

@@ -8,7 +8,7 @@
 #include "Engine/Component.h"
 #include "Grid/CellCoord.h"
 #include "Grid/UtilityGridData.h"
-#include "Sim/DailySystems.h"
+#include "Run/DailySystem.h"
 #include "Sim/Utilities/PowerStats.h"
 #include "Sim/Utilities/RefuelHauls.h"
 #include "Sim/Utilities/SavedCells.h"
@@ -45,7 +45,7 @@ struct FuelSummary {
 // Roles come from a device's catalogue item: a generator produces (powerGenPerDay > 0), a
 // fuelled one also burns fuel; a battery has power ports, capacity and throughput and produces
 // nothing; any device with a capacity stores charge.
-class PowerSystem : public Engine::Component, public IDailyTick, public Construction::IBuildPowerSystem {
+class PowerSystem : public Engine::Component, public Run::IDailySystem, public Construction::IBuildPowerSystem {
 public:
     // --- settings ---
     int supplyRadius = 1;              // used when a caller passes a negative radius
@@ -58,7 +58,8 @@ public:
     void Connect(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* catalogue,
                  IRefuelHauls* refuelHauls);
 
-    void TickDay() override;
+    void TickDay();
+    void OnDay(const Run::NewDay&) override { TickDay(); }
 
     // Draws `amount` from the network near `cell`: the pool first, then the batteries within
     // today's discharge budget. What a failed draw took stays taken.

@@ -6,7 +6,7 @@
 #include "Engine/Component.h"
 #include "Grid/CellCoord.h"
 #include "Grid/UtilityGridData.h"
-#include "Sim/DailySystems.h"
+#include "Run/DailySystem.h"
 #include "Sim/Utilities/NetworkTanks.h"
 #include "Sim/Utilities/SavedCells.h"
 #include "Sim/Utilities/UtilityNetworks.h"
@@ -49,7 +49,7 @@ struct WasteSaveState {
 // once a day every purifier pays its power, takes waste from its network and hands the clean
 // water to the water system. It runs after power and water, so purifiers draw on the new day's
 // power and their water is in the tanks before the day's consumers drink.
-class WasteSystem : public Engine::Component, public IDailyTick {
+class WasteSystem : public Engine::Component, public Run::IDailySystem {
 public:
     int supplyRadius = 1;                // every near search of this system, and a negative radius
     float purificationEfficiency = 0.9f; // water per waste for purifiers that name no rates
@@ -60,7 +60,8 @@ public:
     void Connect(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* catalogue,
                  PowerSystem* power, WaterSystem* water);
 
-    void TickDay() override;
+    void TickDay();
+    void OnDay(const Run::NewDay&) override { TickDay(); }
 
     // Stores up to `amount` in the waste tanks of the network near `cell`; returns what was stored.
     float AddWasteNear(Grid::CellCoord cell, float amount, int radius);

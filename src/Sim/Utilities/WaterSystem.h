@@ -6,7 +6,7 @@
 #include "Engine/Component.h"
 #include "Grid/CellCoord.h"
 #include "Grid/UtilityGridData.h"
-#include "Sim/DailySystems.h"
+#include "Run/DailySystem.h"
 #include "Sim/Utilities/NetworkTanks.h"
 #include "Sim/Utilities/SavedCells.h"
 #include "Sim/Utilities/UtilityNetworks.h"
@@ -41,7 +41,7 @@ struct WaterSaveState {
 // from day to day; consumers take it only through a pump, and each morning the network's pumps
 // fix how much may be delivered that day. Purified water is stored back through AddWaterNear,
 // which needs no pump.
-class WaterSystem : public Engine::Component, public IDailyTick {
+class WaterSystem : public Engine::Component, public Run::IDailySystem {
 public:
     int supplyRadius = 1;  // used when a caller passes a negative radius
 
@@ -49,7 +49,8 @@ public:
 
     void Connect(const Grid::UtilityGridData* layer, const Construction::IBuildItemLookup* catalogue);
 
-    void TickDay() override;
+    void TickDay();
+    void OnDay(const Run::NewDay&) override { TickDay(); }
 
     // Delivers `amount` from the network near `cell`; refused, taking nothing, without a pump,
     // when the tanks hold too little, or when it would pass today's delivery budget.
