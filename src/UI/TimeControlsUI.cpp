@@ -39,7 +39,9 @@ TimeControlsUI::TimeControlsUI() {
     txtSpeed = &panel.Add<Label>("speed");
     txtSpeed->sameLine = true;
     txtSpeed->scale = 1.2f;
-    txtSpeed->width = 44.0f;  // room for "x0.5" so the buttons do not shift; "Paused" widens it
+    // Room for the longest label, "Paused": the panel hangs from the right edge, so a label that
+    // grew on pausing would push the buttons left under the pointer.
+    txtSpeed->width = 80.0f;
 }
 
 void TimeControlsUI::Awake() {

@@ -342,6 +342,30 @@ TEST_P(GameScreen, AFullAlertStackKeepsClearOfEveryPanel) {
     }
 }
 
+// The time controls hang from the window's right edge: pausing changes the speed label to
+// "Paused", and the buttons must stay where they were so the next click lands on them.
+TEST_P(GameScreen, PausingLeavesTheTimeButtonsWhereTheyWere) {
+    RunFrames(3);
+    UI::TimeControlsUI& controls = Find<UI::TimeControlsUI>();
+    auto buttonsAt = [&] {
+        return std::vector<Rect>{controls.btnPause->screenRect, controls.btnSlower->screenRect,
+                                 controls.btnFaster->screenRect};
+    };
+    controls.OnFaster();  // running at a speed, whatever the new run started with
+    RunFrames(3);
+    ASSERT_EQ(controls.txtSpeed->text.rfind("x", 0), 0u) << controls.txtSpeed->text;
+    const std::vector<Rect> running = buttonsAt();
+    controls.OnPause();
+    RunFrames(3);
+    ASSERT_EQ(controls.txtSpeed->text, "Paused");
+    const std::vector<Rect> paused = buttonsAt();
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        ASSERT_GT(running[i].w, 0.0f);
+        EXPECT_NEAR(paused[i].x, running[i].x, 0.5f) << "button " << i;
+        EXPECT_NEAR(paused[i].y, running[i].y, 0.5f) << "button " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(WindowSizes, GameScreen,
                          testing::Values(WindowSize{1280, 720, 0.0f}, WindowSize{1600, 900, 0.0f},
                                          WindowSize{3840, 2160, 0.0f}, WindowSize{1600, 900, 2.0f},
