@@ -111,6 +111,14 @@ bool CheckOptionsTogether(const std::vector<std::string>& args, Options& out, st
         error = "--monkey goes with --scenario FILE, not with --load";
         return false;
     }
+    if (Given(args, "--record") && out.record.empty()) {
+        error = "--record needs a file name";
+        return false;
+    }
+    if (out.scenarioInWindow && !out.record.empty()) {
+        error = "--record goes with a headless run; the window records every run into the data folder's replays/";
+        return false;
+    }
     if (Given(args, "--report") && out.report.empty()) {
         error = "--report needs a file name";
         return false;
@@ -143,8 +151,10 @@ bool CheckOptionsTogether(const std::vector<std::string>& args, Options& out, st
         }
     }
     if ((!out.scenario.empty() && !out.scenarioInWindow) || !out.load.empty()) out.headless = true;
-    if (out.scenario.empty() && out.load.empty() && (out.days >= 0 || !out.report.empty() || out.monkey)) {
-        error = "--days, --report and --monkey go with --scenario FILE (--days and --report also with --load FILE)";
+    if (out.scenario.empty() && out.load.empty() &&
+        (out.days >= 0 || !out.report.empty() || out.monkey || !out.record.empty())) {
+        error = "--days, --report, --record and --monkey go with --scenario FILE (--days, --report and --record "
+                "also with --load FILE)";
         return false;
     }
     return true;
@@ -179,6 +189,9 @@ std::string HelpText() {
            "                      (with --days N: N more days, default 10)\n"
            "  --days N            with --scenario: run N game days\n"
            "  --report FILE       with --scenario: write a JSON report of the run's end\n"
+           "  --record FILE       with --scenario or --load: write every command the run carries out\n"
+           "                      as a scenario file that plays the run again (a continued save is\n"
+           "                      recorded from a save of itself, FILE's name with .start.json)\n"
            "  --monkey            with --scenario: add random legal player actions and check\n"
            "                      the game's invariants after every frame\n"
            "  --difficulty NAME   with --scene Main: easy, normal or hard\n"
@@ -216,6 +229,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& out, std::s
             if (!needValue(out.load)) return false;
         } else if (a == "--report") {
             if (!needValue(out.report)) return false;
+        } else if (a == "--record") {
+            if (!needValue(out.record)) return false;
         } else if (a == "--days") {
             if (!needValue(v)) return false;
             std::int64_t days = 0;

@@ -27,6 +27,7 @@ struct Options {
     std::string load;              // continue this saved run headless
     int days = -1;                 // scenario length override
     std::string report;            // write the run's JSON report here
+    std::string record;            // write every command the headless run carries out here
     bool monkey = false;           // random legal actions with invariant checks
     int difficulty = -1;           // with --scene Main: the preset index; -1 keeps the default
     int mapWidth = 0;              // with --scene Main: the map size; 0 keeps the default

@@ -51,6 +51,21 @@ bool CheckOutputPaths(const Options& options, std::string& error) {
             return false;
         }
     }
+    if (!options.record.empty()) {
+        if (!Engine::CheckWritablePath(options.record, reason)) {
+            error = "--record: " + reason;
+            return false;
+        }
+        for (const std::string* other : {&options.scenario, &options.load, &options.report})
+            if (!other->empty() && Engine::SameFile(options.record, *other)) {
+                error = "--record " + options.record + " would overwrite " + *other;
+                return false;
+            }
+        if (IsSaveSlotFile(options, options.record)) {
+            error = "--record " + options.record + " would overwrite the game's save file";
+            return false;
+        }
+    }
     if (!options.screenshot.empty() && !Engine::CheckWritablePath(options.screenshot, reason)) {
         error = "--screenshot: " + reason;
         return false;

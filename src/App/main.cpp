@@ -77,6 +77,7 @@ int RunScenarioProgram(const App::Options& options) {
     run.seedGiven = options.seedGiven;
     run.seed = options.seed;
     run.reportPath = options.report;
+    run.recordPath = options.record;
     run.monkey = options.monkey;
     run.terminal = isatty(fileno(stdout)) != 0;
     if (!options.load.empty()) {

@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Commands/Command.h"
+#include "Commands/RunRecorder.h"
 #include "Engine/Component.h"
 
 namespace Tolvaran::Commands {
@@ -21,6 +23,10 @@ public:
     // The frame's fixed point; the host calls it at the start of every frame.
     void CarryOutQueued();
 
+    // Every command carried out from now on is recorded (see RunRecorder); the queue keeps it.
+    void RecordInto(std::unique_ptr<RunRecorder> recorder) { _recorder = std::move(recorder); }
+    RunRecorder* Recorder() const { return _recorder.get(); }
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -32,6 +38,7 @@ private:
 
     std::vector<Queued> _queued;
     std::vector<Queued> _carrying;  // this frame's, kept to reuse its storage
+    std::unique_ptr<RunRecorder> _recorder;
 };
 
 }  // namespace Tolvaran::Commands

@@ -49,7 +49,7 @@ void PrepareRunContext(Engine::Host& host, const Scenario& scenario) {
     ctx->SetStartingCrew(crew);  // empty: the roster's default crew
 }
 
-void ApplyStartSpeed(Engine::Scene& scene, float speed) {
+void ApplyStartSpeed(Engine::Scene& scene, float speed, bool paused) {
     auto* time = Sim::GameTimeController::Instance(scene.GetHost());
     if (!time) return;
     ScenarioAction a;
@@ -57,6 +57,58 @@ void ApplyStartSpeed(Engine::Scene& scene, float speed) {
     a.speed = speed;
     std::string reason;
     ScenarioActions(scene).Apply(a, reason);
+    if (paused) time->Pause();
+}
+
+const char* DifficultyName(DifficultyPreset preset) {
+    switch (preset) {
+        case DifficultyPreset::StableOrbit: return "StableOrbit";
+        case DifficultyPreset::UnstableEarth: return "UnstableEarth";
+        case DifficultyPreset::CollapseImminent: return "CollapseImminent";
+    }
+    return "UnstableEarth";
+}
+
+// A scenario's run is recorded with its own start (the seed as run, after --seed); a run that
+// starts from a save is recorded from a save of itself once that save is in (the scene's third
+// frame: the bootstrap puts a pending save in on its second).
+std::unique_ptr<Commands::RunRecorder> MakeRecorder(const Scenario& scenario, bool fromSave, const std::string& path) {
+    constexpr int kFramesUntilTheSaveIsIn = 2;
+    if (fromSave) return Commands::RunRecorder::FromSave(path, kFramesUntilTheSaveIsIn);
+    Engine::Json header = Engine::Json::object();
+    header["name"] = "recording of " + (scenario.name.empty() ? scenario.path : scenario.name);
+    header["seed"] = scenario.seed;
+    header["difficulty"] = DifficultyName(scenario.difficulty);
+    header["crew"] = scenario.crew == CrewChoice::Generated ? "generated" : "default";
+    header["frameTime"] = scenario.frameTime;
+    header["speed"] = scenario.speed;
+    if (scenario.paused) header["paused"] = true;
+    return Commands::RunRecorder::ForScenario(path, std::move(header));
+}
+
+bool ActionDue(const ScenarioAction& action, const Engine::Time& time, bool paused) {
+    if (action.frame >= 0) return time.frameCount >= action.frame;
+    return action.at <= time.time || paused;
+}
+
+// A recording played again should reach the state hash it recorded at its last frame; 4 when it
+// does not (the replay went another way), 0 otherwise.
+int CheckReplayEnd(const Scenario& scenario, const Engine::Host& host, const Engine::Json& report, FILE* out) {
+    if (!scenario.IsRecording() || scenario.stateHash.empty()) return 0;
+    const std::string hash = report["stateHash"].get<std::string>();
+    if (host.time.frameCount != scenario.untilFrame) {
+        std::fprintf(out ? out : stderr, "replay: ended at frame %lld, the recording at frame %lld\n",
+                     static_cast<long long>(host.time.frameCount), static_cast<long long>(scenario.untilFrame));
+        return host.time.frameCount < scenario.untilFrame ? 4 : 0;
+    }
+    if (hash == scenario.stateHash) {
+        if (out) std::fprintf(out, "replay: frame %lld reached with the recorded state %s\n",
+                              static_cast<long long>(scenario.untilFrame), hash.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "skyvane: replay: the state at frame %lld is %s, the recording's was %s\n",
+                 static_cast<long long>(scenario.untilFrame), hash.c_str(), scenario.stateHash.c_str());
+    return 4;
 }
 
 // A saved run goes on at the frame time and game speed it was saved with, when the file has
@@ -106,9 +158,9 @@ namespace {
 // Runs the game scene that was just loaded until the scenario's last day, the launch, the loss
 // of the crew, or a pause with nothing left to do; then prints the summary and writes the report.
 int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimits& limits,
-                const HeadlessRunOptions& options) {
+                const HeadlessRunOptions& options, bool fromSave) {
     Engine::Scene& scene = *host.scenes.ActiveScene();
-    ApplyStartSpeed(scene, scenario.speed);
+    ApplyStartSpeed(scene, scenario.speed, scenario.paused);
 
     Run::RunStateList* runState = Run::RunStateList::Of(scene);
     if (!runState) {
@@ -123,6 +175,17 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
         std::fprintf(stderr, "skyvane: the game scene has no command queue\n");
         return 1;
     }
+    if (!options.recordPath.empty()) {
+        commands->RecordInto(MakeRecorder(scenario, fromSave, options.recordPath));
+        if (!commands->Recorder()->Failure().empty()) {
+            std::fprintf(stderr, "skyvane: --record: %s\n", commands->Recorder()->Failure().c_str());
+            return 1;
+        }
+    }
+    // How far the run got goes into its recording wherever the run ends.
+    auto markRecording = [&] {
+        if (commands->Recorder()) commands->Recorder()->MarkReached(scene);
+    };
     RunProgress progress(options.out, options.terminal, scenario.days);
     std::unique_ptr<MonkeyPlayer> monkey;
     if (options.monkey) monkey = std::make_unique<MonkeyPlayer>(scenario.seed, limits, CatalogueIds(scene));
@@ -132,9 +195,13 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
     const double maxGameSeconds =
         (static_cast<double>(scenario.days) + 1.0) * (phase1 ? phase1->secondsPerDay : 18.0) * 4.0 + 60.0;
     while ((phase1 ? phase1->Day() : 0) < scenario.days) {
-        // Game time stands still while paused, so the player's next action then comes at once.
+        // A recording ends at the frame it reached, once its last command is carried out.
+        if (scenario.IsRecording() && next >= scenario.actions.size() && host.time.frameCount >= scenario.untilFrame)
+            break;
+        // Game time stands still while paused, so the player's next action then comes at once
+        // (a recording's actions wait for their frame).
         bool paused = host.time.timeScale <= 0.0f;
-        while (next < scenario.actions.size() && (scenario.actions[next].at <= host.time.time || paused)) {
+        while (next < scenario.actions.size() && ActionDue(scenario.actions[next], host.time, paused)) {
             commands->Queue(scenario.actions[next], [&host, next, kind = scenario.actions[next].kind](
                                                         bool carriedOut, const std::string& reason) {
                 if (!carriedOut)
@@ -157,6 +224,7 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
                              static_cast<unsigned long long>(scenario.seed),
                              static_cast<long long>(host.time.frameCount), broken.front().c_str());
                 // The report of the moment it broke, with what broke, to look into afterwards.
+                markRecording();
                 Engine::Json report = BuildRunReport(*runState);
                 report["brokenInvariants"] = broken;
                 report["brokenAtFrame"] = host.time.frameCount;
@@ -174,12 +242,14 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
         if (launch && launch->Launched()) break;       // the run ends with the launch
         if (crewLost && crewLost->CrewLost()) break;   // or with its crew
         if (host.time.time > maxGameSeconds && host.time.timeScale > 0.0f) break;
-        if (host.time.timeScale <= 0.0f && next >= scenario.actions.size() && !monkey) {
+        if (host.time.timeScale <= 0.0f && next >= scenario.actions.size() && !monkey &&
+            (!scenario.IsRecording() || host.time.frameCount >= scenario.untilFrame)) {
             host.log.Warning("Scenario: the game is paused with no actions left; the run stops here.");
             break;
         }
     }
     progress.Finish();
+    markRecording();
 
     Engine::Json report = BuildRunReport(*runState);
     if (options.out) {
@@ -190,7 +260,24 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
         if (crewLost && crewLost->CrewLost())
             std::fprintf(options.out, "%s\n", Sim::Launch::CrewLostDebugText(crewLost->Summary()).c_str());
     }
-    return WriteReport(options, report) ? 0 : 1;
+    if (!WriteReport(options, report)) return 1;
+    return CheckReplayEnd(scenario, host, report, options.out);
+}
+
+// A recording that starts from a save: the save goes in as a continued run's does, then the
+// recording's commands follow at their frames.
+int RunScenarioFromSave(Engine::Host& host, const Scenario& scenario, const HeadlessRunOptions& options) {
+    host.random.Seed(scenario.seed);  // the save brings its own random state
+    GameRunContext::Ensure(host.scenes.PersistentScene());
+    std::string error;
+    int savedDay = 0;
+    if (!Save::SaveGameService::Ensure(host).QueueLoadFromFile(scenario.save, error, savedDay)) {
+        std::fprintf(stderr, "skyvane: scenario refused: %s: save %s\n", scenario.path.c_str(), error.c_str());
+        return 2;
+    }
+    host.scenes.LoadScene("Main");
+    ScenarioLimits limits = LimitsForGameScene(*host.scenes.ActiveScene());
+    return RunGameLoop(host, scenario, limits, options, true);
 }
 
 }  // namespace
@@ -212,11 +299,12 @@ int RunScenario(Engine::Host& host, const HeadlessRunOptions& options) {
     }
     if (options.daysOverride >= 0) scenario.days = options.daysOverride;
     if (options.seedGiven) scenario.seed = options.seed;
+    if (!scenario.save.empty()) return RunScenarioFromSave(host, scenario, options);
 
     host.random.Seed(scenario.seed);
     PrepareRunContext(host, scenario);
     host.scenes.LoadScene("Main");
-    return RunGameLoop(host, scenario, limits, options);
+    return RunGameLoop(host, scenario, limits, options, false);
 }
 
 int RunSavedGame(Engine::Host& host, const HeadlessRunOptions& options) {
@@ -240,7 +328,7 @@ int RunSavedGame(Engine::Host& host, const HeadlessRunOptions& options) {
     TakeSavedPace(service, scenario);
     host.scenes.LoadScene("Main");
     ScenarioLimits limits = LimitsForGameScene(*host.scenes.ActiveScene());
-    return RunGameLoop(host, scenario, limits, options);
+    return RunGameLoop(host, scenario, limits, options, true);
 }
 
 }  // namespace Tolvaran::Headless

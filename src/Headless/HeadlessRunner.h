@@ -17,6 +17,7 @@ struct HeadlessRunOptions {
     bool seedGiven = false;         // --seed overrides the scenario's seed
     std::uint64_t seed = 0;
     std::string reportPath;         // --report FILE
+    std::string recordPath;         // --record FILE: every command carried out, as a scenario
     bool monkey = false;            // random legal actions plus invariant checks every frame
     FILE* out = stdout;             // progress and the final summary; nullptr for none
     bool terminal = false;          // draw a progress bar instead of one line per day
@@ -25,7 +26,8 @@ struct HeadlessRunOptions {
 
 // Runs a scenario in the game scene with the host's (headless) back end as fast as the machine
 // allows. Returns the process exit status: 0 done, 2 a refused scenario, 3 an invariant broken
-// (monkey mode), 1 any other failure (a report that could not be written).
+// (monkey mode), 4 a recording played again that did not reach the state it recorded, 1 any
+// other failure (a report or recording that could not be written).
 int RunScenario(Engine::Host& host, const HeadlessRunOptions& options);
 
 // Continues the saved run in loadPath for daysOverride more days (10 when not given), with the

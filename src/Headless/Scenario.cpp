@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -72,6 +73,7 @@ bool RefuseUnknownFields(const Json& action, ActionKind kind, Problems& p) {
     std::vector<std::string> known = FieldsOf(kind);
     known.push_back("at");
     known.push_back("do");
+    known.push_back("frame");
     for (auto it = action.begin(); it != action.end(); ++it)
         if (std::find(known.begin(), known.end(), it.key()) == known.end())
             return p.Fail("unknown field \"" + it.key() + "\" for \"" + ActionKindName(kind) + "\"");
@@ -183,6 +185,8 @@ bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction
     std::string reason;
     if (!Engine::ReadNumber(action.at("at"), 0.0, 1e12, out.at, reason))
         return p.FailField("at", reason + " (game seconds)");
+    if (action.contains("frame") && !Engine::ReadWholeNumber(action.at("frame"), 0, kMaxScenarioFrame, out.frame, reason))
+        return p.FailField("frame", reason + " (a host frame)");
 
     switch (out.kind) {
         case ActionKind::Place: return ReadPlace(action, limits, out, p);
@@ -249,9 +253,28 @@ bool ReadChoice(const Json& root, const char* field, const std::vector<std::stri
     return true;
 }
 
+// The fields a recording adds: where it starts from and where it ended, with the hash there.
+bool ReadRecordingFields(const Json& root, Scenario& out, Problems& p) {
+    std::string reason;
+    if (root.contains("paused")) {
+        if (!root.at("paused").is_boolean())
+            return p.FailField("paused", "must be true or false, not " + Engine::QuoteValue(root.at("paused")));
+        out.paused = root.at("paused").get<bool>();
+    }
+    if (root.contains("save") && (!Engine::ReadText(root.at("save"), out.save, reason) || out.save.empty()))
+        return p.FailField("save", reason.empty() ? "must name a save file" : reason);
+    if (root.contains("untilFrame") &&
+        !Engine::ReadWholeNumber(root.at("untilFrame"), 0, kMaxScenarioFrame, out.untilFrame, reason))
+        return p.FailField("untilFrame", reason);
+    if (root.contains("stateHash") && !Engine::ReadText(root.at("stateHash"), out.stateHash, reason))
+        return p.FailField("stateHash", reason);
+    return true;
+}
+
 bool ReadHeader(const Json& root, Scenario& out, Problems& p) {
     if (!root.is_object()) return p.Fail("the file must hold one JSON object");
-    static const char* kKnown[] = {"name", "seed", "difficulty", "crew", "frameTime", "speed", "days", "actions"};
+    static const char* kKnown[] = {"name",   "seed",   "difficulty", "crew",       "frameTime", "speed",
+                                   "days",   "actions", "paused",    "save",       "untilFrame", "stateHash"};
     for (auto it = root.begin(); it != root.end(); ++it) {
         const std::string& key = it.key();
         if (std::find_if(std::begin(kKnown), std::end(kKnown), [&](const char* k) { return key == k; }) == std::end(kKnown))
@@ -294,7 +317,7 @@ bool ReadHeader(const Json& root, Scenario& out, Problems& p) {
         out.days = static_cast<int>(days);
     }
     if (root.contains("actions") && !root.at("actions").is_array()) return p.Fail("field \"actions\" must be a list");
-    return true;
+    return ReadRecordingFields(root, out, p);
 }
 
 }  // namespace
@@ -330,8 +353,12 @@ bool ParseScenario(const std::string& text, const std::string& path, const Scena
             scenario.actions.push_back(action);
         }
     }
-    std::stable_sort(scenario.actions.begin(), scenario.actions.end(),
-                     [](const ScenarioAction& a, const ScenarioAction& b) { return a.at < b.at; });
+    if (!scenario.save.empty()) scenario.save = (std::filesystem::path(path).parent_path() / scenario.save).string();
+    const bool byFrame = std::any_of(scenario.actions.begin(), scenario.actions.end(),
+                                     [](const ScenarioAction& a) { return a.frame >= 0; });
+    if (!byFrame)
+        std::stable_sort(scenario.actions.begin(), scenario.actions.end(),
+                         [](const ScenarioAction& a, const ScenarioAction& b) { return a.at < b.at; });
     out = std::move(scenario);
     return true;
 }

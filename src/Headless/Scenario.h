@@ -17,7 +17,8 @@ using ActionKind = Commands::CommandKind;
 inline const char* ActionKindName(ActionKind kind) { return Commands::CommandKindName(kind); }
 
 struct ScenarioAction : Commands::Command {
-    double at = 0.0;  // game seconds since the scene started
+    double at = 0.0;          // game seconds since the scene started
+    std::int64_t frame = -1;  // a recording's: carried out at the start of this host frame (else by "at")
 };
 
 enum class CrewChoice { Default, Generated };
@@ -32,12 +33,21 @@ struct Scenario {
     float frameTime = 1.0f / 60.0f;
     float speed = 1.0f;
     int days = 10;
-    std::vector<ScenarioAction> actions;  // sorted by time (stable for equal times)
+    bool paused = false;                  // the run starts paused
+    std::string save;                     // a recording's start: this save file (a path beside the scenario)
+    std::int64_t untilFrame = -1;         // a recording's end: the host frame it reached
+    std::string stateHash;                // and the state hash it had there
+    // Sorted by time (stable for equal times); a recording's stay in the order it carried them
+    // out, by frame, as a load in the run turns the clock back.
+    std::vector<ScenarioAction> actions;
+
+    bool IsRecording() const { return untilFrame >= 0; }
 };
 
 // The longest run a scenario file or --days may ask for, and the frame times a run accepts: a
 // frame shorter than a millisecond would take forever to reach the end of a day.
 inline constexpr std::int64_t kMaxScenarioDays = 100000;
+inline constexpr std::int64_t kMaxScenarioFrame = std::int64_t{1} << 40;
 inline constexpr float kMinFrameTime = 0.001f;
 inline constexpr float kMaxFrameTime = 1.0f;
 

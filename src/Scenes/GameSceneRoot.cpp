@@ -60,6 +60,7 @@
 #include "UI/Crew/CrewPanelUI.h"
 #include "UI/History/HistoryPanelUI.h"
 #include "UI/GameScreen.h"
+#include "UI/RunStartPause.h"
 #include "UI/MainMenu.h"
 #include "UI/Launch/CrewLostSummaryUI.h"
 #include "UI/Launch/LaunchSummaryUI.h"
@@ -322,6 +323,7 @@ void AddSave(GameScene& game) {
 // the save slot is, so that no later object id moves.
 void AddCommands(GameScene& game) {
     game.commands = &game.bootstrap->Object().AddComponent<Commands::CommandQueue>();
+    if (game.screen.startPause) game.screen.startPause->commands = game.commands;
 }
 
 // The in-game menu, last: it saves and loads through the scene's save slot, and Escape

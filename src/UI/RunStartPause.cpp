@@ -1,6 +1,7 @@
 #include "UI/RunStartPause.h"
 
 #include "Agents/CrewManager.h"
+#include "Commands/CommandQueue.h"
 #include "Engine/Host.h"
 #include "Save/SaveGameService.h"
 #include "Sim/GameTimeController.h"
@@ -34,7 +35,13 @@ void RunStartPause::PauseForThePlayer() {
     _pending = false;
     Sim::GameTimeController* time = Sim::GameTimeController::Instance(GetHost());
     if (!time) return;
-    time->Pause();
+    if (commands) {
+        Commands::Command pause;
+        pause.kind = Commands::CommandKind::Pause;
+        commands->Queue(pause);
+    } else {
+        time->Pause();
+    }
     _waiting = true;
     if (objectives) {
         objectives->Open();

@@ -5,6 +5,10 @@ namespace Tolvaran::Agents {
 class CrewManager;
 }
 
+namespace Tolvaran::Commands {
+class CommandQueue;
+}
+
 namespace Tolvaran::UI {
 
 class ObjectivesCardUI;
@@ -19,6 +23,9 @@ public:
     ObjectivesCardUI* objectives = nullptr;
     const Agents::CrewManager* crew = nullptr;
     TopStripUI* topStrip = nullptr;  // redrawn as the game pauses, so it shows the new ship
+    // The pause goes through the scene's commands like the player's own, so the run's recording
+    // holds it; without a queue the game pauses at once.
+    Commands::CommandQueue* commands = nullptr;
     int maxFramesToWait = 120;       // a roster that places no pawns does not hold the pause back
 
     void Awake() override;

@@ -247,6 +247,10 @@ TEST(Program, WhatCannotBeHonouredIsRefusedInOneLineBeforeTheRun) {
          "would overwrite the game's save file"},
         {"--load " + nulSave, "save refused: Load failed: not valid JSON: a NUL byte at line 1, column 15"},
         {"--load /tmp", "save refused: Load failed: "},
+        {"--headless --frames 2 --record r.json", "--record and --monkey go with --scenario FILE"},
+        {"--scene Main --scenario " + starter + " --record r.json", "--record goes with a headless run"},
+        {"--scenario " + scenarioCopy + " --record " + scenarioCopy, "would overwrite " + scenarioCopy},
+        {"--scenario " + starter + " --record /tmp", "--record: /tmp is a folder"},
         {"--load " + scenarioCopy.substr(0, scenarioCopy.size() - 5) + "-missing.json", "save refused: Load failed: "},
     };
     for (const auto& c : cases) {

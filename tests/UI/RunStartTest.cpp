@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "Agents/CrewManager.h"
 #include "Construction/BuildController.h"
@@ -19,8 +23,16 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
+// A window's run is recorded into the data folder: a folder of the test's own, not the player's.
+Engine::HostSettings RunStartHostSettings() {
+    Engine::HostSettings settings = Scenes::Testing::QuietGameHostSettings(7);
+    settings.dataDir = (std::filesystem::temp_directory_path() / ("skyvane_run_start_" + std::to_string(::getpid()))).string();
+    return settings;
+}
+
 struct NewRun {
-    Engine::Host host{Scenes::Testing::QuietGameHostSettings(7)};
+    Engine::Host host{RunStartHostSettings()};
+    ~NewRun() { std::filesystem::remove_all(host.files.DataDir()); }
     Engine::Scene* scene = nullptr;
 
     void Open(bool playerAtControls) {
