@@ -20,7 +20,12 @@ Engine::Json CommandToScenarioJson(const Command& command) {
         case CommandKind::Place:
             out["item"] = command.item;
             out["rotation"] = command.rotation;
-            AddArea(out, command);
+            if (command.cells.empty()) {
+                AddArea(out, command);
+            } else {
+                out["cells"] = Engine::Json::array();
+                for (Engine::CellCoord c : command.cells) out["cells"].push_back(CellJson(c));
+            }
             break;
         case CommandKind::Cancel:
         case CommandKind::Deconstruct:
@@ -47,6 +52,14 @@ Engine::Json CommandToScenarioJson(const Command& command) {
         case CommandKind::AssignBed:
             out["cell"] = CellJson(command.from);
             out["member"] = command.member;
+            break;
+        case CommandKind::SetPriority:
+            out["priority"] = command.priority;
+            AddArea(out, command);
+            break;
+        case CommandKind::QuickMission:
+            out["days"] = command.days;
+            out["focus"] = command.focus;
             break;
         case CommandKind::Pause:
         case CommandKind::Resume:

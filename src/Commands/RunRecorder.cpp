@@ -89,7 +89,9 @@ void RunRecorder::FrameStart(Engine::Scene& scene) {
 }
 
 void RunRecorder::Record(const Command& command, Engine::Scene& scene) {
-    if (!_file.IsOpen()) return;
+    // A load through another scene ends this run: the next scene records its own, from a save
+    // of the loaded run.
+    if (!_file.IsOpen() || (command.kind == CommandKind::Load && !command.viaScene.empty())) return;
     const Engine::Time& time = scene.GetHost().time;
     _file.Append(command, time.frameCount, time.time);
     _commandsSinceMark = true;

@@ -47,7 +47,7 @@ struct Problems {
 // The fields each kind of action may carry besides "at" and "do".
 std::vector<std::string> FieldsOf(ActionKind kind) {
     switch (kind) {
-        case ActionKind::Place: return {"item", "rotation", "cell", "from", "to"};
+        case ActionKind::Place: return {"item", "rotation", "cell", "from", "to", "cells"};
         case ActionKind::Cancel:
         case ActionKind::Deconstruct:
         case ActionKind::ToggleDoor: return {"cell", "from", "to"};
@@ -117,6 +117,26 @@ bool ReadArea(const Json& action, const ScenarioLimits& limits, ScenarioAction& 
     return ReadCell(action, "to", limits, out.to, p);
 }
 
+// "cells": the cells one placement covers, in the order placed (a drag's line or outline), instead
+// of "from" and "to".
+bool ReadCellList(const Json& action, const ScenarioLimits& limits, ScenarioAction& out, Problems& p) {
+    constexpr std::size_t kMaxCells = 100000;
+    if (action.contains("cell") || action.contains("from") || action.contains("to"))
+        return p.Fail("give either \"cells\" or \"cell\" / \"from\" and \"to\", not both");
+    const Json& cells = action.at("cells");
+    if (!cells.is_array() || cells.empty() || cells.size() > kMaxCells)
+        return p.Fail("field \"cells\" must be a list of 1 to 100000 cells [x, y]");
+    for (const Json& cell : cells) {
+        Json one = Json::object();
+        one["cell"] = cell;
+        Engine::CellCoord c;
+        if (!ReadCell(one, "cell", limits, c, p)) return false;
+        out.cells.push_back(c);
+    }
+    out.from = out.to = out.cells.front();
+    return true;
+}
+
 bool ReadString(const Json& action, const char* field, std::string& out, Problems& p) {
     if (!action.contains(field)) return p.Fail(std::string("missing field \"") + field + "\"");
     std::string reason;
@@ -170,6 +190,7 @@ bool ReadPlace(const Json& action, const ScenarioLimits& limits, ScenarioAction&
             return p.Fail("field \"rotation\" must be 0, 90, 180 or 270, not " + Engine::QuoteValue(v));
         out.rotation = static_cast<int>(rotation);
     }
+    if (action.contains("cells")) return ReadCellList(action, limits, out, p);
     return ReadArea(action, limits, out, p);
 }
 

@@ -70,6 +70,20 @@ TEST(RecordingFile, IsAScenarioAfterEveryWriteAndReadsBackEachCommand) {
         bed.from = bed.to = {5, 5, 0};
         commands.push_back(bed);
         commands.push_back(Make(Commands::CommandKind::Load));
+        Commands::Command line = Make(Commands::CommandKind::Place);
+        line.item = "power_wire";
+        line.cells = {{2, 2, 0}, {2, 3, 0}, {3, 3, 0}};
+        line.from = line.to = line.cells.front();
+        commands.push_back(line);
+        Commands::Command priority = Make(Commands::CommandKind::SetPriority);
+        priority.priority = 9;
+        priority.from = {0, 0, 0};
+        priority.to = {6, 1, 0};
+        commands.push_back(priority);
+        Commands::Command quick = Make(Commands::CommandKind::QuickMission);
+        quick.days = 3;
+        quick.focus = 2;
+        commands.push_back(quick);
     }
 
     Engine::Json header = {{"name", "test"}, {"seed", 42}, {"frameTime", 0.05}};
@@ -111,5 +125,8 @@ TEST(RecordingFile, IsAScenarioAfterEveryWriteAndReadsBackEachCommand) {
         EXPECT_EQ(a.crop, c.crop);
         EXPECT_EQ(a.toEVA, c.toEVA);
         EXPECT_EQ(a.member, c.member);
+        EXPECT_EQ(a.cells, c.cells);
+        EXPECT_EQ(a.priority, c.priority);
+        EXPECT_EQ(a.focus, c.focus);
     }
 }
