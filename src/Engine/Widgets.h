@@ -34,6 +34,10 @@ struct Widget {
     // room in the layout.
     bool overlay = false;
     Vec2 overlayOffset;
+    // In a one-row panel (Panel::oneRow): when the row is short of room, widgets with a higher
+    // rank are left out first; rank 0 is never left out.
+    int leaveOutRank = 0;
+    bool leftOut = false;  // set by the back end: left out of its one-row panel this frame
 };
 
 struct Label : Widget {
@@ -217,9 +221,17 @@ struct Panel : WidgetGroup {
     bool passesPointer = false;
     PanelDock dock = PanelDock::None;
     int dockOrder = 0;       // lower sits nearer the docking edge
+    // Pixels at UI scale 1 kept for this panel in its column: the panels before it are cut
+    // shorter (and scroll) rather than leave it less room. Never more than it is tall.
+    float dockKeepRoom = 0.0f;
     // Widgets joined with sameLine go to a new line where the row would pass the panel's
     // widest allowed size, instead of leaving the panel or the window.
     bool flow = false;
+    // Every widget on one row: when they do not all fit the panel's widest allowed size, whole
+    // pictures with their values are left out (Widget::leaveOutRank) and the widget named
+    // `moreId` (a mark that more is hidden) closes the row; it is left out while all fit.
+    bool oneRow = false;
+    std::string moreId;
     Rect screenRect;         // where the back end last drew it
 };
 

@@ -36,7 +36,7 @@ void InspectorPanel::BuildWidgets() {
     panel.offset = {8.0f, 78.0f};
     panel.size = {kPanelWidth, 0.0f};
     panel.drawOrder = 10;
-    panel.dock = PanelDock::TopLeft;  // under the strip, however many rows the strip takes
+    panel.dock = PanelDock::TopLeft;  // right under the strip, above the alerts
     panel.dockOrder = kDockOrderInspector;
     titleText = &panel.Add<Label>("title");
     titleText->color = {0.55f, 0.85f, 1.0f, 1.0f};

@@ -41,6 +41,12 @@ TaskListUI::TaskListUI() {
     panel.dockOrder = kDockOrderTaskList;
     titleText = &panel.Add<Label>("title");
     titleText->color = kTitleColor;
+    // The blueprints nobody can reach go on a line of their own, wrapped, so the title is never cut.
+    unreachableText = &panel.Add<Label>("unreachable");
+    unreachableText->color = kStuckTitleColor;
+    unreachableText->wrap = true;
+    unreachableText->scale = 0.9f;
+    unreachableText->visible = false;
     contentRoot = &panel.Add<ListView>("rows");
     contentRoot->height = kListHeight;
     rowTemplate.scale = 0.85f;
@@ -81,15 +87,13 @@ Label& TaskListUI::AddRow() {
 void TaskListUI::RefreshTitle(int taskCount) {
     const int stuck = unreachable ? unreachable->Count() : 0;
     titleText->text = Format("Tasks ({0})", {taskCount});
-    titleText->tooltip.clear();
-    titleText->color = kTitleColor;
+    unreachableText->visible = stuck > 0;
     if (stuck == 0) return;
-    titleText->text += stuck == 1 ? std::string(" + 1 blueprint nobody can reach")
-                                  : Format(" + {0} blueprints nobody can reach", {stuck});
-    titleText->tooltip = Format("{0} of the blueprints have no task: {1}. They are marked on the map with a dashed "
-                                "red outline.",
-                                {stuck, UnreachableBlueprintMarks::kReason});
-    titleText->color = kStuckTitleColor;
+    unreachableText->text = stuck == 1 ? std::string("+ 1 blueprint nobody can reach")
+                                       : Format("+ {0} blueprints nobody can reach", {stuck});
+    unreachableText->tooltip = Format("{0} of the blueprints have no task: {1}. They are marked on the map with a "
+                                      "dashed red outline.",
+                                      {stuck, UnreachableBlueprintMarks::kReason});
 }
 
 void TaskListUI::Refresh() {

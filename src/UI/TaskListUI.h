@@ -24,8 +24,8 @@ class UnreachableBlueprintMarks;
 
 // A list of every task on the job board, one row per task in the board's order: the task in
 // plain words with the resource a haul carries, wrapped inside the panel, and the board's own
-// summary in the row's tooltip. The title counts the tasks and the blueprints nobody can reach,
-// which have none. Rows are made on demand and never removed; rows past the task count are
+// summary in the row's tooltip. The title counts the tasks; a line under it counts the blueprints
+// nobody can reach, which have none. Rows are made on demand and never removed; rows past the task count are
 // hidden. Only the rows in the list's window (and a few beside it) are filled in; the others keep
 // what they last showed. It refreshes on real time, so a paused game shows the blueprints just placed.
 class TaskListUI : public Engine::Component {
@@ -38,6 +38,7 @@ public:
 
     Engine::Panel panel;
     Engine::Label* titleText = nullptr;
+    Engine::Label* unreachableText = nullptr;  // under the title while blueprints wait unreached
     Engine::ListView* contentRoot = nullptr;
     Engine::Label rowTemplate;  // the look every row label is copied from
 

@@ -57,19 +57,27 @@ TopStripUI::TopStripUI() {
     panel.drawOrder = 10;
     panel.dock = PanelDock::TopLeft;
     panel.dockOrder = kDockOrderStrip;
-    panel.flow = true;
+    // Never more than one row: short of room, the least needed figures move into the tooltip
+    // of the "more" mark at the row's end (ranks: higher leaves first, 0 always stays).
+    panel.oneRow = true;
+    panel.moreId = "more";
     txtDay = &AddValue(panel, "day", "Day of the run / the day the launch is forced", 80.0f);
     txtDay->color = {0.55f, 0.85f, 1.0f, 1.0f};
     iconAlloys = &AddIcon(panel, "iconAlloys", alloysSprite, "Alloys");
     txtAlloys = &AddValue(panel, "alloys", "Alloys on board", kCountWidth);
+    txtAlloys->leaveOutRank = 4;
     iconElectronics = &AddIcon(panel, "iconElectronics", electronicsSprite, "Electronics");
     txtElectronics = &AddValue(panel, "electronics", "Electronics on board", kCountWidth);
+    txtElectronics->leaveOutRank = 5;
     iconSubstrate = &AddIcon(panel, "iconSubstrate", substrateSprite, "Substrate");
     txtSubstrate = &AddValue(panel, "substrate", "Substrate on board", kCountWidth);
+    txtSubstrate->leaveOutRank = 6;
     iconFuel = &AddIcon(panel, "iconFuel", fuelSprite, "Fuel");
     txtFuel = &AddValue(panel, "fuel", "Fuel on board", kCountWidth);
+    txtFuel->leaveOutRank = 2;
     AddIcon(panel, "iconFood", "resource/RawFood", "Raw food");
     txtFood = &AddValue(panel, "food", "Raw food on board", kCountWidth);
+    txtFood->leaveOutRank = 1;
     AddIcon(panel, "iconOxygen", "ui/oxygen", "Ship oxygen");
     txtOxygen = &AddValue(panel, "oxygen", "Average oxygen of the ship's rooms", 36.0f);
     AddIcon(panel, "iconSuit", Pictures::Pawn(0, true), "Suit oxygen");
@@ -79,14 +87,23 @@ TopStripUI::TopStripUI() {
     txtSuitTime->scale = 0.9f;
     AddIcon(panel, "iconCrew", "ui/crew", "Crew");
     txtCrew = &AddValue(panel, "crew", "Crew members alive", 24.0f);
+    txtCrew->leaveOutRank = 8;
     txtCollapse = &AddValue(panel, "collapse", "How far Earth's collapse has gone", 92.0f);
+    txtCollapse->leaveOutRank = 3;
     txtHull = &AddValue(panel, "hull", "", 62.0f);
+    txtHull->leaveOutRank = 7;
     AddIcon(panel, "iconPower", "ui/power", "Power");
     txtPower = &AddValue(panel, "power", "Power the ship can still draw today / power produced today", 64.0f);
+    txtPower->leaveOutRank = 9;
     AddIcon(panel, "iconWater", "ui/water", "Water");
     txtWater = &AddValue(panel, "water", "Clean water in the tanks", kCountWidth);
+    txtWater->leaveOutRank = 10;
     AddIcon(panel, "iconWaste", "ui/waste", "Waste");
     txtWaste = &AddValue(panel, "waste", "Waste water in the waste tanks", kCountWidth);
+    txtWaste->leaveOutRank = 11;
+    txtMore = &AddValue(panel, "more", "", 0.0f);
+    txtMore->text = "\u2026";
+    txtMore->color = {0.55f, 0.85f, 1.0f, 1.0f};
     txtPower->text = "--";
     txtWater->text = "--";
     txtWaste->text = "--";
@@ -121,6 +138,22 @@ void TopStripUI::Refresh() {
     RefreshUtilities();
     RefreshSuitTime();
     RefreshFoodDays();
+    RefreshMore();
+}
+
+// The figures the back end left out of the row last frame, each with what it means.
+void TopStripUI::RefreshMore() {
+    std::string tip;
+    const std::pair<const Label*, const char*> named[] = {
+        {txtAlloys, "Alloys"}, {txtElectronics, "Electronics"}, {txtSubstrate, "Substrate"}, {txtFuel, "Fuel"},
+        {txtFood, "Raw food"}, {txtCrew, "Crew"}, {txtCollapse, ""}, {txtHull, "Hull"}, {txtPower, "Power left today"},
+        {txtWater, "Water"}, {txtWaste, "Waste water"},
+    };
+    for (const auto& [label, name] : named) {
+        if (!label->leftOut || !label->visible) continue;
+        tip += Format("\n{0}{1}{2}", {name, *name ? " " : "", label->text});
+    }
+    txtMore->tooltip = tip.empty() ? std::string() : "Left out for want of room:" + tip;
 }
 
 // The soonest suit to run empty among the crew outside breathable air, in days and hours.
@@ -156,13 +189,9 @@ void TopStripUI::RefreshUtilities() {
     if (powerSystem) {
         const Sim::Utilities::GlobalPowerSummary p = powerSystem->GetGlobalSummary();
         const float left = p.producedRemaining + std::min(p.stored, p.dischargeRemaining);
-        const Sim::Alerts::FuelOutlook fuel = Sim::Alerts::ReadFuelOutlook(*powerSystem, resourceWorld);
-        const std::string fuelDays = Sim::Alerts::WholeDays(fuel.Days());
         txtPower->text = Format("{0:0}/{1:0}", {left, p.producedInitial});
-        if (!fuelDays.empty()) txtPower->text += Format(" ({0})", {fuelDays});
-        txtPower->color = left <= 0.01f ? utilityOut : fuel.Days() < deadlineWarnDays ? o2Warn : utilityGood;
-        txtPower->tooltip = "Power the ship can still draw today / power produced today";
-        if (!fuelDays.empty()) txtPower->tooltip += Format("; fuel for {0} at today's burn", {fuelDays});
+        txtPower->color = left <= 0.01f ? utilityOut : utilityGood;
+        RefreshFuelDays();
     }
     if (waterSystem) {
         const float stored = waterSystem->GetGlobalSummary().stored;
@@ -170,6 +199,18 @@ void TopStripUI::RefreshUtilities() {
         txtWater->color = stored > 0.01f ? utilityGood : utilityOut;
     }
     if (wasteSystem) txtWaste->text = Format("{0:0}", {wasteSystem->GetGlobalSummary().stored});
+}
+
+// The fuel on board with the days that it and the generators' tanks last at today's burn.
+void TopStripUI::RefreshFuelDays() {
+    const Sim::Alerts::FuelOutlook fuel = Sim::Alerts::ReadFuelOutlook(*powerSystem, resourceWorld);
+    const std::string days = Sim::Alerts::WholeDays(fuel.Days());
+    const int stock = resourceWorld ? resourceWorld->GetTotal(ResourceType::Fuel) : 0;
+    txtFuel->text = days.empty() ? std::to_string(stock) : Format("{0} ({1})", {stock, days});
+    txtFuel->color = !days.empty() && fuel.Days() < deadlineWarnDays ? o2Warn : utilityGood;
+    txtFuel->tooltip = days.empty() ? "Fuel on board"
+                                    : Format("Fuel on board: with the generators' tanks, fuel for {0} at today's burn",
+                                             {days});
 }
 
 void TopStripUI::RefreshResources() {

@@ -34,7 +34,8 @@ namespace Tolvaran::UI {
 // The strip along the top of the game screen: day, materials, food, ship and suit oxygen with
 // warning colours, crew count, collapse level and whether the hull is sealed. The deadlines
 // stand beside their figures: the days the food and the fuel last, and while anyone is outside
-// breathable air, the time until the first suit runs empty.
+// breathable air, the time until the first suit runs empty. It is one row at every size: the
+// least needed figures give way first and are listed in the tooltip of a mark at its end.
 class TopStripUI : public Engine::Component {
 public:
     Construction::BuildController* build = nullptr;
@@ -63,6 +64,7 @@ public:
     Engine::Label* txtPower = nullptr;  // power still to draw today / produced today
     Engine::Label* txtWater = nullptr;  // clean water in the tanks
     Engine::Label* txtWaste = nullptr;  // waste water in the waste tanks
+    Engine::Label* txtMore = nullptr;   // closes the row when figures are left out; they are in its tooltip
     Engine::Image* iconAlloys = nullptr;
     Engine::Image* iconElectronics = nullptr;
     Engine::Image* iconSubstrate = nullptr;
@@ -105,6 +107,8 @@ private:
     void RefreshUtilities();
     void RefreshSuitTime();
     void RefreshFoodDays();
+    void RefreshFuelDays();
+    void RefreshMore();
     float LowestSuitOxygen() const;
 
     float _t = 1e9f;  // the first frame refreshes at once, paused or not

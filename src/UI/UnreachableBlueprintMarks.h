@@ -17,8 +17,10 @@ namespace Tolvaran::UI {
 
 // Blueprints that no crew member can reach are never built, and nothing else on screen says
 // so: this marks each one on the map with its own outline and icon, and answers the task list,
-// the inspector and the map tooltip. It looks again a few times a second on real time, so the
-// marks also follow the player's changes while the game is paused.
+// the inspector and the map tooltip. A blueprint the crew will reach once the floor and
+// scaffold planned between them is laid is no such blueprint: an extension laid outward is
+// not marked as it grows. It looks again a few times a second on real time, so the marks also
+// follow the player's changes while the game is paused.
 class UnreachableBlueprintMarks : public Engine::Component {
 public:
     static constexpr const char* kReason = "no crew member can reach a cell next to it";

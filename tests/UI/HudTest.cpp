@@ -174,7 +174,7 @@ TEST_F(TopStripFixture, PowerWaterAndWasteShowTheDaysFigures) {
     EXPECT_EQ(strip->txtWaste->text, "7");
 }
 
-TEST_F(TopStripFixture, PowerShowsTheDaysOfFuelAtTodaysBurn) {
+TEST_F(TopStripFixture, FuelShowsItsDaysAtTodaysBurn) {
     LoadStrip();
     Construction::BuildItemSO gen;
     gen.id = "fuelgen";
@@ -189,17 +189,18 @@ TEST_F(TopStripFixture, PowerShowsTheDaysOfFuelAtTodaysBurn) {
     strip->powerSystem = &power;
     power.TickDay();  // a full tank, one day burnt: 23 for 11.5 days
     strip->Refresh();
-    EXPECT_EQ(strip->txtPower->text, "30/30 (11d)");
-    EXPECT_EQ(strip->txtPower->color, strip->utilityGood);
-    EXPECT_NE(strip->txtPower->tooltip.find("fuel for 11d at today's burn"), std::string::npos);
+    EXPECT_EQ(strip->txtFuel->text, "0 (11d)") << "none in stock, the tanks' fuel counted in the days";
+    EXPECT_EQ(strip->txtFuel->color, strip->utilityGood);
+    EXPECT_NE(strip->txtFuel->tooltip.find("fuel for 11d at today's burn"), std::string::npos);
+    EXPECT_EQ(strip->txtPower->text, "30/30") << "the power figure keeps its own texts short";
 
     Sim::Utilities::PowerSaveState state;
     power.CaptureSaveState(state);
     state.powerDeviceFuel = {{{1, 1, 0}, 5.0f}};
     power.ApplySaveState(state);
     strip->Refresh();
-    EXPECT_EQ(strip->txtPower->text, "30/30 (2d)");
-    EXPECT_EQ(strip->txtPower->color, strip->o2Warn) << "under three days";
+    EXPECT_EQ(strip->txtFuel->text, "0 (2d)");
+    EXPECT_EQ(strip->txtFuel->color, strip->o2Warn) << "under three days";
 }
 
 TEST_F(TopStripFixture, TheSuitCountdownShowsWhileAnyoneIsOutsideAir) {

@@ -119,7 +119,8 @@ void PanelDrawer::Draw(Host& host, Vec2 screenSize) {
     for (Panel* panel : panels) {
         auto measured = _measured.find(panel);
         Vec2 size = measured != _measured.end() ? measured->second : Vec2{panel->screenRect.w, panel->screenRect.h};
-        docked.push_back({panel->visible ? panel->dock : PanelDock::None, panel->dockOrder, size});
+        docked.push_back({panel->visible ? panel->dock : PanelDock::None, panel->dockOrder, size,
+                          panel->dockKeepRoom * _theme.Scale()});
     }
     float scale = _theme.Scale();
     std::vector<DockPlacement> places = LayoutDockedPanels(docked, screenSize, 8.0f * scale, 6.0f * scale, 0.36f, 48.0f * scale);
@@ -165,6 +166,7 @@ void PanelDrawer::DrawPanel(Panel& panel, Vec2 screenSize, const DockPlacement* 
                                             ImVec2(size.x > 0 ? size.x : limit.x, size.y > 0 ? size.y : limit.y));
     }
     _flowRight = panel.flow ? (size.x > 0 ? size.x : limit.x) - ImGui::GetStyle().WindowPadding.x : 0.0f;
+    const float rowRoom = (size.x > 0 ? size.x : limit.x) - 2.0f * ImGui::GetStyle().WindowPadding.x;
     ImGui::SetNextWindowBgAlpha(panel.backgroundAlpha);
     char name[48];
     std::snprintf(name, sizeof name, "##panel%p", static_cast<void*>(&panel));
@@ -173,6 +175,7 @@ void PanelDrawer::DrawPanel(Panel& panel, Vec2 screenSize, const DockPlacement* 
     ImVec2 placedAt = ImGui::GetWindowPos(), placedSize = ImGui::GetWindowSize();
     _panelRect = {placedAt.x, placedAt.y, placedSize.x, placedSize.y};
     _panelBottomLimit = placedAt.y + (size.y > 0 ? size.y : limit.y);
+    if (panel.oneRow) LeaveOutForOneRow(panel, rowRoom);
     bool centre = panel.anchor == Anchor::Center && !panel.leftAligned;
     if (!panel.title.empty()) {
         ImGui::PushFont(_theme.Heading());
@@ -201,7 +204,7 @@ void PanelDrawer::DrawGroup(WidgetGroup& group, bool centreLabels) {
     ImVec2 anchorMin = ImGui::GetCursorScreenPos();  // top-left of the last widget overlays sit on
     for (std::size_t i = 0; i < group.widgets.size(); ++i) {
         auto& widget = group.widgets[i];
-        if (!widget->visible) {
+        if (!widget->visible || widget->leftOut) {
             widget->screenRect = {};
             SetHovered(*widget, false);
             continue;
@@ -248,6 +251,55 @@ float PanelDrawer::EstimatedWidth(const Widget& widget) const {
         }
         case WidgetKind::Image: return static_cast<const Image&>(widget).size.x * scale;
         default: return widget.width * scale;
+    }
+}
+
+// The widgets of a one-row panel in the pieces that are left out whole: a picture with the
+// value after it, or a widget alone.
+std::vector<PanelDrawer::RowPiece> PanelDrawer::RowPieces(const Panel& panel) const {
+    std::vector<RowPiece> pieces;
+    const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    for (std::size_t i = 0; i < panel.widgets.size(); ++i) {
+        const Widget& w = *panel.widgets[i];
+        if (!w.visible || w.overlay || w.id == panel.moreId) continue;
+        RowPiece piece{i, i, EstimatedWidth(w), w.leaveOutRank};
+        const bool joined = i + 1 < panel.widgets.size() && panel.widgets[i + 1]->sameLine &&
+                            panel.widgets[i + 1]->visible && panel.widgets[i + 1]->id != panel.moreId;
+        if (w.kind == WidgetKind::Image && joined) {
+            const Widget& value = *panel.widgets[++i];
+            piece.last = i;
+            piece.width += spacing + EstimatedWidth(value);
+            piece.rank = std::max(piece.rank, value.leaveOutRank);
+        }
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+// Leaves out the highest-ranked pieces (the later of equal ranks) until the row fits `room`,
+// keeping room for the "more" mark whenever anything is left out.
+void PanelDrawer::LeaveOutForOneRow(Panel& panel, float room) {
+    for (auto& w : panel.widgets) w->leftOut = false;
+    Widget* more = panel.moreId.empty() ? nullptr : panel.Find(panel.moreId);
+    std::vector<RowPiece> pieces = RowPieces(panel);
+    const float spacing = ImGui::GetStyle().ItemSpacing.x;
+    auto rowWidth = [&pieces, spacing] {
+        float width = 0.0f;
+        for (const RowPiece& p : pieces) width += (width > 0.0f ? spacing : 0.0f) + p.width;
+        return width;
+    };
+    if (rowWidth() <= room) {
+        if (more) more->leftOut = true;
+        return;
+    }
+    if (more && more->visible) room -= spacing + EstimatedWidth(*more);
+    while (rowWidth() > room) {
+        auto highest = pieces.end();
+        for (auto it = pieces.begin(); it != pieces.end(); ++it)
+            if (it->rank > 0 && (highest == pieces.end() || it->rank >= highest->rank)) highest = it;
+        if (highest == pieces.end()) break;  // only what is never left out remains
+        for (std::size_t i = highest->first; i <= highest->last; ++i) panel.widgets[i]->leftOut = true;
+        pieces.erase(highest);
     }
 }
 

@@ -42,6 +42,14 @@ private:
     // Whether a sameLine widget should start a new line in a flowing panel.
     bool WrapsBefore(const WidgetGroup& group, std::size_t index) const;
     float EstimatedWidth(const Widget& widget) const;
+    // A piece of a one-row panel: the widgets [first, last] left out together.
+    struct RowPiece {
+        std::size_t first, last;
+        float width;
+        int rank;
+    };
+    std::vector<RowPiece> RowPieces(const Panel& panel) const;
+    void LeaveOutForOneRow(Panel& panel, float room);
     void DrawWidget(Widget& widget, bool centreLabels);
     void DrawLabel(Label& label, bool centre);
     void DrawButton(Button& button);

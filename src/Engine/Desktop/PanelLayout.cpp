@@ -47,6 +47,17 @@ bool HasRoom(float room, float height, float minRoom) {
     return room >= minRoom;
 }
 
+// The room the panels after `position` in a column keep for themselves, with their gaps.
+float RoomKeptAfter(const std::vector<DockedPanel>& panels, const std::vector<std::size_t>& column, std::size_t position,
+                    float gap) {
+    float kept = 0.0f;
+    for (std::size_t k = position + 1; k < column.size(); ++k) {
+        const DockedPanel& p = panels[column[k]];
+        if (p.keepRoom > 0.0f) kept += (p.size.y > 0.0f ? std::min(p.keepRoom, p.size.y) : p.keepRoom) + gap;
+    }
+    return kept;
+}
+
 }  // namespace
 
 PanelPlacement PlacePanel(Anchor anchor, Vec2 screenSize, Vec2 offsetPixels) {
@@ -71,10 +82,12 @@ std::vector<DockPlacement> LayoutDockedPanels(const std::vector<DockedPanel>& pa
 
     float rightWidth = 0.0f;
     float y = margin;
-    for (std::size_t i : DockedTo(panels, PanelDock::TopRight)) {
-        out[i] = {{{screen.x - margin, y}, {1.0f, 0.0f}},
-                  {fullWidth * rightColumnShare, std::max(0.0f, columnsEnd - y)}};
-        out[i].fits = HasRoom(columnsEnd - y, panels[i].size.y, minRoom);
+    const std::vector<std::size_t> right = DockedTo(panels, PanelDock::TopRight);
+    for (std::size_t k = 0; k < right.size(); ++k) {
+        const std::size_t i = right[k];
+        const float room = std::max(0.0f, columnsEnd - y - RoomKeptAfter(panels, right, k, gap));
+        out[i] = {{{screen.x - margin, y}, {1.0f, 0.0f}}, {fullWidth * rightColumnShare, room}};
+        out[i].fits = HasRoom(room, panels[i].size.y, minRoom);
         if (!out[i].fits || panels[i].size.y <= 0.0f) continue;
         rightWidth = std::max(rightWidth, std::min(panels[i].size.x, out[i].maxSize.x));
         y += std::min(panels[i].size.y, out[i].maxSize.y) + gap;
@@ -82,9 +95,12 @@ std::vector<DockPlacement> LayoutDockedPanels(const std::vector<DockedPanel>& pa
 
     const float leftWidth = std::max(0.0f, fullWidth - (rightWidth > 0.0f ? rightWidth + gap : 0.0f));
     y = margin;
-    for (std::size_t i : DockedTo(panels, PanelDock::TopLeft)) {
-        out[i] = {{{margin, y}, {0.0f, 0.0f}}, {leftWidth, std::max(0.0f, columnsEnd - y)}};
-        out[i].fits = HasRoom(columnsEnd - y, panels[i].size.y, minRoom);
+    const std::vector<std::size_t> left = DockedTo(panels, PanelDock::TopLeft);
+    for (std::size_t k = 0; k < left.size(); ++k) {
+        const std::size_t i = left[k];
+        const float room = std::max(0.0f, columnsEnd - y - RoomKeptAfter(panels, left, k, gap));
+        out[i] = {{{margin, y}, {0.0f, 0.0f}}, {leftWidth, room}};
+        out[i].fits = HasRoom(room, panels[i].size.y, minRoom);
         if (out[i].fits && panels[i].size.y > 0.0f) y += std::min(panels[i].size.y, out[i].maxSize.y) + gap;
     }
     return out;

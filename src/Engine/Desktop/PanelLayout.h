@@ -23,6 +23,9 @@ struct DockedPanel {
     PanelDock dock = PanelDock::None;
     int order = 0;
     Vec2 size;
+    // Pixels this panel keeps in its column against the panels before it: they are cut shorter
+    // (and scroll) rather than leave it less. Never more than the panel's own drawn height.
+    float keepRoom = 0.0f;
 };
 
 // Where a docked panel goes and the largest size it may take there, in pixels.

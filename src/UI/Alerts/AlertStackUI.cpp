@@ -22,10 +22,12 @@ constexpr float kRowHeight = 30.0f;
 }  // namespace
 
 AlertStackUI::AlertStackUI() {
-    // In the top-left column right under the strip, above the inspector (which scrolls when
-    // the column runs short): the column keeps it clear of every other panel at any size.
+    // In the top-left column under the inspector (so rows coming and going never move the
+    // inspector's buttons); the column keeps it clear of every other panel at any size.
     panel.dock = Engine::PanelDock::TopLeft;
     panel.dockOrder = kDockOrderAlerts;
+    // However long the inspector above, the two oldest rows keep their room: it scrolls instead.
+    panel.dockKeepRoom = 2.0f * kRowHeight + 24.0f;
     panel.size = {kRowWidth + 32.0f, 0.0f};  // the rows and the panel's padding on both sides
     panel.backgroundAlpha = 0.0f;
     panel.drawOrder = 15;

@@ -22,7 +22,7 @@ namespace Tolvaran::UI::Alerts {
 class AlertItemUI;
 
 // The alert stack: short messages stacked in the top-left column of the game screen, under the
-// strip, one row per alert, oldest on top. The same alert within a short cool-down is ignored; after it, the row
+// inspector, one row per alert, oldest on top. The same alert within a short cool-down is ignored; after it, the row
 // that is still shown is refreshed instead of a second one being added. At most a few rows are
 // kept, the oldest giving way. Rows disappear after their lifetime of game time (so they wait
 // while the game is paused), or when clicked.

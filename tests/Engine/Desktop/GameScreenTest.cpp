@@ -7,6 +7,7 @@
 
 #include "Engine/Desktop/DesktopTestSupport.h"
 #include "Agents/CrewManager.h"
+#include "Construction/BuildController.h"
 #include "Engine/Camera2D.h"
 #include "Engine/Desktop/FrameImage.h"
 #include "Engine/GridLayout.h"
@@ -108,7 +109,7 @@ TEST_P(GameScreen, StripDockAndShipAreDrawnAndTheScreenPartsDoNotOverlap) {
     }
     EXPECT_LT(strip.y, frame.height * 0.05f) << "the strip runs along the top";
     EXPECT_GT(dock.y + dock.h, frame.height * 0.95f) << "the dock sits on the bottom";
-    // A forced large interface scale wraps the strip onto more rows; the map still keeps most.
+    // A forced large interface scale makes the strip and the dock taller; the map still keeps most.
     const float edgeShare = GetParam().uiScale > 0.0f ? 0.4f : 0.25f;
     EXPECT_LT(strip.h + dock.h, frame.height * edgeShare) << "the map keeps most of the screen";
 
@@ -124,15 +125,26 @@ TEST_P(GameScreen, StripDockAndShipAreDrawnAndTheScreenPartsDoNotOverlap) {
     UI::TopStripUI& hud = Find<UI::TopStripUI>();
     EXPECT_EQ(hud.txtDay->text, "Day 0/300");
     EXPECT_EQ(hud.txtHull->text, "LEAKING");
-    // At the window's own scale every figure of the strip, waste included, stays on one row.
-    if (GetParam().uiScale <= 0.0f) {
-        const float middle = hud.txtDay->screenRect.y + hud.txtDay->screenRect.h * 0.5f;
-        for (const auto& w : hud.panel.widgets) {
-            if (!w->visible) continue;
-            const Rect& r = w->screenRect;
-            EXPECT_TRUE(r.y <= middle && r.y + r.h >= middle) << w->id << " wrapped to another row";
+    // At every size and scale the strip is one row: what it shows stays on the day's row, and
+    // what it left out for want of room is named in the tooltip of the mark closing the row.
+    // The day and the air are never left out.
+    hud.Refresh();
+    const float middle = hud.txtDay->screenRect.y + hud.txtDay->screenRect.h * 0.5f;
+    int leftOut = 0;
+    for (const auto& w : hud.panel.widgets) {
+        if (!w->visible) continue;
+        if (w->leftOut) {
+            leftOut += w.get() != hud.txtMore;
+            continue;
         }
+        const Rect& r = w->screenRect;
+        EXPECT_TRUE(r.y <= middle && r.y + r.h >= middle) << w->id << " wrapped to another row";
     }
+    for (const Label* kept : {hud.txtDay, hud.txtOxygen, hud.txtOxygenSuit}) EXPECT_FALSE(kept->leftOut) << kept->id;
+    EXPECT_EQ(hud.txtMore->leftOut, leftOut == 0) << "the mark closes the row only when something was left out";
+    if (hud.txtCollapse->leftOut) EXPECT_NE(hud.txtMore->tooltip.find(hud.txtCollapse->text), std::string::npos);
+    if (hud.txtWaste->leftOut) EXPECT_NE(hud.txtMore->tooltip.find("Waste water " + hud.txtWaste->text), std::string::npos);
+    if (GetParam().uiScale <= 0.0f) EXPECT_LE(leftOut, 4) << "at the window's own scale most figures show";
     for (const Button* tab : Find<UI::DockTabsUI>().tabButtons) {
         ASSERT_GT(tab->screenRect.w, 60) << tab->text;
         EXPECT_GT(Brightness(frame, tab->screenRect), background + 10.0f) << tab->text;
@@ -241,7 +253,7 @@ TEST_P(GameScreen, EveryPanelFitsTheWindowBesideTheOthersWithTheBiggestPaletteOp
     // Every value of the strip is drawn inside the strip, and every card and button inside its panel.
     const Panel& strip = Find<UI::TopStripUI>().panel;
     for (const auto& w : strip.widgets) {
-        if (!w->visible) continue;
+        if (!w->visible || w->leftOut) continue;
         EXPECT_GT(w->screenRect.w, 0) << w->id;
         EXPECT_TRUE(inside(w->screenRect)) << w->id;
         EXPECT_LE(w->screenRect.x + w->screenRect.w, strip.screenRect.x + strip.screenRect.w + 0.5f) << w->id;
@@ -363,6 +375,37 @@ TEST_P(GameScreen, PausingLeavesTheTimeButtonsWhereTheyWere) {
         ASSERT_GT(running[i].w, 0.0f);
         EXPECT_NEAR(paused[i].x, running[i].x, 0.5f) << "button " << i;
         EXPECT_NEAR(paused[i].y, running[i].y, 0.5f) << "button " << i;
+    }
+}
+
+// The inspector sits right under the one-row strip: alerts coming in under it move none of its
+// buttons, so a click aimed at one lands on it.
+TEST_P(GameScreen, TheInspectorsButtonsStayPutWhenAlertsArrive) {
+    RunFrames(12);
+    auto& build = Find<Construction::BuildController>();
+    const CellCoord cell{3, 3, 0};
+    build.MarkBlueprint(cell, Jobs::TaskType::BuildWall, 2, nullptr);
+    UI::InspectorPanel& inspector = Find<UI::InspectorPanel>();
+    inspector.ShowCell(cell, build.Grid()->GetCell(cell));
+    RunFrames(4);
+    const std::vector<const Button*> buttons{inspector.collapseButton, inspector.priorityMinus, inspector.priorityPlus};
+    std::vector<Rect> before;
+    for (const Button* b : buttons) {
+        ASSERT_GT(b->screenRect.w, 0.0f) << b->id << " is drawn";
+        before.push_back(b->screenRect);
+    }
+    UI::Alerts::AlertStackUI& stack = Find<UI::Alerts::AlertStackUI>();
+    for (const char* text : {"Hull breach", "Low oxygen around 3 crew", "Fire detected (25)"}) {
+        Sim::Alerts::AlertData alert;
+        alert.Type = Sim::Alerts::AlertType::MissionComplete;
+        alert.Message = text;
+        stack.Push(alert);
+        RunFrames(3);
+        ASSERT_GT(stack.panel.screenRect.h, 0.0f) << "the alert is drawn";
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            EXPECT_NEAR(buttons[i]->screenRect.x, before[i].x, 0.5f) << buttons[i]->id << " after " << text;
+            EXPECT_NEAR(buttons[i]->screenRect.y, before[i].y, 0.5f) << buttons[i]->id << " after " << text;
+        }
     }
 }
 

@@ -235,6 +235,29 @@ TEST(PanelLayout, ADockedPanelTallerThanItsRoomIsCutToItWhenEnoughIsLeft) {
     EXPECT_FALSE(placed[2].fits);
 }
 
+// A panel that keeps room in its column (the alerts under the inspector) gets it: the panels
+// before it are cut shorter, never moved, and it keeps no more than its own height.
+TEST(PanelLayout, APanelKeepsItsRoomAgainstTheTallPanelsBeforeIt) {
+    const Vec2 screen{1000, 600};
+    const float margin = 10, gap = 5, minRoom = 60;
+    // The columns end at y 385; the first panel ends at 110, the tall one starts at 115.
+    std::vector<DockedPanel> panels{{PanelDock::Bottom, 0, {900, 200}},
+                                    {PanelDock::TopLeft, 0, {300, 100}},
+                                    {PanelDock::TopLeft, 1, {300, 500}},
+                                    {PanelDock::TopLeft, 2, {300, 50}, 80}};
+    std::vector<DockPlacement> placed = LayoutDockedPanels(panels, screen, margin, gap, 0.36f, minRoom);
+    ASSERT_TRUE(placed[2].fits && placed[3].fits);
+    EXPECT_FLOAT_EQ(placed[2].place.position.y, 115.0f) << "the tall panel stays where it was";
+    EXPECT_FLOAT_EQ(placed[2].maxSize.y, 215.0f) << "cut by the 50 the last panel is tall and the gap";
+    EXPECT_FLOAT_EQ(placed[3].place.position.y, 335.0f);
+    EXPECT_FLOAT_EQ(placed[3].maxSize.y, 50.0f);
+
+    panels[2].size.y = 150;  // short enough for both: nothing is cut
+    placed = LayoutDockedPanels(panels, screen, margin, gap, 0.36f, minRoom);
+    EXPECT_FLOAT_EQ(placed[3].place.position.y, 270.0f);
+    EXPECT_FLOAT_EQ(placed[3].maxSize.y, 115.0f);
+}
+
 // The fire flickers through its frames, so each frame must differ from the next; every frame
 // keeps a bright core that still shows when the cell is drawn only a few pixels wide.
 TEST(PictureArt, FireFramesFlickerAndKeepABrightCore) {
