@@ -8,6 +8,7 @@
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Grid/CellType.h"
+#include "Grid/UtilityGridData.h"
 #include "Jobs/JobManager.h"
 #include "Jobs/TaskType.h"
 #include "UI/PlayerCommands.h"
@@ -128,15 +129,39 @@ void ContextMenuUI::RefreshForCell() {
     WarnOfOpening();
 }
 
+// What taking the cell down does besides: the air it lets out, the conduits that go with it.
 void ContextMenuUI::WarnOfOpening() {
     const std::vector<int> rooms = deconstructButton->visible ? _build->RoomsOpenedToSpaceByRemoving(_cell) : std::vector<int>{};
-    warningText->visible = !rooms.empty();
-    if (rooms.empty()) return;
-    std::string names = std::to_string(rooms.front());
-    for (std::size_t i = 1; i < rooms.size(); ++i) names += (i + 1 == rooms.size() ? " and " : ", ") + std::to_string(rooms[i]);
-    warningText->text = Format(rooms.size() == 1 ? "Taking this down opens room {0} to space: its air escapes."
-                                                 : "Taking this down opens rooms {0} to space: their air escapes.",
-                               {names});
+    std::string warning;
+    if (!rooms.empty()) {
+        std::string names = std::to_string(rooms.front());
+        for (std::size_t i = 1; i < rooms.size(); ++i) names += (i + 1 == rooms.size() ? " and " : ", ") + std::to_string(rooms[i]);
+        warning = Format(rooms.size() == 1 ? "Taking this down opens room {0} to space: its air escapes."
+                                           : "Taking this down opens rooms {0} to space: their air escapes.",
+                         {names});
+    }
+    const std::string conduits = ConduitsTakenWith();
+    if (!conduits.empty()) warning += (warning.empty() ? "" : " ") + conduits;
+    warningText->visible = !warning.empty();
+    warningText->text = warning;
+}
+
+// Taking a cell down clears its wire and pipes too, which can cut a door or a machine off from
+// its network; an object is taken down from its anchor, so that is the cell whose conduits go.
+std::string ContextMenuUI::ConduitsTakenWith() const {
+    if (!deconstructButton->visible || !_build->UtilityGrid()) return "";
+    CellCoord cell = _cell;
+    if (_build->Grid()->PeekCell(cell).Object != Grid::ObjectType::None) cell = _build->ObjectAt(_cell).anchor;
+    const Grid::UtilityCell& uc = _build->UtilityGrid()->PeekCell(cell);
+    std::vector<std::string> names;
+    if (uc.hasWire) names.push_back("power wire");
+    if (uc.hasSupplyPipe) names.push_back("supply pipe");
+    if (uc.hasWastePipe) names.push_back("waste pipe");
+    if (names.empty()) return "";
+    std::string list = names.front();
+    for (std::size_t i = 1; i < names.size(); ++i) list += (i + 1 == names.size() ? " and " : ", ") + names[i];
+    return Format(names.size() == 1 ? "The {0} at {1}, {2} goes with it." : "The {0} at {1}, {2} go with it.",
+                  {list, cell.x, cell.y});
 }
 
 std::string ContextMenuUI::CellHeading(const Grid::CellData& cd) const {

@@ -63,6 +63,7 @@ private:
     void ExplainRefusals(const Grid::CellData& cd);
     // Warns when taking down what stands on the cell opens sealed rooms to space.
     void WarnOfOpening();
+    std::string ConduitsTakenWith() const;
 
     Construction::BuildController* _build = nullptr;
     Construction::IBuildSelection* _selection = nullptr;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Grid/RoomDetector.h"
+#include "Grid/UtilityGridData.h"
 #include "UI/ContextMenuUI.h"
 #include "UI/UiFixture.h"
 
@@ -187,7 +188,7 @@ TEST(ContextMenu, WithoutConstructionItSaysSo) {
 
 // Taking down what holds a room's air back says so before the order is given; what holds
 // nothing back, or only splits two sealed rooms, says nothing.
-TEST(ContextMenu, TakingDownAHullWallWarnsWhichRoomsItOpensToSpace) {
+TEST(ContextMenu, TakingDownWarnsOfTheAirItLetsOutAndTheConduitsThatGoWithIt) {
     // Two sealed rooms side by side, the east one with an airtight door in its hull.
     ScreenScene ship({"  ", "#######", "#..#..#", "#..#..A", "#######", "  "},
                      [](Engine::Scene& s, ScreenScene& screen) {
@@ -215,6 +216,26 @@ TEST(ContextMenu, TakingDownAHullWallWarnsWhichRoomsItOpensToSpace) {
         menu->Show(c.cell, {200.0f, 200.0f});
         EXPECT_EQ(menu->warningText->visible, !c.warning.empty()) << c.cell.x << "," << c.cell.y;
         if (!c.warning.empty()) EXPECT_EQ(menu->warningText->text, c.warning);
+    }
+
+    // The conduits on the cell go with what is taken down, and the menu says so.
+    auto lay = [&](CellCoord cell, bool wire, bool supplyPipe) {
+        Grid::UtilityCell uc = ship.build->UtilityGrid()->GetCell(cell);
+        if (wire) uc.SetWire("power_wire");
+        if (supplyPipe) uc.hasSupplyPipe = true;
+        ship.build->UtilityGrid()->SetCell(cell, uc);
+    };
+    lay({1, 2, 0}, true, true);
+    lay({0, 2, 0}, true, false);
+    const Case withConduits[] = {
+        {{1, 2, 0}, "The power wire and supply pipe at 1, 2 go with it."},
+        {{0, 2, 0}, "Taking this down opens room " + std::to_string(west) + " to space: its air escapes. "
+                    "The power wire at 0, 2 goes with it."},
+    };
+    for (const Case& c : withConduits) {
+        menu->Show(c.cell, {200.0f, 200.0f});
+        EXPECT_TRUE(menu->warningText->visible) << c.cell.x << "," << c.cell.y;
+        EXPECT_EQ(menu->warningText->text, c.warning);
     }
 
     // The top wall above the middle one holds no room's air back, until the middle wall goes.
