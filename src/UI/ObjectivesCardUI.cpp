@@ -28,6 +28,14 @@ bool HasSealedRoomBeyond(const Grid::RoomMap& rooms, const StartFloor& start) {
     return false;
 }
 
+// The crew's first shelter: a room that holds air. Floor laid outside it for an extension
+// leaves the hull open but takes nothing from the shelter.
+bool HasSealedRoom(const Grid::RoomMap& rooms) {
+    for (const auto& [id, room] : rooms)
+        if (!room.LeaksToSpace) return true;
+    return false;
+}
+
 bool MakesPower(const Construction::BuildController& build, const Grid::CellData& cd) {
     const Construction::BuildItemSO* item = cd.ObjectItemId.empty() ? nullptr : build.FindBuildItemById(cd.ObjectItemId);
     return item && item->powerGenPerDay > 0.0f;
@@ -58,7 +66,7 @@ ShipProgress ReadShipProgress(const Construction::BuildController& build, Grid::
             default: break;
         }
     }
-    progress.sealedWithAirlock = airlock && hull.IsFullyEnclosed(*grid);
+    progress.sealedWithAirlock = airlock && (rooms ? HasSealedRoom(*rooms) : hull.IsFullyEnclosed(*grid));
     progress.airPowered = oxygen && power;
     progress.coreAndEngine = core && engine;
     return progress;

@@ -21,7 +21,7 @@ namespace Tolvaran::UI {
 
 // What the ship has done towards the launch, as the objectives card reads it off the grid.
 struct ShipProgress {
-    bool sealedWithAirlock = false;  // no floor open to space, and an airtight door to get out
+    bool sealedWithAirlock = false;  // a room that holds air, and an airtight door to get out
     bool airPowered = false;         // an oxygen generator and something that makes power
     bool growsFood = false;          // a tray with a crop planted and water reaching it
     bool grewBeyondStart = false;    // a sealed room holds floor beyond the starting floor

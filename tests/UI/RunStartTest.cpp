@@ -128,4 +128,27 @@ TEST(RunStart, TheGrowTheShipLineTicksOnceASealedRoomReachesBeyondTheStartingFlo
     EXPECT_EQ(run.Card().lines[3]->text.rfind("[x] Grow the ship", 0), 0u) << run.Card().lines[3]->text;
 }
 
+// The shelter line stays ticked while an extension's floor lies open outside the sealed rooms:
+// it asks for a room that holds air and an airtight door, not for a hull closed everywhere.
+TEST(RunStart, TheShelterLineAsksForASealedRoomAndAnAirtightDoor) {
+    NewRun run;
+    run.Open(false);
+    run.Frames(5);
+    auto& build = *run.scene->FindComponent<Construction::BuildController>();
+    Grid::EnclosureCache hull;
+    const UI::StartFloor start;
+    const Grid::RoomMap sealedAndOpenFloor = {{0, Room(0, {{0, 0, 0}, {6, 6, 0}}, false)},
+                                              {1, Room(1, {{3, 8, 0}, {4, 8, 0}}, true)}};
+    const Grid::RoomMap onlyOpenFloor = {{0, Room(0, {{0, 0, 0}, {6, 6, 0}}, true)}};
+    EXPECT_FALSE(UI::ReadShipProgress(build, hull, &sealedAndOpenFloor, start).sealedWithAirlock) << "no airtight door yet";
+
+    Grid::CellData door = build.Grid()->GetCell({3, 6, 0});
+    door.Object = Grid::ObjectType::Door;
+    door.DoorAirTight = true;
+    build.Grid()->OverwriteCellData({3, 6, 0}, door);
+    EXPECT_TRUE(UI::ReadShipProgress(build, hull, &sealedAndOpenFloor, start).sealedWithAirlock)
+        << "a sealed room beside an extension's open floor";
+    EXPECT_FALSE(UI::ReadShipProgress(build, hull, &onlyOpenFloor, start).sealedWithAirlock) << "nothing holds air";
+}
+
 }  // namespace
