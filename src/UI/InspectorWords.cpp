@@ -105,8 +105,13 @@ std::string ShipOverview(const InspectorText::Overview& o, std::optional<float> 
     text += Format("Earth's collapse: {0}%.\n", {RoundedPercent(o.collapse)});
     text += Format("Crew alive: {0}.\n", {o.crewAlive});
     if (o.hull == "SEALED") text += "Hull: sealed, the rooms hold air.\n";
-    else if (o.hull == "LEAKING") text += "Hull: leaking, air escapes to space.\n";
-    if (o.hasOxygen && o.crewAboard > 0)
+    else if (o.hull == "LEAKING") text += "Hull: open to space somewhere; a room open to space holds no air.\n";
+    // Crew outside the rooms' air stand in none, so the rooms' figure would read 0% on a ship
+    // whose rooms are full: say how many breathe from their suits instead.
+    if (o.hasOxygen && o.crewAboard > 0 && o.crewOutsideAir > 0)
+        text += Format("Crew air: {0} ({1} of {2} on suit air, lowest suit {3}%).\n",
+                       {InspectorText::OxygenStatus(o), o.crewOutsideAir, o.crewAboard, RoundedPercent(o.lowestSuit)});
+    else if (o.hasOxygen && o.crewAboard > 0)
         text += Format("Crew air: {0} (rooms {1}%, lowest suit {2}%).\n",
                        {InspectorText::OxygenStatus(o), RoundedPercent(o.worstCrewRoomAir), RoundedPercent(o.lowestSuit)});
     else if (shipOxygen)

@@ -8,6 +8,7 @@
 #include "Sim/LifeSupport/HydroponicsSim.h"
 #include "UI/InspectorPanel.h"
 #include "UI/InspectorText.h"
+#include "UI/InspectorWords.h"
 
 namespace Tolvaran::UI::Testing {
 namespace {
@@ -85,7 +86,8 @@ TEST(InspectorOverview, ReadsTheShipInPlainWordsAndItsRecordOnF9) {
               "Click a crew member or a cell to inspect it.");
     panel->build = scene.build;
     panel->ShowShipOverview();
-    EXPECT_NE(panel->bodyText->text.find("Hull: leaking, air escapes to space.\n"), std::string::npos) << panel->bodyText->text;
+    EXPECT_NE(panel->bodyText->text.find("Hull: open to space somewhere; a room open to space holds no air.\n"), std::string::npos)
+        << panel->bodyText->text;
     EXPECT_FALSE(panel->priorityText->visible);
 
     // The record view keeps the overview's field-by-field text.
@@ -122,6 +124,24 @@ TEST(InspectorOverview, O2StatusIsTheWorstOfTheCrewsRoomsAndSuits) {
         o.worstCrewRoomAir = c.roomAir;
         o.lowestSuit = c.suit;
         const std::string text = InspectorText::ShipOverview(o);
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.line << " in\n" << text;
+    }
+
+    // In plain words, crew out on suits are counted rather than given the 0% of the air they
+    // stand in, which would read as empty rooms on a ship whose rooms are full.
+    const Case plain[] = {
+        {3, 0, 0.9f, 1.0f, "Crew air: OK (rooms 90%, lowest suit 100%).\n"},
+        {3, 2, 0.0f, 0.5f, "Crew air: ON SUITS (2 of 3 on suit air, lowest suit 50%).\n"},
+        {3, 1, 0.0f, 0.05f, "Crew air: CRITICAL (1 of 3 on suit air, lowest suit 5%).\n"},
+    };
+    for (const Case& c : plain) {
+        InspectorText::Overview o;
+        o.hasOxygen = true;
+        o.crewAboard = c.aboard;
+        o.crewOutsideAir = c.outside;
+        o.worstCrewRoomAir = c.roomAir;
+        o.lowestSuit = c.suit;
+        const std::string text = InspectorWords::ShipOverview(o, std::nullopt);
         EXPECT_NE(text.find(c.line), std::string::npos) << c.line << " in\n" << text;
     }
 }
