@@ -5,14 +5,17 @@
 #include "Core/Resources/ResourceWorld.h"
 #include "Jobs/JobTask.h"
 
-// Putting carried units down: on the spot when a haul is given up, or near the pawn when an
-// idle worker still has something in its hands.
+// Putting carried units down: on the spot (or beside it, off any object) when a haul is given
+// up, or near the pawn when an idle worker still has something in its hands.
 
 namespace Tolvaran::Agents {
 
 namespace {
 
 constexpr float kForcedDropRetrySeconds = 5.0f;
+// A haul given up puts its units down where the hauler stands, or just beside it when that is
+// a door, a bed or another object.
+constexpr int kForcedDropRadius = 2;
 constexpr int kDumpRadius = 20;
 constexpr float kDumpNothingPlacedRetrySeconds = 1.0f;
 constexpr float kDumpPartlyPlacedRetrySeconds = 0.1f;
@@ -28,7 +31,7 @@ void PawnWorker::ForceDropCarriedHere(Jobs::JobTask& t) {
     if (carried <= 0) return;
     int removed = _inv->Remove(t.HaulType, carried);
     int accepted = 0;
-    _resourceWorld->TrySpawn(def, removed, _pawn->Cell(), accepted);
+    _resourceWorld->TrySpawnNear(def, removed, _pawn->Cell(), kForcedDropRadius, accepted);
     if (removed > accepted) {
         _inv->Add(t.HaulType, removed - accepted);
         _dump.target = Engine::CellCoord::None();

@@ -2,7 +2,6 @@
 #include "Construction/BuildController.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "Construction/BuildRotation.h"
 #include "Engine/CellText.h"
@@ -49,31 +48,26 @@ void CancelHaulsFrom(Jobs::JobManager& jobs, CellCoord pickup) {
 }
 
 // A stack under a new wall or blocking object could never be picked up again: its units move
-// to the nearest cells the crew can stand on. Hauls that counted on it find it gone and are
-// posted again from the stacks that are left.
-void MoveStackOffBlockedCell(const Grid::GridData& grid, Core::Resources::ResourceWorld& world, Jobs::JobManager* jobs,
-                             CellCoord cell) {
+// to the nearest cells they can be put down on, off other objects and in the room beside it
+// where there is room. Hauls that counted on it find it gone and are posted again from the
+// stacks that are left.
+void MoveStackOffBlockedCell(Core::Resources::ResourceWorld& world, Jobs::JobManager* jobs, CellCoord cell) {
     Core::Resources::ResourceStack* stack = nullptr;
     if (!world.TryGetStack(cell, stack) || !stack || stack->IsDestroyed() || !stack->Def()) return;
     if (jobs) CancelHaulsFrom(*jobs, cell);
     const auto def = stack->Def();
-    for (int r = 1; r <= kBuriedStackMoveRadius && stack->Amount() > 0; ++r) {
-        for (int dy = -r; dy <= r && stack->Amount() > 0; ++dy) {
-            for (int dx = -r; dx <= r && stack->Amount() > 0; ++dx) {
-                if (std::abs(dx) != r && std::abs(dy) != r) continue;  // only the ring's border
-                const CellCoord to{cell.x + dx, cell.y + dy, cell.z};
-                if (!grid.IsInsideBounds(to) || !grid.PeekCell(to).IsWalkable() || !world.CanAccept(def, 1, to)) continue;
-                int accepted = 0;
-                if (world.TrySpawn(def, stack->Amount(), to, accepted) && accepted > 0) stack->Take(accepted);
-            }
-        }
+    while (stack->Amount() > 0) {
+        const CellCoord to = world.ChooseDropCell(def, cell, kBuriedStackMoveRadius);
+        int accepted = 0;
+        if (to.IsNone() || to == cell || !world.TrySpawn(def, stack->Amount(), to, accepted) || accepted <= 0) return;
+        stack->Take(accepted);
     }
 }
 
-void MoveStacksOffBlockedCells(const Grid::GridData& grid, Core::Resources::ResourceWorld* world, Jobs::JobManager* jobs,
-                               CellCoord anchor, const BuildItemSO& item, Rot4 rot) {
+void MoveStacksOffBlockedCells(Core::Resources::ResourceWorld* world, Jobs::JobManager* jobs, CellCoord anchor,
+                               const BuildItemSO& item, Rot4 rot) {
     if (!world) return;
-    for (CellCoord c : CellsItBlocks(anchor, item, rot)) MoveStackOffBlockedCell(grid, *world, jobs, c);
+    for (CellCoord c : CellsItBlocks(anchor, item, rot)) MoveStackOffBlockedCell(*world, jobs, c);
 }
 
 }  // namespace
@@ -107,7 +101,7 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
             _ledger.supply.erase(cell);
         }
         ClearBlueprintAt(cell);
-        MoveStacksOffBlockedCells(*_gridData, resourceWorld, jobManager, cell, *item, rot);
+        MoveStacksOffBlockedCells(resourceWorld, jobManager, cell, *item, rot);
         NotifyGridChanged(cell);
         return true;
     }
@@ -120,7 +114,7 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
         _ledger.supply.erase(cell);
     }
     ClearBlueprintAt(cell);
-    MoveStacksOffBlockedCells(*_gridData, resourceWorld, jobManager, cell, *item, rot);
+    MoveStacksOffBlockedCells(resourceWorld, jobManager, cell, *item, rot);
     AnnounceGridChange();
     return true;
 }

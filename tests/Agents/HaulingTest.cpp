@@ -228,9 +228,9 @@ TEST(HaulingDrops, DumpTimersBackOffWhenNothingOrOnlyPartFits) {
 }
 
 TEST(HaulingDrops, RefusedForcedDropWaitsFiveSecondsBeforeTheNextDump) {
-    WorkerScene s(kHall);
-    PawnWorker& w = s.AddWorker({4, 1, 0});
-    s.Spawn(s.electronics, 10, {4, 1, 0});
+    WorkerScene s({"................"});
+    PawnWorker& w = s.AddWorker({1, 0, 0});
+    for (int x = 0; x <= 9; ++x) s.Spawn(s.electronics, 10, {x, 0, 0});  // every cell a drop reaches holds another kind
     w.Inventory()->Add(ResourceType::Alloys, 12);
     JobTask t(TaskType::HaulResource, {8, 1, 0}, nullptr, 1, 0.0f);
     t.HaulCarrying = 12;

@@ -249,9 +249,10 @@ TEST_F(PawnWorkerTrayTest, HarvestSpawnsTheYieldAndMayEndThePlant) {
     int xp = XpGain(TaskType::HarvestCrop);
     ASSERT_TRUE(last);
     ASSERT_TRUE(xp == 2 || xp == 10);
-    ASSERT_NE(s.StackAt(tray), nullptr);  // the tray cell itself is floor here
-    EXPECT_EQ(s.StackAt(tray)->Amount(), xp == 2 ? 3 : 6);
-    EXPECT_EQ(harvests.yields, std::vector<int>{s.StackAt(tray)->Amount()}) << "the food record hears of it";
+    EXPECT_EQ(s.StackAt(tray), nullptr) << "the yield is put down beside the tray, not on it";
+    const int yield = xp == 2 ? 3 : 6;
+    EXPECT_EQ(s.world->GetTotal(ResourceType::RawFood), yield);
+    EXPECT_EQ(harvests.yields, std::vector<int>{yield}) << "the food record hears of it";
     cd = Tray();
     EXPECT_FALSE(cd.HydroReadyToHarvest);
     EXPECT_FALSE(cd.HydroPlanted);

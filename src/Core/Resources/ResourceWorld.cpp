@@ -168,24 +168,6 @@ Engine::Vec2 ResourceWorld::WorldPositionOf(Engine::CellCoord cell) const {
     return {};
 }
 
-bool ResourceWorld::TrySpawnNear(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord near,
-                                 int maxRadius, int& accepted) {
-    accepted = 0;
-    if (amount <= 0 || !def) return false;
-    if (TrySpawn(def, amount, near, accepted) && accepted > 0) return true;
-    for (int r = 1; r <= maxRadius; ++r) {
-        for (int dx = -r; dx <= r; ++dx) {
-            for (int dy = -r; dy <= r; ++dy) {
-                if (std::abs(dx) != r && std::abs(dy) != r) continue;  // only the ring's border
-                Engine::CellCoord cell{near.x + dx, near.y + dy, near.z};
-                if (CanAccept(def, 1, cell) && TrySpawn(def, amount, cell, accepted) && accepted > 0) return true;
-            }
-        }
-    }
-    accepted = 0;
-    return false;
-}
-
 int ResourceWorld::TakeFromWorld(ResourceType type, int amount) {
     int remaining = amount;
     for (ResourceStack* stack : AllStacks()) {

@@ -70,9 +70,29 @@ public:
     bool CanAccept(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord cell);
     // Puts units on one cell: merges into a stack there or makes one new stack (up to the limit).
     bool TrySpawn(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord cell, int& accepted);
-    // TrySpawn on `near`, else on the first accepting cell of the rings around it up to maxRadius.
+    // TrySpawn on the drop cell ChooseDropCell picks.
     bool TrySpawnNear(const std::shared_ptr<const ResourceDefSO>& def, int amount, Engine::CellCoord near,
                       int maxRadius, int& accepted);
+    // Where units put down near a cell go (ResourceDropCell.cpp): the nearest cell out to
+    // maxRadius that takes them, within a ring a stack of their kind in the room of `near`
+    // first, then floor with no object (no bed, tray, door or device) of that room; a door only
+    // when nothing else takes them. None when no cell takes them.
+    Engine::CellCoord ChooseDropCell(const std::shared_ptr<const ResourceDefSO>& def, Engine::CellCoord near, int maxRadius);
+    // The kinds of cell a drop tries, in the order it tries them.
+    enum class DropChoice { OntoStackInRoom, FreeInRoom, ObjectInRoom, FreeAnyRoom, AnyButDoor, Any };
+    static constexpr DropChoice kDropChoices[] = {DropChoice::OntoStackInRoom, DropChoice::FreeInRoom,
+                                                  DropChoice::ObjectInRoom, DropChoice::FreeAnyRoom,
+                                                  DropChoice::AnyButDoor, DropChoice::Any};
+    static constexpr bool IsInRoomChoice(DropChoice c) {
+        return c == DropChoice::OntoStackInRoom || c == DropChoice::FreeInRoom || c == DropChoice::ObjectInRoom;
+    }
+    // How far out a drop looks when no cell within its own reach but a door takes the units.
+    static constexpr int kFarDropRadius = 8;
+    // The cell takes at least one unit and is of that kind (`room` for the in-room kinds).
+    bool FitsDrop(const std::shared_ptr<const ResourceDefSO>& def, Engine::CellCoord cell, DropChoice choice, int room);
+    // The room units put down on a cell belong in: its own, or for a sealing door the largest
+    // room beside it; -1 for none.
+    int DropRoomOf(Engine::CellCoord cell) const;
     // Removes up to `amount` units of a kind, in registry order, ignoring reservations.
     int TakeFromWorld(ResourceType type, int amount);
 
@@ -111,6 +131,12 @@ private:
                           const std::function<bool(Engine::CellCoord)>* accept, ResourceStack*& stack) const;
     bool IsInsideGrid(Engine::CellCoord cell) const;
     bool IsStackableGround(Engine::CellCoord cell) const;
+    // Drop cells (ResourceDropCell.cpp): the first cell of a kind on one ring, and the nearest
+    // cell but a door over a range of rings.
+    Engine::CellCoord FirstOnRing(const std::shared_ptr<const ResourceDefSO>& def, Engine::CellCoord near, int r,
+                                  DropChoice choice, int room);
+    Engine::CellCoord NearestButDoor(const std::shared_ptr<const ResourceDefSO>& def, Engine::CellCoord near, int first,
+                                     int last, int room);
     // The live stack at a cell; a registry entry holding a destroyed stack is removed.
     ResourceStack* LiveStackAtOrForget(Engine::CellCoord cell);
     Engine::Vec2 WorldPositionOf(Engine::CellCoord cell) const;

@@ -227,7 +227,8 @@ void MissionManager::TriggerMinorSystemDamage() {
 
 // Places up to `amount` units on the accepting cells nearest `near` (Manhattan distance, ring
 // by ring outward, so a reward near the core never scans the whole ship); returns what found
-// no room.
+// no room. The room of `near` is filled first, floor with nothing standing on it before beds,
+// trays and devices; then free floor anywhere, then the rest, doors last.
 int MissionManager::PlaceReward(ResourceType type, int amount, CellCoord near) {
     if (!resourceWorld || !build || !build->Grid() || amount <= 0) return std::max(0, amount);
     auto def = resourceWorld->GetDef(type);
@@ -237,17 +238,22 @@ int MissionManager::PlaceReward(ResourceType type, int amount, CellCoord near) {
     CellCoord high{low.x + grid.Size().x - 1, low.y + grid.Size().y - 1, 0};
     int reach = std::max(std::abs(near.x - low.x), std::abs(near.x - high.x)) +
                 std::max(std::abs(near.y - low.y), std::abs(near.y - high.y));
-    auto offer = [&](CellCoord cell) {
-        if (amount <= 0 || !grid.IsInsideBounds(cell) || !resourceWorld->CanAccept(def, 1, cell)) return;
-        int accepted = 0;
-        if (resourceWorld->TrySpawn(def, amount, cell, accepted)) amount -= accepted;
-    };
-    for (int d = 0; d <= reach && amount > 0; ++d)
-        for (int dx = -d; dx <= d && amount > 0; ++dx) {
-            int dy = d - std::abs(dx);
-            offer({near.x + dx, near.y - dy, 0});
-            if (dy != 0) offer({near.x + dx, near.y + dy, 0});
-        }
+    const int room = resourceWorld->DropRoomOf(near);
+    using DropChoice = Core::Resources::ResourceWorld::DropChoice;
+    for (DropChoice choice : Core::Resources::ResourceWorld::kDropChoices) {
+        if (Core::Resources::ResourceWorld::IsInRoomChoice(choice) && room < 0) continue;
+        auto offer = [&](CellCoord cell) {
+            if (amount <= 0 || !grid.IsInsideBounds(cell) || !resourceWorld->FitsDrop(def, cell, choice, room)) return;
+            int accepted = 0;
+            if (resourceWorld->TrySpawn(def, amount, cell, accepted)) amount -= accepted;
+        };
+        for (int d = 0; d <= reach && amount > 0; ++d)
+            for (int dx = -d; dx <= d && amount > 0; ++dx) {
+                int dy = d - std::abs(dx);
+                offer({near.x + dx, near.y - dy, 0});
+                if (dy != 0) offer({near.x + dx, near.y + dy, 0});
+            }
+    }
     return std::max(0, amount);
 }
 

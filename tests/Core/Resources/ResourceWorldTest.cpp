@@ -213,9 +213,12 @@ TEST(ResourceWorld, SpawnNearWalksTheRingsInOrder) {
     EXPECT_EQ(accepted, 5);
     EXPECT_TRUE(w.world->HasStack({3, 4, 0}));
 
-    // A radius that reaches no open cell fails with nothing accepted.
-    EXPECT_FALSE(w.world->TrySpawnNear(w.alloys, 5, centre, 1, accepted));
-    EXPECT_EQ(accepted, 0);
+    // A radius that reaches no open cell looks a few rings further, onto the stack of the kind.
+    ASSERT_TRUE(w.world->TrySpawnNear(w.alloys, 5, centre, 1, accepted));
+    EXPECT_EQ(accepted, 5);
+    ResourceStack* further = nullptr;
+    ASSERT_TRUE(w.world->TryGetStack({3, 4, 0}, further));
+    EXPECT_EQ(further->Amount(), 10);
     EXPECT_FALSE(w.world->TrySpawnNear(w.alloys, 0, {0, 0, 0}, 3, accepted));
     EXPECT_FALSE(w.world->TrySpawnNear(nullptr, 5, {0, 0, 0}, 3, accepted));
 }
