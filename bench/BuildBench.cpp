@@ -46,7 +46,6 @@ struct BenchSystems {
         jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
         build = &scene.CreateObject("Build").AddComponent<Construction::BuildController>();
         build->gridSize = {side, side};
-        build->gridLayout = &layout;
         build->floorLayer = &floor;
         build->wallLayer = &floor;
         build->blueprintLayer = &blueprints;
@@ -168,10 +167,11 @@ struct WallRectangleScene : BenchSystems {
         }
         int accepted = 0;
         for (int x = 0; x < 12; ++x) world->TrySpawn(world->GetDef(Core::ResourceType::Alloys), 50, {x * 2, 0, 0}, accepted);
-        build->SetActiveBuildItem(build->Catalogue().FindBuildItemById("wall"));
+        wall = build->Catalogue().FindBuildItemById("wall");
     }
 
     Engine::Host host;
+    const Construction::BuildItemSO* wall = nullptr;
 };
 
 // One scripted action over the whole grid: 6,400 wall placements in one stroke, each announced,
@@ -185,7 +185,7 @@ void BM_PlaceWallRectangle80x80(benchmark::State& state) {
         {
             Construction::BuildStroke stroke(*scene->build);
             for (int y = 0; y < WallRectangleScene::kGrid; ++y)
-                for (int x = 0; x < WallRectangleScene::kGrid; ++x) scene->build->PlaceActiveItemAt({x, y, 0});
+                for (int x = 0; x < WallRectangleScene::kGrid; ++x) scene->build->PlaceItemAt(*scene->wall, {x, y, 0}, Construction::Rot4::R0);
         }
         state.PauseTiming();
         tasks = scene->jobs->Tasks().size();

@@ -29,7 +29,6 @@ struct FireBenchScene {
             jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
             build = &scene.CreateObject("Build").AddComponent<Construction::BuildController>();
             build->gridSize = {kSide, kSide};
-            build->gridLayout = &layout;
             build->floorLayer = &floor;
             build->tileSetId = "basic";
             build->jobManager = jobs;

@@ -135,8 +135,7 @@ int SetUpScaledShip(Engine::Host& host, const ScaledShip& ship = kShip50Crew) {
     auto at = [corner](int x, int y) { return Engine::CellCoord{corner.x + x, corner.y + y, 0}; };
     int placed = 0;
     auto place = [&](const char* item, Engine::CellCoord cell) {
-        build->SetActiveBuildItem(build->Catalogue().FindBuildItemById(item));
-        if (build->TryDesignateAtMouseWithActiveItem(cell)) ++placed;
+        if (build->Designate(*build->Catalogue().FindBuildItemById(item), cell, Construction::Rot4::R0)) ++placed;
     };
     const char* devices[] = {"fuel_generator", "battery",      "solar_panel",      "water_pump",       "water_tank",
                              "waste_tank",     "waste_purifier", "oxygen_generator", "hydroponics_tray", "bed"};
@@ -148,11 +147,11 @@ int SetUpScaledShip(Engine::Host& host, const ScaledShip& ship = kShip50Crew) {
         place("waste_pipe", at(12, y));
     }
     int walls = 0;
-    build->SetActiveBuildItem(build->Catalogue().FindBuildItemById("wall"));
+    const Construction::BuildItemSO& wall = *build->Catalogue().FindBuildItemById("wall");
     const auto more = [&] { return walls < ship.maxWalls && placed + walls < ship.maxBlueprints; };
     for (int y = ship.firstWallY; y < 120 && more(); y += ship.wallSpacing)
         for (int x = ship.firstWallX; x < 120 && more(); x += ship.wallSpacing)
-            if (build->TryDesignateAtMouseWithActiveItem(at(x, y))) ++walls;
+            if (build->Designate(wall, at(x, y), Construction::Rot4::R0)) ++walls;
     build->NotifyGridChanged();
     for (int i = 0; i < 120; ++i) host.Step(1.0f / 60.0f);  // the first claims and hauls
     return placed + walls;

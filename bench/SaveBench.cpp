@@ -47,12 +47,12 @@ struct BigRun {
         host.scenes.LoadScene("Big");
         for (Engine::CellCoord c : game.grid->AllCellsInBounds()) game.grid->SetCell(c, Grid::CellType::Floor);
         for (int i = 0; i < 30; ++i) host.Step(1.0f / 60.0f);
-        game.build->SetActiveBuildItem(game.build->Catalogue().FindBuildItemById("wall"));
+        const Construction::BuildItemSO& wall = *game.build->Catalogue().FindBuildItemById("wall");
         // The grid is laid around the starting floor, so its corner is not (0, 0).
         const Engine::CellCoord origin = game.grid->OriginCell();
         for (int y = 2; y < 118 && blueprints < 1000; y += 3)
             for (int x = 2; x < 118 && blueprints < 1000; x += 3)
-                if (game.build->TryDesignateAtMouseWithActiveItem({origin.x + x, origin.y + y, 0})) ++blueprints;
+                if (game.build->Designate(wall, {origin.x + x, origin.y + y, 0}, Construction::Rot4::R0)) ++blueprints;
         for (int i = 0; i < 60; ++i) host.Step(1.0f / 60.0f);
     }
 };

@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
 
     const Engine::CellCoord corner = game.grid->OriginCell();
     auto place = [&](const char* item, int x, int y) {
-        game.build->SetActiveBuildItem(game.build->Catalogue().FindBuildItemById(item));
-        game.build->TryDesignateAtMouseWithActiveItem({corner.x + x, corner.y + y, 0});
+        game.build->Designate(*game.build->Catalogue().FindBuildItemById(item), {corner.x + x, corner.y + y, 0},
+                              Construction::Rot4::R0);
     };
     const char* devices[] = {"fuel_generator", "battery",        "solar_panel",      "water_pump",       "water_tank",
                              "waste_tank",     "waste_purifier", "oxygen_generator", "hydroponics_tray", "bed"};
@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
     }
     for (int y = 40; y < 118; y += 3)
         for (int x = 16; x < 118; x += 3) place("wall", x, y);
-    game.build->SetActiveBuildItem(nullptr);
     game.build->NotifyGridChanged();
     for (int i = 0; i < 60; ++i) host.Step(1.0f / 60.0f);  // the first claims and hauls
 

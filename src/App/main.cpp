@@ -9,7 +9,6 @@
 
 #include "App/CommandLine.h"
 #include "App/StartChecks.h"
-#include "Construction/BuildController.h"
 #include "Engine/Backend.h"
 #include "Engine/Host.h"
 #include "Headless/HeadlessRunner.h"
@@ -118,10 +117,6 @@ int PlayScenarioBeforeTheWindow(Engine::Host& host, const App::Options& options)
     run.seed = options.seed;
     run.out = nullptr;  // no progress lines or summary: the window shows the ship
     const int status = Headless::RunScenario(host, run);
-    // The player takes over with nothing in hand: the script's last item is put down, as the
-    // dock shows none picked.
-    if (Engine::Scene* scene = host.scenes.ActiveScene())
-        if (auto* build = scene->FindComponent<Construction::BuildController>()) build->SetActiveBuildItem(nullptr);
     return status;
 }
 

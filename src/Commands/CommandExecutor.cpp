@@ -65,7 +65,7 @@ bool CommandExecutor::CarryOut(const Command& action, std::string& reason) {
     return false;
 }
 
-// As the build dock and a drag over the map do: pick the item, turn it, designate each cell once.
+// As a drag over the map does: the item, turned by the command's rotation, on each cell once.
 bool CommandExecutor::Place(const Command& action, std::string& reason) {
     auto* build = _scene.FindComponent<Construction::BuildController>();
     if (!build) {
@@ -77,14 +77,13 @@ bool CommandExecutor::Place(const Command& action, std::string& reason) {
         reason = "unknown item " + action.item;
         return false;
     }
-    build->SetActiveBuildItem(item);
-    build->SetPlacementRot(static_cast<Construction::Rot4>((action.rotation / 90) % 4));
+    const auto rotation = static_cast<Construction::Rot4>((action.rotation / 90) % 4);
     Construction::BuildStroke stroke(*build);  // one revalidation for the whole rectangle
     if (!action.cells.empty()) {
-        for (Engine::CellCoord c : action.cells) build->PlaceActiveItemAt(c);
+        for (Engine::CellCoord c : action.cells) build->PlaceItemAt(*item, c, rotation);
         return true;
     }
-    ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { build->PlaceActiveItemAt(c); });
+    ForEachCellInRect(action.from, action.to, [&](Engine::CellCoord c) { build->PlaceItemAt(*item, c, rotation); });
     return true;
 }
 

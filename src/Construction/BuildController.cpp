@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Construction/BuildRotation.h"
-#include "Engine/Camera2D.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 
@@ -17,7 +16,6 @@ constexpr float kWorkWithoutItem = 2.0f;
 }  // namespace
 
 void BuildController::Awake() {
-    if (contextMenu) contextMenu->Initialise(this, selectionManager, jobManager);
     InitialiseGrids();
     if (autoLoadBuildItems) LoadCatalogue();
     ResolveCatalogueReferences();
@@ -45,19 +43,14 @@ void BuildController::ResolveCatalogueReferences() {
 
 void BuildController::ReportMissingPieces() {
     Engine::Log& log = GetHost().log;
-    if (!gridLayout) log.Error("BuildController: gridLayout is not assigned.");
     if (!floorLayer) log.Error("BuildController: floorLayer is not assigned.");
     if (!wallLayer) log.Error("BuildController: wallLayer is not assigned.");
     if (!tileSet) log.Error("BuildController: tileSet is not assigned.");
 }
 
 void BuildController::Update() {
-    HandleKeys();
     TickDoorPowerState();
     RecheckHaulsWhenCrewChanges();
-    if (!HandleTouchInput()) HandleMouse();
-    PlanDrag();
-    UpdatePreview();
 }
 
 const BuildItemSO* BuildController::FindBuildItemById(const std::string& id) const {

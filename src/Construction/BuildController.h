@@ -1,5 +1,4 @@
 #pragma once
-#include <climits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,7 +13,6 @@
 #include "Construction/BuildControllerSeams.h"
 #include "Construction/BuildEnums.h"
 #include "Construction/BuildItemLookup.h"
-#include "Construction/BuildPointerState.h"
 #include "Construction/DoorPowerState.h"
 #include "Construction/SavedBuildCells.h"
 #include "Core/ResourceType.h"
@@ -29,10 +27,8 @@
 #include "Jobs/TaskType.h"
 
 namespace Tolvaran::Engine {
-class Camera2D;
-class GridLayout;
 class TileLayer;
-}  // namespace Tolvaran::Engine
+}
 namespace Tolvaran::Core {
 class ResourceBank;
 }
@@ -59,26 +55,24 @@ struct BuiltObject {
 };
 
 // The construction controller of the game scene. It owns the ship grid, the utility layer, the
-// loaded build catalogue and the supply records of the blueprints. The player's placements
-// become blueprints; crews haul their materials and build them; finished work changes the grid,
-// is drawn on the tile layers and is announced through OnGridChanged.
+// loaded build catalogue and the supply records of the blueprints. Placements (each with its
+// item, cell and rotation) become blueprints; crews haul their materials and build them;
+// finished work changes the grid, is drawn on the tile layers and is announced through
+// OnGridChanged. It never reads the pointer: the interface's placement tool does, and places
+// through the game's commands.
 //
 // The member functions are spread over several files by concern: lifecycle and catalogue
-// (BuildController.cpp), pointer input and preview, designation tests, blueprint marks, supply
-// and validation, completion, deconstruction, tile drawing, conduits, doors, initial floor.
-// Its state between calls sits in a few owned parts: the pointer (BuildPointerState), the
-// blueprint ledger with the supply records (BlueprintLedger) and the door power checks
-// (DoorPowerState), beside the grids and the catalogue.
+// (BuildController.cpp), designation tests, blueprint marks, supply and validation, completion,
+// deconstruction, tile drawing, conduits, doors, initial floor. Its state between calls sits in
+// a few owned parts: the blueprint ledger with the supply records (BlueprintLedger) and the
+// door power checks (DoorPowerState), beside the grids and the catalogue.
 class BuildController : public Engine::Component, public IBuildItemLookup {
 public:
     // --- references set in the scene ---
-    Engine::GridLayout* gridLayout = nullptr;
-    Engine::Camera2D* camera = nullptr;  // null: the scene's camera, looked up on creation
     Engine::TileLayer* scaffoldLayer = nullptr;
     Engine::TileLayer* floorLayer = nullptr;
     Engine::TileLayer* wallLayer = nullptr;
     Engine::TileLayer* objectLayer = nullptr;
-    Engine::TileLayer* previewLayer = nullptr;
     Engine::TileLayer* blueprintLayer = nullptr;
     Engine::TileLayer* waterPipeLayer = nullptr;
     Engine::TileLayer* wastePipeLayer = nullptr;
@@ -86,18 +80,13 @@ public:
     const TileSetSO* tileSet = nullptr;
     std::string tileSetId;      // when tileSet is not set: this set of the loaded catalogue's visuals
     std::string blueprintTile;  // ghost of loaded blueprints whose kind has no tile of its own
-    IBuildContextMenu* contextMenu = nullptr;
     Core::Resources::ResourceWorld* resourceWorld = nullptr;
     Core::ResourceBank* resourceBank = nullptr;
     const BuildCostsSO* buildCosts = nullptr;
     std::string buildCostsId;   // when buildCosts is not set: this table of the loaded catalogue
     const IBuildCrew* crewManager = nullptr;
-    IBuildSelection* selectionManager = nullptr;
     IBuildPowerSystem* powerSystem = nullptr;
     Jobs::JobManager* jobManager = nullptr;
-    IInGameMenu* mainMenu = nullptr;
-    // The zone tool's drag: while it is open, Escape lets go of it instead of opening the menu.
-    const Engine::CellDrag* zoneDrag = nullptr;
 
     // --- settings ---
     Grid::GridSize gridSize{80, 80};
@@ -107,19 +96,9 @@ public:
     std::string resourcesBuildPath = "Build";
     std::string visualsPath = "Visuals";
     float doorPowerCheckInterval = 0.25f;
-    Engine::Color previewColor{1.0f, 1.0f, 1.0f, 0.65f};
-    bool enableTouchControls = true;
-    float touchLongPressSeconds = 0.45f;
     // Every revalidation looks at every blueprint, as before passes were narrowed to what a
     // change can affect; kept so tests can run both side by side and compare.
     bool validateEveryBlueprint = false;
-    float touchMoveThresholdPixels = 18.0f;
-    bool enablePinchZoom = false;
-    float pinchZoomSpeed = 0.015f;
-    float minOrthoZoom = 2.0f;
-    float maxOrthoZoom = 30.0f;
-    float minFovZoom = 20.0f;  // kept for perspective cameras; the scene's camera is orthographic
-    float maxFovZoom = 75.0f;
 
     // Raised after every structural change of the grid.
     Engine::Event<> OnGridChanged;
@@ -147,10 +126,6 @@ public:
 
     Grid::GridData* Grid() const { return _gridData.get(); }
     Grid::UtilityGridData* UtilityGrid() const { return _utilityGridData.get(); }
-    const BuildItemSO* ActiveBuildItem() const { return _activeBuildItem; }
-    Rot4 PlacementRot() const { return _placementRot; }
-    // Scripted placement (headless runs) turns the item directly; the player turns it with Q and E.
-    void SetPlacementRot(Rot4 r) { _placementRot = r; }
 
     // The catalogue: loaded on creation when autoLoadBuildItems, otherwise the list set in the
     // scene through it.
@@ -162,45 +137,17 @@ public:
     const BuildItemSO* FindBlueprintItem(const Grid::CellData& cd, Jobs::TaskType taskType) const;
     float GetWorkLeftForBlueprint(Engine::CellCoord cell, Jobs::TaskType taskType, bool deconstruct) const;
 
-    void SetActiveBuildItem(const BuildItemSO* item) { _activeBuildItem = item; }
     static Rot4 RotRight(Rot4 r);
     static Rot4 RotLeft(Rot4 r);
 
-    // --- pointer input and preview (BuildControllerInput.cpp, BuildControllerPreview.cpp) ---
-    static constexpr int kMousePointerId = INT_MIN;
-    // One placement of the active item on a cell, as a drag's release makes it: designate, then
-    // announce the change there. Scripted players (headless scenarios) place through this too.
-    void PlaceActiveItemAt(Engine::CellCoord cell);
-    void HandleRightClickAt(Engine::Vec2 screenPos, int pointerId);
-    bool IsPointerOverUI(int pointerId) const;
-    // The cell under a screen position; the no-cell value without a grid layout.
-    Engine::CellCoord ScreenToCell(Engine::Vec2 screenPos) const;
-    // The cells the placement ghosts are drawn on (each ghost covers its item's footprint).
-    const std::vector<Engine::CellCoord>& PreviewCells() const { return _pointer.previewCells; }
-
-    // --- the drag (BuildControllerDrag.cpp) ---
-    // A press starts a drag, the pointer's way shapes it and the release places what it covers,
-    // all in one stroke: floors, scaffold and other tiles over the whole rectangle, walls along
-    // the line (with Shift, the rectangle's outline), conduits and objects along the line.
-    // A press and release within one frame place one item. Escape or a right click while the
-    // button is down cancels the drag and places nothing.
-    static Engine::DragShape DragShapeFor(const BuildItemSO& item, bool outlineModifier);
-    void BeginDrag(Engine::CellCoord cell);
-    void DragTo(Engine::CellCoord cell);
-    void CommitDrag();
-    void CancelDrag();
-    bool IsDragging() const { return _pointer.drag.IsOpen(); }
-    // What the open drag would place on release, in order; cells whose footprint overlaps an
-    // earlier placement of the same drag are left out.
-    const std::vector<PlannedPlacement>& DragPlan() const { return _pointer.plan; }
-    // A line for the player about the pointer: why the cell under it is refused, what the drag
-    // would place and cost, and which materials are short by how much; empty with nothing to say.
-    std::string PointerNote() const;
-    // True when the note says the placement under the pointer (or every one of the drag) is refused.
-    bool PointerNoteIsRefusal() const;
-
     // --- designation (BuildControllerDesignation.cpp) ---
-    bool TryDesignateAtMouseWithActiveItem(Engine::CellCoord cell);
+    // Marks a blueprint of the item on the cell, turned by `rot`, unless the placement is refused.
+    bool Designate(const BuildItemSO& item, Engine::CellCoord cell, Rot4 rot);
+    // One placement as a drag's release or a scripted action makes it: designate, then announce
+    // the change there (whether or not a blueprint went down).
+    void PlaceItemAt(const BuildItemSO& item, Engine::CellCoord cell, Rot4 rot);
+    // Whether the item puts an object on the grid (not a tile or a conduit).
+    static bool PlacesObject(const BuildItemSO& item);
     static std::vector<Engine::CellCoord> GetFootprintCells(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot);
     static bool RequiresExternalExposure(const BuildItemSO& item);
     bool FootprintHasOutsideExposure(Engine::CellCoord anchor, const BuildItemSO& item, Rot4 rot) const;
@@ -221,7 +168,8 @@ public:
     std::vector<Engine::CellCoord> GetNeighbourCellsInBounds(Engine::CellCoord target) const;
 
     // --- blueprint marks (BuildControllerBlueprints.cpp) ---
-    void MarkBlueprint(Engine::CellCoord cell, Jobs::TaskType type, int priority, const BuildItemSO* itemOrNull);
+    void MarkBlueprint(Engine::CellCoord cell, Jobs::TaskType type, int priority, const BuildItemSO* itemOrNull,
+                       Rot4 rot = Rot4::R0);
     void MarkReservedFootprint(Engine::CellCoord root, const BuildItemSO& item, Rot4 rot);
     void ClearReservedFootprint(Engine::CellCoord root, const BuildItemSO& item, Rot4 rot);
     static bool IsReservedFootprint(const Grid::CellData& cd) { return cd.HasBlueprint && cd.BlueprintPriority < 0; }
@@ -358,27 +306,9 @@ private:
     void ResolveCatalogueReferences();
     void ReportMissingPieces();
 
-    // input
-    void HandleKeys();
-    bool HandleTouchInput();
-    void HandlePinchZoom();
-    void HandleMouse();
-
-    // drag
-    void PlanDrag();
-    int AcceptedPlacements() const;
-
-    // preview
-    void UpdatePreview();
-    // The ghost's colour: the preview colour, amber when materials are short, red when refused.
-    Engine::Color PreviewTint(bool refused, bool shortOfMaterials) const;
-    void DrawPreviewGhost(const BuildItemSO& item, Engine::CellCoord cell, Engine::Color tint);
-    void ClearPreview();
-
     // blueprints
     const std::string& GhostTileFor(const BuildItemSO* item, Jobs::TaskType type) const;
     void DrawBlueprintGhost(Engine::CellCoord cell, const BuildItemSO* item, const std::string& picture, int rotStep);
-    static bool PlacesObject(const BuildItemSO& item);
     void PostBuildTask(Engine::CellCoord cell, Jobs::TaskType type, const std::vector<Engine::CellCoord>& workCells,
                        int priority);
     void GiveBackHaulReservations(Engine::CellCoord cell);
@@ -448,11 +378,8 @@ private:
     std::unique_ptr<Grid::UtilityGridData> _utilityGridData;
     BlueprintLedger _ledger;
 
-    const BuildItemSO* _activeBuildItem = nullptr;
-    Rot4 _placementRot = Rot4::R0;
     const std::vector<Engine::CellCoord>& DoorCells();
     DoorPowerState _doorPower;  // see DoorCells()
-    BuildPointerState _pointer;
 };
 
 // Opens a stroke for the lifetime of the object.

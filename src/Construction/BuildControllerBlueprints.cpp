@@ -42,20 +42,20 @@ void BuildController::PostBuildTask(CellCoord cell, TaskType type, const std::ve
                                                         priority, GetWorkLeftForBlueprint(cell, type, deconstruct)));
 }
 
-void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority, const BuildItemSO* itemOrNull) {
+void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority, const BuildItemSO* itemOrNull, Rot4 rot) {
     if (!IsInsideGrid(cell)) return;
     CellData cd = _gridData->GetCell(cell);
     if (cd.HasBlueprint) return;
     cd.HasBlueprint = true;
     cd.BlueprintType = type;
     cd.BlueprintPriority = priority;
-    cd.BlueprintRot = DegreesFromRot4(_placementRot);
+    cd.BlueprintRot = DegreesFromRot4(rot);
     if (itemOrNull) cd.BlueprintItemId = itemOrNull->id;
     _gridData->OverwriteCellData(cell, cd);
 
     if (blueprintLayer) {
         const std::string& ghost = GhostTileFor(itemOrNull, type);
-        if (itemOrNull && PlacesObject(*itemOrNull)) MarkReservedFootprint(cell, *itemOrNull, _placementRot);
+        if (itemOrNull && PlacesObject(*itemOrNull)) MarkReservedFootprint(cell, *itemOrNull, rot);
         DrawBlueprintGhost(cell, itemOrNull, GhostOf(ghost), RotationStepFromDegrees(cd.BlueprintRot));
         RefreshConduitGhostsAround(cell);
     }

@@ -35,11 +35,17 @@ std::string Lowered(const std::string& text) {
 
 bool BuildController::IsInsideGrid(CellCoord c) const { return _gridData && _gridData->IsInsideBounds(c); }
 
-bool BuildController::TryDesignateAtMouseWithActiveItem(CellCoord cell) {
-    const BuildItemSO* item = _activeBuildItem;
-    if (!item || !PlacementRefusal(*this, *item, cell, _placementRot).empty()) return false;
-    MarkBlueprint(cell, item->taskType, kPlayerPriority, item);
+bool BuildController::Designate(const BuildItemSO& item, CellCoord cell, Rot4 rot) {
+    if (!PlacementRefusal(*this, item, cell, rot).empty()) return false;
+    MarkBlueprint(cell, item.taskType, kPlayerPriority, &item, rot);
     return true;
+}
+
+void BuildController::PlaceItemAt(const BuildItemSO& item, CellCoord cell, Rot4 rot) {
+    if (!IsInsideGrid(cell)) return;
+    BuildStroke stroke(*this);  // the mark and the announcement below revalidate once
+    Designate(item, cell, rot);
+    NotifyGridChanged(cell);  // whether or not a blueprint was placed
 }
 
 std::vector<CellCoord> BuildController::GetFootprintCells(CellCoord anchor, const BuildItemSO& item, Rot4 rot) {

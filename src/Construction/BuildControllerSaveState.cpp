@@ -51,7 +51,7 @@ void BuildController::ApplySaveState(const std::vector<SavedCell>& cells, const 
     _ledger.supply.clear();
     _ledger.fullPassNeeded = true;
     for (Engine::TileLayer* layer : {scaffoldLayer, floorLayer, wallLayer, objectLayer, blueprintLayer, waterPipeLayer,
-                                     wastePipeLayer, powerWireLayer, previewLayer})
+                                     wastePipeLayer, powerWireLayer})
         if (layer) layer->ClearAllTiles();
 
     for (const SavedCell& saved : cells) {

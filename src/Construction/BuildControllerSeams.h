@@ -49,22 +49,4 @@ public:
     virtual void SelectCell(Engine::CellCoord cell) = 0;
 };
 
-// The right-click menu of a cell.
-class IBuildContextMenu {
-public:
-    virtual ~IBuildContextMenu() = default;
-    // Called once when construction is created.
-    virtual void Initialise(BuildController* build, IBuildSelection* selection, Jobs::JobManager* jobs) = 0;
-    virtual void Show(Engine::CellCoord cell, Engine::Vec2 screenPos) = 0;
-};
-
-// The in-game menu popup that Escape opens.
-class IInGameMenu {
-public:
-    virtual ~IInGameMenu() = default;
-    virtual void OpenMenu() = 0;
-    // Escape: closes what is open on the screen first, and opens the menu when nothing is.
-    virtual void OnEscape() = 0;
-};
-
 }  // namespace Tolvaran::Construction

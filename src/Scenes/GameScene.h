@@ -145,6 +145,7 @@ struct GameScene {
     Run::RunStateList* runState = nullptr;
     Save::GameSceneSave* save = nullptr;
     Commands::CommandQueue* commands = nullptr;
+    Engine::TileLayer* previewLayer = nullptr;  // the ghosts of the placement and zone tools
     UI::MainMenu* menu = nullptr;
 };
 

@@ -24,8 +24,9 @@ constexpr int kFireLayerOrder = 70;
 
 }  // namespace
 
-GameSceneHazards AddHazardsToScene(Engine::Scene& scene, Construction::BuildController& build, Jobs::JobManager& jobs,
-                                   Sim::Phase1Manager& dayClock, Agents::CrewManager& crew) {
+GameSceneHazards AddHazardsToScene(Engine::Scene& scene, Construction::BuildController& build,
+                                   Engine::GridLayout& layout, Jobs::JobManager& jobs, Sim::Phase1Manager& dayClock,
+                                   Agents::CrewManager& crew) {
     GameSceneHazards out;
     auto& collapse = scene.CreateObject("CollapseEvents").AddComponent<Sim::Hazards::CollapseEventManager>();
     collapse.phase1 = &dayClock;
@@ -37,7 +38,6 @@ GameSceneHazards AddHazardsToScene(Engine::Scene& scene, Construction::BuildCont
     breach.phase1 = &dayClock;
     out.hullBreach = &breach;
 
-    Engine::GridLayout& layout = *build.gridLayout;
     auto& layer = scene.CreateObject("FireOverlay", &layout.Object()).AddComponent<Engine::TileLayer>();
     layer.layout = &layout;
     layer.sortingOrder = kFireLayerOrder;

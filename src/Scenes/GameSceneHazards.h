@@ -44,8 +44,9 @@ struct GameSceneHazards {
 // The three daily hazards, registered with the day clock in its order (collapse events, hull
 // breach, fire), the fire's overlay layer, and the fire handed to the crew, whose workers put
 // fires out through it. Their alerts are connected once the alert stack exists.
-GameSceneHazards AddHazardsToScene(Engine::Scene& scene, Construction::BuildController& build, Jobs::JobManager& jobs,
-                                   Sim::Phase1Manager& dayClock, Agents::CrewManager& crew);
+GameSceneHazards AddHazardsToScene(Engine::Scene& scene, Construction::BuildController& build,
+                                   Engine::GridLayout& layout, Jobs::JobManager& jobs, Sim::Phase1Manager& dayClock,
+                                   Agents::CrewManager& crew);
 
 struct GameSceneAlerts {
     UI::Alerts::AlertStackUI* stack = nullptr;

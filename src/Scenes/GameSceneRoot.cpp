@@ -30,6 +30,7 @@
 #include "Sim/Alerts/ShipConditionAlerts.h"
 #include "Sim/GameTimeController.h"
 #include "UI/ObjectivesCardUI.h"
+#include "UI/PlacementTool.h"
 #include "Sim/Hazards/CollapseEventManager.h"
 #include "Sim/Hazards/FireSystem.h"
 #include "Sim/Hazards/HazardsRunState.h"
@@ -105,7 +106,6 @@ void AddConstruction(Engine::Scene& scene, const GameSceneSettings& settings, Ga
     game.bank = &scene.CreateObject("ResourceBank").AddComponent<Core::ResourceBank>();
 
     auto& build = scene.CreateObject("BuildController").AddComponent<Construction::BuildController>();
-    build.gridLayout = &layout;
     build.floorLayer = &floor;
     build.scaffoldLayer = &scaffold;
     build.wallLayer = &walls;
@@ -114,18 +114,17 @@ void AddConstruction(Engine::Scene& scene, const GameSceneSettings& settings, Ga
     build.powerWireLayer = &power;
     build.objectLayer = &objects;
     build.blueprintLayer = &blueprints;
-    build.previewLayer = &preview;
     build.tileSetId = "basic";
     build.blueprintTile = "ghost";
     build.buildCostsId = "default";
     build.jobManager = game.jobs;
     build.resourceBank = game.bank;
-    build.camera = game.camera;
     build.gridSize = {settings.gridWidth, settings.gridHeight};
     build.originCell = CentredGridOrigin(settings);
     build.InitialiseGrids();  // the grid exists from here on, so the others can be handed it
     game.build = &build;
     game.grid = build.Grid();
+    game.previewLayer = &preview;
 }
 
 // The view opens on the middle of the starting floor (Home brings it back there).
@@ -232,7 +231,7 @@ void AddShipSim(Engine::Scene& scene, GameScene& game) {
 // the room rebuild, on the grid construction left this frame, and posts its extinguishing tasks
 // before the workers look.
 void AddHazards(Engine::Scene& scene, GameScene& game) {
-    GameSceneHazards made = AddHazardsToScene(scene, *game.build, *game.jobs, *game.dayClock, *game.crew);
+    GameSceneHazards made = AddHazardsToScene(scene, *game.build, *game.gridLayout, *game.jobs, *game.dayClock, *game.crew);
     game.collapseEvents = made.collapseEvents;
     game.hullBreach = made.hullBreach;
     game.fire = made.fire;
@@ -286,6 +285,7 @@ void AddGameScreen(Engine::Scene& scene, GameScene& game) {
     systems.layerParent = &game.gridLayout->Object();
     systems.grid = game.grid;
     systems.build = game.build;
+    systems.previewLayer = game.previewLayer;
     systems.jobs = game.jobs;
     systems.phase1 = game.dayClock;
     systems.crewManager = game.crew;
@@ -327,12 +327,12 @@ void AddCommands(GameScene& game) {
 }
 
 // The in-game menu, last: it saves and loads through the scene's save slot, and Escape
-// (read by construction's keys) opens it.
+// (read by the placement tool's keys) opens it.
 void AddInGameMenu(Engine::Scene& scene, GameScene& game) {
     auto& menu = scene.CreateObject("InGameMenu").AddComponent<UI::MainMenu>();
     menu.save = game.save;
-    menu.escapeClosers = UI::EscapeClosers(game.screen, game.build);
-    game.build->mainMenu = &menu;
+    menu.escapeClosers = UI::EscapeClosers(game.screen);
+    game.screen.placement->mainMenu = &menu;
     game.screen.crewLostSummary->menu = &menu;  // its Load goes the menu's way
     game.menu = &menu;
 }
@@ -393,8 +393,6 @@ void ConnectLateCollaborators(GameScene& game) {
     game.launch->fadeOverlay = game.screen.launchSummary;
     game.crewLost->screen = game.screen.crewLostSummary;
     game.crew->zoneManager = game.zones;
-    game.build->contextMenu = game.screen.contextMenu;
-    game.build->selectionManager = game.screen.selection;
     game.shipSim->overlayController = game.screen.overlays;
     ConnectLaunchReadings(*game.launch, game.oxygen, game.powerSystem, game.waterSystem);
 }
@@ -451,7 +449,9 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     GameScene game;
     // The update order. The engine updates a scene's objects in the order they were made, so
     // the order of these steps is the order of every frame (and the state hash pins it):
-    //   1. camera and game speed: the player's view and speed keys are read first;
+    //   1. camera and game speed: the player's view first (the player's commands, from the
+    //      panels, the placement tool, scenarios and the monkey, are carried out before all of
+    //      these, at the frame's start);
     //   2. the job board, construction and the stacks: blueprints placed this frame are on the
     //      board and their stacks known before anyone looks;
     //   3. the crew roster and the day clock, which ticks the crew's daily needs;

@@ -13,6 +13,7 @@
 #include "Engine/Scene.h"
 #include "UI/BuildCardText.h"
 #include "UI/DockTabsUI.h"
+#include "UI/PlacementTool.h"
 
 namespace Tolvaran::UI {
 
@@ -151,20 +152,20 @@ void BuildDockUI::HandleCategoryKeys() {
 }
 
 void BuildDockUI::RefreshActiveItemText() {
-    const BuildItemSO* active = buildController ? buildController->ActiveBuildItem() : nullptr;
+    const BuildItemSO* active = placement ? placement->ActiveItem() : nullptr;
     if (!active) {
         activeItemText->text = "Pick a category, then an item; drag on the map to place it.";
         return;
     }
     // Why the cell under the pointer is refused, or what the drag would place and cost.
-    const std::string note = buildController->PointerNote();
+    const std::string note = placement->PointerNote();
     if (!note.empty()) {
         // A drag's note names the item already.
-        activeItemText->text = buildController->IsDragging() ? note : Format("{0}: {1}", {SortName(*active), note});
+        activeItemText->text = placement->IsDragging() ? note : Format("{0}: {1}", {SortName(*active), note});
         return;
     }
-    const bool outline = Construction::BuildController::DragShapeFor(*active, true) == Engine::DragShape::Outline;
-    const bool rectangle = Construction::BuildController::DragShapeFor(*active, false) == Engine::DragShape::Rectangle;
+    const bool outline = PlacementTool::DragShapeFor(*active, true) == Engine::DragShape::Outline;
+    const bool rectangle = PlacementTool::DragShapeFor(*active, false) == Engine::DragShape::Rectangle;
     const char* drag = rectangle ? "drag a rectangle" : outline ? "drag a line, Shift for an outline" : "click or drag to place";
     activeItemText->text = Format("Placing: {0}   ({1}, Q/E turn, C or right-click stops)", {SortName(*active), drag});
 }
@@ -184,7 +185,7 @@ void BuildDockUI::OpenStorage() { OpenCategory(BuildCategory::Storage, "Storage"
 void BuildDockUI::OpenCoreSystems() { OpenCategory(BuildCategory::CoreSystems, "Core Systems"); }
 
 void BuildDockUI::OpenCategory(BuildCategory cat, const std::string& title) {
-    if (buildController) buildController->SetActiveBuildItem(nullptr);
+    if (placement) placement->SetActiveItem(nullptr);
     _activeCategory = cat;
     _activeTitle = title;
     _currentPage = 0;
@@ -266,7 +267,7 @@ void BuildDockUI::NextPage() {
 }
 
 void BuildDockUI::SelectItem(const BuildItemSO* it) {
-    if (buildController) buildController->SetActiveBuildItem(it);
+    if (placement) placement->SetActiveItem(it);
     ClosePalette();
 }
 

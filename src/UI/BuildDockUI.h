@@ -19,6 +19,7 @@ class BuildController;
 namespace Tolvaran::UI {
 
 class DockTabsUI;
+class PlacementTool;
 
 // The build tab: one button per build category, each opening a paged palette of that
 // category's catalogue items. Picking an item hands it to construction as the item to place.
@@ -26,6 +27,7 @@ class BuildDockUI : public Engine::Component {
 public:
     TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     Construction::BuildController* buildController = nullptr;
+    PlacementTool* placement = nullptr;  // the item picked goes into its hand
     DockTabsUI* dockTabs = nullptr;  // the number keys open the build tab through it
     int itemsPerPage = 6;
     bool autoLoadBuildItems = true;

@@ -8,6 +8,7 @@
 #include "Engine/Math.h"
 #include "Engine/Widgets.h"
 #include "Grid/CellData.h"
+#include "UI/PlacementTool.h"
 #include "UI/TooltipTriggerUI.h"
 #include "UI/WidgetRow.h"
 
@@ -15,7 +16,7 @@ namespace Tolvaran::UI {
 
 // The small menu a right click opens on a cell: inspect, cancel a blueprint, deconstruct,
 // open or close a door, and step a blueprint's priority.
-class ContextMenuUI : public Engine::Component, public Construction::IBuildContextMenu {
+class ContextMenuUI : public Engine::Component, public ICellMenu {
 public:
     TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     int minPriority = 1;
@@ -39,7 +40,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void Initialise(Construction::BuildController* build, Construction::IBuildSelection* selection, Jobs::JobManager* jobs) override;
+    // The systems its actions read and the selection its Inspect goes to; called once, when made.
+    void Initialise(Construction::BuildController* build, Construction::IBuildSelection* selection, Jobs::JobManager* jobs);
     void Show(Engine::CellCoord cell, Engine::Vec2 screenPos) override;
     void Hide();
     void RefreshForCell();

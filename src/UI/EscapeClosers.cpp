@@ -1,12 +1,13 @@
-#include "Construction/BuildController.h"
 #include "UI/BuildDockUI.h"
 #include "UI/ContextMenuUI.h"
 #include "UI/DockTabsUI.h"
 #include "UI/GameScreen.h"
+#include "UI/PlacementTool.h"
 
 namespace Tolvaran::UI {
 
-std::vector<std::function<bool()>> EscapeClosers(const GameScreen& screen, Construction::BuildController* build) {
+std::vector<std::function<bool()>> EscapeClosers(const GameScreen& screen) {
+    PlacementTool* placement = screen.placement;
     ContextMenuUI* contextMenu = screen.contextMenu;
     BuildDockUI* dock = screen.buildDock;
     DockTabsUI* tabs = screen.dockTabs;
@@ -16,9 +17,9 @@ std::vector<std::function<bool()>> EscapeClosers(const GameScreen& screen, Const
             contextMenu->Hide();
             return true;
         },
-        [build] {
-            if (!build || !build->ActiveBuildItem()) return false;
-            build->SetActiveBuildItem(nullptr);
+        [placement] {
+            if (!placement || !placement->ActiveItem()) return false;
+            placement->SetActiveItem(nullptr);
             return true;
         },
         [dock] {

@@ -34,6 +34,7 @@
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
 #include "UI/TooltipUI.h"
+#include "UI/PlacementTool.h"
 #include "UI/PlayerCommands.h"
 #include "UI/TopStripUI.h"
 #include "UI/UnreachableBlueprintMarks.h"
@@ -131,11 +132,12 @@ void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen)
     auto& buildDock = scene.CreateObject("BuildDock").AddComponent<BuildDockUI>();
     buildDock.tooltip = screen.tooltip;
     buildDock.buildController = systems.build;
+    buildDock.placement = screen.placement;
     buildDock.dockTabs = &tabs;
     auto& zonePanel = scene.CreateObject("ZonePanel").AddComponent<ZonePanelUI>();
     zonePanel.tooltip = screen.tooltip;
     zonePanel.zoneTool = screen.zoneTool;
-    zonePanel.build = systems.build;
+    zonePanel.placement = screen.placement;
     auto& overlayPanel = scene.CreateObject("OverlayPanel").AddComponent<OverlayPanelUI>();
     overlayPanel.tooltip = screen.tooltip;
     overlayPanel.overlays = screen.overlays;
@@ -214,10 +216,15 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
         command.to = to;
         QueuePlayerCommand(scene, command);
     };
-    if (systems.build) {
-        screen.zoneTool->previewLayer = systems.build->previewLayer;
-        systems.build->zoneDrag = &screen.zoneTool->Drag();
-    }
+    screen.zoneTool->previewLayer = systems.previewLayer;
+    // The placement tool shares the zone tool's object: both are the player's hands on the map
+    // (one more object would shift every later object id).
+    screen.placement = &screen.zoneTool->Object().AddComponent<PlacementTool>();
+    screen.placement->build = systems.build;
+    screen.placement->camera = systems.camera;
+    screen.placement->gridLayout = systems.gridLayout;
+    screen.placement->previewLayer = systems.previewLayer;
+    screen.placement->zoneDrag = &screen.zoneTool->Drag();
 
     AddCamera(scene, systems, screen);
     AddGridBounds(scene, systems);
@@ -264,7 +271,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
 
     // Opening a panel never moves the view: the player's next drag lands where they aimed.
     screen.placementNote = &scene.CreateObject("PlacementNote").AddComponent<PlacementNoteUI>();
-    screen.placementNote->build = systems.build;
+    screen.placementNote->placement = screen.placement;
 
     screen.inspector = &scene.CreateObject("Inspector").AddComponent<InspectorPanel>();
     screen.inspector->build = systems.build;
@@ -285,6 +292,8 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.selection->camera = systems.camera;
     screen.selection->gridLayout = systems.gridLayout;
     screen.selection->contextMenu = screen.contextMenu;
+    screen.contextMenu->Initialise(systems.build, screen.selection, systems.jobs);
+    screen.placement->contextMenu = screen.contextMenu;
     screen.selection->inspector = screen.inspector;
     screen.selection->tooltip = screen.tooltip;
     screen.selection->unreachable = screen.unreachableMarks;
@@ -292,6 +301,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     screen.crewPanel->selection = screen.selection;
     if (systems.build) {
         screen.selection->build = systems.build;
+        screen.selection->placement = screen.placement;
         screen.selection->floorTileLayer = systems.build->floorLayer;
     }
     return screen;

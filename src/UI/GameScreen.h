@@ -21,6 +21,7 @@ class Camera2D;
 class GridLayout;
 class Scene;
 class SceneObject;
+class TileLayer;
 }  // namespace Tolvaran::Engine
 namespace Tolvaran::Jobs {
 class JobManager;
@@ -76,6 +77,7 @@ class DockTabsUI;
 class InspectorPanel;
 class MessageLogUI;
 class PlacementNoteUI;
+class PlacementTool;
 class ObjectivesCardUI;
 class OverlayController;
 class RunStartPause;
@@ -94,6 +96,7 @@ struct GameScreenSystems {
     Engine::SceneObject* layerParent = nullptr;  // the overlay layer goes under it
     const Grid::GridData* grid = nullptr;
     Construction::BuildController* build = nullptr;
+    Engine::TileLayer* previewLayer = nullptr;  // the ghosts of the placement and zone tools
     Jobs::JobManager* jobs = nullptr;
     Sim::Phase1Manager* phase1 = nullptr;
     Agents::CrewManager* crewManager = nullptr;
@@ -115,6 +118,7 @@ struct GameScreenSystems {
 // The parts of the screen, as made.
 struct GameScreen {
     Zones::ZoneToolController* zoneTool = nullptr;
+    PlacementTool* placement = nullptr;
     TopStripUI* topStrip = nullptr;
     TimeControlsUI* timeControls = nullptr;
     TaskListUI* taskList = nullptr;
@@ -148,6 +152,6 @@ GameScreen BuildGameScreen(Engine::Scene& scene, const GameScreenSystems& system
 
 // What Escape closes before the in-game menu opens, nearest first: the context menu, the item
 // in hand, the build palette, then the open dock tab. Each returns true when it closed something.
-std::vector<std::function<bool()>> EscapeClosers(const GameScreen& screen, Construction::BuildController* build);
+std::vector<std::function<bool()>> EscapeClosers(const GameScreen& screen);
 
 }  // namespace Tolvaran::UI

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Construction/BuildControllerSeams.h"
+#include "UI/PlacementTool.h"
 #include "Engine/Component.h"
 #include "Engine/Math.h"
 #include "Engine/Widgets.h"
@@ -21,7 +21,7 @@ namespace Tolvaran::UI {
 // buttons, but never on the very click that opened it: the pointer must be let go once after
 // opening, on a later frame, after a short grace time. The result of Save and Load is shown
 // in a toast, with the reason when it failed.
-class MainMenu : public Engine::Component, public Construction::IInGameMenu {
+class MainMenu : public Engine::Component, public IEscapeMenu {
 public:
     float outsideCloseGraceSeconds = 0.12f;
     float toastSeconds = 4.0f;
@@ -48,7 +48,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    void OpenMenu() override;
+    void OpenMenu();
     void OnEscape() override;
     bool IsOpen() const { return mainMenu.visible; }
     void OnSaveGame();

@@ -1,6 +1,6 @@
 #include "UI/PlacementNoteUI.h"
 
-#include "Construction/BuildController.h"
+#include "UI/PlacementTool.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 
@@ -34,11 +34,11 @@ void PlacementNoteUI::OnDestroy() { GetScene().RemovePanel(&root); }
 
 void PlacementNoteUI::Update() {
     const Input& input = GetHost().input;
-    const std::string note = build && !input.PointerOverInterface() ? build->PointerNote() : std::string();
+    const std::string note = placement && !input.PointerOverInterface() ? placement->PointerNote() : std::string();
     root.visible = !note.empty();
     if (!root.visible) return;
     label->text = note;
-    label->color = build->PointerNoteIsRefusal() ? kRefusalColor : kNoteColor;
+    label->color = placement->PointerNoteIsRefusal() ? kRefusalColor : kNoteColor;
     FollowPointer();
 }
 

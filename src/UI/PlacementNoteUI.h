@@ -3,18 +3,16 @@
 #include "Engine/Math.h"
 #include "Engine/Widgets.h"
 
-namespace Tolvaran::Construction {
-class BuildController;
-}
-
 namespace Tolvaran::UI {
+
+class PlacementTool;
 
 // A small box beside the pointer while an item is being placed: why the cell under the pointer
 // is refused, or what the drag would place and cost. It takes no clicks, so the map under it
 // still does.
 class PlacementNoteUI : public Engine::Component {
 public:
-    const Construction::BuildController* build = nullptr;
+    const PlacementTool* placement = nullptr;
 
     Engine::Panel root;
     Engine::Label* label = nullptr;

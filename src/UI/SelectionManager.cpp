@@ -11,6 +11,7 @@
 #include "UI/ContextMenuUI.h"
 #include "UI/InspectorView.h"
 #include "UI/PawnText.h"
+#include "UI/PlacementTool.h"
 #include "UI/TooltipUI.h"
 #include "UI/UnreachableBlueprintMarks.h"
 
@@ -71,7 +72,7 @@ void SelectionManager::UpdateHover(bool pointerOverInterface) {
 
 std::string SelectionManager::UnreachableHoverText(bool pointerOverInterface) const {
     // While an item is being placed, the pointer's text is the placement's.
-    if (pointerOverInterface || !unreachable || !build || !build->Grid() || build->ActiveBuildItem()) return "";
+    if (pointerOverInterface || !unreachable || !build || !build->Grid() || (placement && placement->ActiveItem())) return "";
     const CellCoord cell = ScreenToCell(GetHost().input.MousePosition());
     if (!IsInside(cell) || !unreachable->IsMarked(cell)) return "";
     const Grid::CellData& cd = build->Grid()->PeekCell(cell);

@@ -21,6 +21,7 @@ class TileLayer;
 namespace Tolvaran::UI {
 
 class ContextMenuUI;
+class PlacementTool;
 class IInspectorView;
 class TooltipUI;
 class UnreachableBlueprintMarks;
@@ -34,6 +35,7 @@ public:
     Engine::GridLayout* gridLayout = nullptr;
     Engine::TileLayer* floorTileLayer = nullptr;
     Construction::BuildController* build = nullptr;
+    const PlacementTool* placement = nullptr;  // while it holds an item, the pointer's text is the placement's
     IInspectorView* inspector = nullptr;
     ContextMenuUI* contextMenu = nullptr;
     TooltipUI* tooltip = nullptr;  // the hover summary of a crew member (optional)

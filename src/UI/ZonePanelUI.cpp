@@ -4,6 +4,7 @@
 
 #include "Construction/BuildController.h"
 #include "Engine/Scene.h"
+#include "UI/PlacementTool.h"
 #include "Zones/ZoneToolController.h"
 
 namespace Tolvaran::UI {
@@ -74,7 +75,7 @@ void ZonePanelUI::OnDestroy() { GetScene().RemovePanel(&panel); }
 
 void ZonePanelUI::Update() {
     // Opening the zone tab puts the build item down, so a drag paints zones only.
-    if (panel.visible && !_wasVisible && build) build->SetActiveBuildItem(nullptr);
+    if (panel.visible && !_wasVisible && placement) placement->SetActiveItem(nullptr);
     _wasVisible = panel.visible;
     if (!zoneTool) return;
     for (std::size_t i = 0; i < std::size(kZones); ++i) zoneButtons[i]->selected = zoneTool->activeZone == kZones[i].zone;

@@ -5,21 +5,20 @@
 #include "Engine/Widgets.h"
 #include "UI/TooltipTriggerUI.h"
 
-namespace Tolvaran::Construction {
-class BuildController;
-}
 namespace Tolvaran::Zones {
 class ZoneToolController;
 }
 
 namespace Tolvaran::UI {
 
+class PlacementTool;
+
 // The zone tab's panel: one button per zone type and an erase switch for the zone tool.
 class ZonePanelUI : public Engine::Component {
 public:
     TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     Zones::ZoneToolController* zoneTool = nullptr;
-    Construction::BuildController* build = nullptr;  // its item to place is put down while zoning
+    PlacementTool* placement = nullptr;  // its item in hand is put down while zoning
 
     Engine::Panel panel;
     std::array<Engine::Button*, 8> zoneButtons{};

@@ -112,7 +112,6 @@ struct CrewManagerFixture : ::testing::Test {
         int width = 0;
         for (const auto& row : map) width = std::max(width, static_cast<int>(row.size()));
         build->gridSize = {width, static_cast<int>(map.size())};
-        build->gridLayout = &layout;
         build->floorLayer = &floor;
         build->jobManager = jobs;
         build->autoLoadBuildItems = false;

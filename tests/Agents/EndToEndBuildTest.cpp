@@ -46,8 +46,7 @@ TEST(EndToEndBuild, CrewMemberSuppliesAndBuildsOneWall) {
     const Construction::BuildItemSO* wall = game.build->FindBuildItemById("wall");
     ASSERT_NE(wall, nullptr);
     ASSERT_GT(wall->costAlloys, 0);
-    game.build->SetActiveBuildItem(wall);
-    ASSERT_TRUE(game.build->TryDesignateAtMouseWithActiveItem(wallCell));
+    ASSERT_TRUE(game.build->Designate(*wall, wallCell, Construction::Rot4::R0));
     ASSERT_FALSE(game.jobs->Tasks().empty());  // the supply haul
 
     options.maxGameSeconds = 120.0;

@@ -5,6 +5,7 @@
 #include "Construction/BuildControllerFixture.h"
 #include "Construction/BuildRotation.h"
 #include "Engine/CellText.h"
+#include "UI/PlacementToolFixture.h"
 
 namespace Tolvaran::Construction::Testing {
 namespace {
@@ -155,10 +156,10 @@ TEST_F(BuildCompletion, ABigObjectCoversItsFootprintAtEachRotation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " at " + std::to_string(DegreesFromRot4(c.rot)));
-        struct Scene : BuildControllerFixture {
+        struct Scene : UI::Testing::PlacementToolFixture {  // the player's ghost is the tool's
             void TestBody() override {}
         } t;
-        t.Load();
+        t.LoadWithTool();
         t.FloorRect(0, 0, 12, 12);
         const BuildItemSO* item = t.Item(c.item);
         std::vector<CellCoord> expected;
@@ -174,15 +175,15 @@ TEST_F(BuildCompletion, ABigObjectCoversItsFootprintAtEachRotation) {
             EXPECT_EQ(tile->rotationDegrees, degrees) << what;
         };
 
-        t.build->SetActiveBuildItem(item);
-        t.build->SetPlacementRot(c.rot);
+        t.tool->SetActiveItem(item);
+        t.tool->SetRotation(c.rot);
         t.host.input.SetMousePosition(t.ScreenOf(anchor));
         t.Frame();
         expectSpan(t.preview, DegreesFromRot4(c.rot), "the ghost under the pointer");
 
         const CellCoord stackCell = expected.back();  // the corner farthest from the anchor
         t.Stack(ResourceType::Alloys, 5, stackCell);
-        ASSERT_TRUE(t.build->TryDesignateAtMouseWithActiveItem(anchor));
+        ASSERT_TRUE(t.build->Designate(*item, anchor, c.rot));
         expectSpan(t.blueprints, DegreesFromRot4(c.rot), "the blueprint's ghost");
         for (CellCoord f : expected)
             if (f != anchor) EXPECT_TRUE(BuildController::IsReservedFootprint(t.G().GetCell(f)));
@@ -220,8 +221,7 @@ TEST_F(BuildCompletion, TakingDownOneCellOfABigObjectTakesTheWholeObjectDownOnce
             t.Load();
             t.FloorRect(0, 0, 12, 12);
             const BuildItemSO* item = t.Item(id);
-            t.build->SetPlacementRot(rot);
-            ASSERT_TRUE(t.Designate(id, anchor));
+            ASSERT_TRUE(t.Designate(id, anchor, rot));
             ASSERT_TRUE(t.build->TryBuildNowFromBlueprint(anchor));
             const std::vector<CellCoord> footprint = BuildController::GetFootprintCells(anchor, *item, rot);
             ASSERT_GT(footprint.size(), 1u);
@@ -357,8 +357,7 @@ TEST_F(BuildCompletion, ConduitsAndDevicesGoOntoTheUtilityLayer) {
     EXPECT_EQ(G().GetCell({1, 1, 0}).Object, ObjectType::None);
     EXPECT_TRUE(water->HasTile({1, 1, 0}));
 
-    build->SetPlacementRot(Rot4::R270);
-    ASSERT_TRUE(Designate("water_pump", {3, 3, 0}));
+    ASSERT_TRUE(Designate("water_pump", {3, 3, 0}, Rot4::R270));
     ASSERT_TRUE(build->TryBuildNowFromBlueprint({3, 3, 0}));
     const Grid::UtilityCell uc = build->UtilityGrid()->GetCell({3, 3, 0});
     EXPECT_TRUE(uc.hasDevice);

@@ -146,14 +146,11 @@ struct BuildControllerFixture : ::testing::Test {
             bank = &scene.CreateObject("Bank").AddComponent<Core::ResourceBank>();
 
             build = &scene.CreateObject("Build").AddComponent<BuildController>();
-            build->camera = camera;
             build->gridSize = {20, 20};
-            build->gridLayout = layout;
             build->scaffoldLayer = scaffold;
             build->floorLayer = floor;
             build->wallLayer = walls;
             build->objectLayer = objects;
-            build->previewLayer = preview;
             build->blueprintLayer = blueprints;
             build->waterPipeLayer = water;
             build->wastePipeLayer = waste;
@@ -209,9 +206,9 @@ struct BuildControllerFixture : ::testing::Test {
         build->Catalogue().AddItem(std::move(item));
         return build->FindBuildItemById(id);
     }
-    bool Designate(const std::string& id, CellCoord cell) {
-        build->SetActiveBuildItem(Item(id));
-        return build->TryDesignateAtMouseWithActiveItem(cell);
+    bool Designate(const std::string& id, CellCoord cell, Rot4 rot = Rot4::R0) {
+        const BuildItemSO* item = Item(id);
+        return item && build->Designate(*item, cell, rot);
     }
 
     // --- resources ---

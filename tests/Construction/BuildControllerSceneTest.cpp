@@ -15,8 +15,8 @@
 using namespace Tolvaran;
 using Engine::CellCoord;
 
-// The game scene lays the starting floor and stacks, and the mouse places blueprints on it.
-TEST(BuildControllerInMainScene, StartingShipAndAPlacedWall) {
+// The game scene lays the starting floor and its stacks.
+TEST(BuildControllerInMainScene, StartingShip) {
     Engine::HostSettings settings;
     settings.seed = 3;
     settings.consoleLog = false;
@@ -38,17 +38,4 @@ TEST(BuildControllerInMainScene, StartingShipAndAPlacedWall) {
     EXPECT_EQ(floors, 49);
     EXPECT_TRUE(build->floorLayer->HasTile({6, 6, 0}));
     EXPECT_GT(world->GetTotal(Core::ResourceType::Alloys), 0);
-
-    build->SetActiveBuildItem(build->FindBuildItemById("wall"));
-    auto* camera = scene.FindComponent<Engine::Camera2D>();
-    host.input.SetMousePosition(camera->WorldToScreen(build->gridLayout->CellCenterWorld({3, 7, 0})));
-    host.input.PressMouse(Engine::MouseButton::Left);
-    host.Step(0.02f);
-    host.input.ReleaseMouse(Engine::MouseButton::Left);
-    host.Step(0.02f);
-    EXPECT_TRUE(build->Grid()->GetCell({3, 7, 0}).HasBlueprint);
-    bool hauled = false;
-    for (const auto& t : scene.FindComponent<Jobs::JobManager>()->Tasks())
-        hauled = hauled || (t->Type == Jobs::TaskType::HaulResource && t->Cell == CellCoord{3, 7, 0});
-    EXPECT_TRUE(hauled);
 }

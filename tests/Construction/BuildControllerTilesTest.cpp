@@ -87,8 +87,7 @@ TEST_F(BuildTiles, AWallBuiltBesideAVerticalDoorTurnsItHorizontal) {
     Load();
     FloorRect(0, 0, 6, 6);
     Paint({"#", ".", "#"}, {2, 1, 0});
-    build->SetPlacementRot(Rot4::R90);
-    ASSERT_TRUE(Designate("door", {2, 2, 0}));
+    ASSERT_TRUE(Designate("door", {2, 2, 0}, Rot4::R90));
     ASSERT_TRUE(build->TryBuildNowFromBlueprint({2, 2, 0}));
     const DoorVisualSetSO& visuals = *Item("door")->doorVisuals;
     EXPECT_EQ(Picture(objects, {2, 2, 0}), visuals.GetTile(false, true));

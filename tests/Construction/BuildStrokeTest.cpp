@@ -23,11 +23,10 @@ struct StrokeScene : BuildControllerFixture {
         PlaceCrew({{10, 10, 0}});
         Stack(ResourceType::Alloys, 3, {0, 0, 0});
         Stack(ResourceType::Alloys, 4, {19, 0, 0});
-        build->SetActiveBuildItem(Item("wall"));
     }
 
     void PlaceRow(int y, int x0, int x1) {
-        for (int x = x0; x <= x1; ++x) build->PlaceActiveItemAt({x, y, 0});
+        for (int x = x0; x <= x1; ++x) build->PlaceItemAt(*Item("wall"), {x, y, 0}, Rot4::R0);
     }
 
     using TaskRecord = std::tuple<int, int, int, int, int, int, int>;
@@ -67,7 +66,7 @@ TEST_F(PlacementStroke, LeavesTheSameBoardAsRevalidatingAfterEveryCell) {
     auto run = [](bool oneStroke) {
         StrokeScene s;
         s.Open();
-        s.build->PlaceActiveItemAt({3, 15, 0});
+        s.build->PlaceItemAt(*s.Item("wall"), {3, 15, 0}, Rot4::R0);
         if (oneStroke) s.build->BeginStroke();
         for (int y = 4; y <= 6; ++y) s.PlaceRow(y, 12, 15);
         if (oneStroke) s.build->EndStroke();
@@ -76,27 +75,6 @@ TEST_F(PlacementStroke, LeavesTheSameBoardAsRevalidatingAfterEveryCell) {
     const auto cellByCell = run(false);
     EXPECT_EQ(run(true), cellByCell);
     EXPECT_GE(cellByCell.size(), 4u);
-}
-
-TEST_F(PlacementStroke, ADragPlacesAndRevalidatesOnceWhenReleased) {
-    Open();
-    Engine::Input& input = host.input;
-    input.SetMousePosition(ScreenOf({2, 5, 0}));
-    input.PressMouse(Engine::MouseButton::Left);
-    Frame();
-    input.SetMousePosition(ScreenOf({3, 5, 0}));
-    Frame();
-    input.SetMousePosition(ScreenOf({4, 5, 0}));
-    Frame();
-    EXPECT_FALSE(G().GetCell({2, 5, 0}).HasBlueprint) << "the drag is still held";
-    gridChanges = 0;
-    // Let go over the interface: the drag is placed all the same, as one stroke.
-    host.input.SetPointerOverInterface(true);
-    input.ReleaseMouse(Engine::MouseButton::Left);
-    Frame();
-    for (int x = 2; x <= 4; ++x) EXPECT_TRUE(G().GetCell({x, 5, 0}).HasBlueprint) << x;
-    EXPECT_EQ(gridChanges, 6) << "each placement's mark and announcement";
-    EXPECT_EQ(Tasks(TaskType::HaulResource).size(), 3u) << "revalidated at the stroke's end";
 }
 
 }  // namespace Tolvaran::Construction::Testing

@@ -56,8 +56,7 @@ ShipRun RunChangingShip(bool validateEveryBlueprint) {
     const CellCoord corner = build.Grid()->OriginCell();
     const auto at = [corner](int x, int y) { return CellCoord{corner.x + x, corner.y + y, 0}; };
     const auto place = [&](const char* item, CellCoord cell) {
-        build.SetActiveBuildItem(build.FindBuildItemById(item));
-        build.PlaceActiveItemAt(cell);
+        build.PlaceItemAt(*build.FindBuildItemById(item), cell, Rot4::R0);
     };
     // More walls than the starting alloys pay for, a line of built walls with one gap that
     // parts a strip from the rest of the ship, and a few devices in that strip.

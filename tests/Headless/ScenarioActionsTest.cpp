@@ -71,8 +71,7 @@ TEST(ScenarioActions, AssignBedGivesTheBedForGood) {
     auto* crew = scene.FindComponent<Agents::CrewManager>();
     ASSERT_TRUE(build && crew && crew->Crew().size() >= 2);
     for (Engine::CellCoord bed : {Engine::CellCoord{1, 1, 0}, Engine::CellCoord{3, 1, 0}}) {
-        build->SetActiveBuildItem(build->Catalogue().FindBuildItemById("bed"));
-        build->PlaceActiveItemAt(bed);
+        build->PlaceItemAt(*build->Catalogue().FindBuildItemById("bed"), bed, Construction::Rot4::R0);
         ASSERT_TRUE(build->TryBuildNowFromBlueprint(bed));
     }
     Agents::CrewMember& first = *crew->Crew()[0];

@@ -54,8 +54,7 @@ Json SavedState(SaveHost& h) {
 // so the crew haul, build and later farm.
 void DesignateShip(Scenes::GameScene& g) {
     auto place = [&g](const char* item, Engine::CellCoord c) {
-        g.build->SetActiveBuildItem(g.build->FindBuildItemById(item));
-        g.build->TryDesignateAtMouseWithActiveItem(c);
+        g.build->Designate(*g.build->FindBuildItemById(item), c, Construction::Rot4::R0);
     };
     for (int i = -1; i <= 7; ++i)
         for (Engine::CellCoord c : {Engine::CellCoord{i, -1, 0}, Engine::CellCoord{i, 7, 0}, Engine::CellCoord{-1, i, 0},
@@ -63,7 +62,6 @@ void DesignateShip(Scenes::GameScene& g) {
             place("wall", c);
     place("bed", {1, 1, 0});
     place("hydroponics_tray", {5, 5, 0});
-    g.build->SetActiveBuildItem(nullptr);
 }
 
 void RunTo(SaveHost& h, float seconds) {

@@ -159,8 +159,7 @@ TEST(SaveGame, ARunSavedAndLoadedSavesTheSameFileAgain) {
     g.zones->SetZone({2, 2, 0}, Zones::ZoneType::Cargo, true);
     g.zones->SetZone({3, 2, 0}, Zones::ZoneType::RestrictedAccess, true);
     g.zones->SetRestrictedAllowed({3, 2, 0}, g.crew->Crew()[0]->NameHash(), true);
-    g.build->SetActiveBuildItem(g.build->FindBuildItemById("wall"));
-    ASSERT_TRUE(g.build->TryDesignateAtMouseWithActiveItem({6, 6, 0}));
+    ASSERT_TRUE(g.build->Designate(*g.build->FindBuildItemById("wall"), {6, 6, 0}, Construction::Rot4::R0));
     g.crew->Crew()[0]->ConstructionXP = 37;
     // A name with an accent and quotes: the file escapes it and the reader's slower path takes it.
     g.crew->Crew()[1]->Name = "Zo\xc3\xab \"Z\" Ortiz\tII";
@@ -233,8 +232,7 @@ TEST(SaveGame, AFileWithoutTheWorkInFlightPostsTheBoardAgain) {
     {
         SaveHost first(dir);
         first.Start();
-        first.game.build->SetActiveBuildItem(first.game.build->FindBuildItemById("wall"));
-        ASSERT_TRUE(first.game.build->TryDesignateAtMouseWithActiveItem({6, 6, 0}));
+        ASSERT_TRUE(first.game.build->Designate(*first.game.build->FindBuildItemById("wall"), {6, 6, 0}, Construction::Rot4::R0));
         first.Run(1.0f);
         ASSERT_TRUE(SaveNow(first));
     }

@@ -89,8 +89,7 @@ TEST(SaveMutation, CorruptedSavesAreRefusedOrLoadSafely) {
     SaveHost h(FreshDataDir());
     h.Start(1.0f);
     h.game.zones->SetZone({2, 2, 0}, Zones::ZoneType::Cargo, true);
-    h.game.build->SetActiveBuildItem(h.game.build->FindBuildItemById("wall"));
-    h.game.build->TryDesignateAtMouseWithActiveItem({6, 6, 0});
+    h.game.build->Designate(*h.game.build->FindBuildItemById("wall"), {6, 6, 0}, Construction::Rot4::R0);
     std::string reason;
     ASSERT_TRUE(h.game.save->SaveGame(reason)) << reason;
     std::string good;

@@ -50,11 +50,9 @@ struct HazardsInTheGameScene : ::testing::Test {
     }
     // A finished wall, as if the crew had built it.
     void BuildWallAt(CellCoord cell) {
-        game.build->SetActiveBuildItem(game.build->FindBuildItemById("wall"));
-        ASSERT_TRUE(game.build->TryDesignateAtMouseWithActiveItem(cell));
+        ASSERT_TRUE(game.build->Designate(*game.build->FindBuildItemById("wall"), cell, Construction::Rot4::R0));
         ASSERT_TRUE(game.build->TryBuildNowFromBlueprint(cell));
         ASSERT_EQ(game.grid->GetCell(cell).Type, Grid::CellType::Wall);
-        game.build->SetActiveBuildItem(nullptr);
     }
     template <typename Done>
     void RunUntil(Done done, float maxSeconds) {

@@ -39,10 +39,8 @@ struct ScreenInTheGameScene : ::testing::Test {
     }
     // A finished item, as if the crew had built it.
     void BuildNow(const std::string& id, CellCoord cell) {
-        game.build->SetActiveBuildItem(game.build->FindBuildItemById(id));
-        ASSERT_TRUE(game.build->TryDesignateAtMouseWithActiveItem(cell)) << id;
+        ASSERT_TRUE(game.build->Designate(*game.build->FindBuildItemById(id), cell, Construction::Rot4::R0)) << id;
         ASSERT_TRUE(game.build->TryBuildNowFromBlueprint(cell)) << id;
-        game.build->SetActiveBuildItem(nullptr);
     }
     void TapEscape() {
         host.input.PressKey(Engine::Key::Escape);
@@ -97,14 +95,14 @@ TEST_F(ScreenInTheGameScene, EscapeClosesWhatIsOpenBeforeItOpensTheMenu) {
     UI::BuildDockUI& dock = *game.screen.buildDock;
     tabs.SetTab(static_cast<int>(UI::DockTab::Build));
     dock.OpenStructure();
-    game.build->SetActiveBuildItem(game.build->FindBuildItemById("wall"));
+    game.screen.placement->SetActiveItem(game.build->FindBuildItemById("wall"));
     game.screen.contextMenu->Show({1, 1, 0}, {300.0f, 300.0f});
 
     TapEscape();
     EXPECT_FALSE(game.screen.contextMenu->IsOpen());
-    EXPECT_NE(game.build->ActiveBuildItem(), nullptr) << "one thing at a time";
+    EXPECT_NE(game.screen.placement->ActiveItem(), nullptr) << "one thing at a time";
     TapEscape();
-    EXPECT_EQ(game.build->ActiveBuildItem(), nullptr);
+    EXPECT_EQ(game.screen.placement->ActiveItem(), nullptr);
     TapEscape();
     EXPECT_FALSE(dock.IsPaletteOpen());
     EXPECT_EQ(tabs.Current(), static_cast<int>(UI::DockTab::Build));

@@ -68,7 +68,6 @@ struct BootstrapScene {
             build = &s.CreateObject("Build").AddComponent<Construction::BuildController>();
             build->autoLoadBuildItems = false;
             build->gridSize = {12, 12};
-            build->gridLayout = &layout;
             build->floorLayer = &floor;
             build->wallLayer = &s.CreateObject("Walls", &gridObject).AddComponent<Engine::TileLayer>();
             build->tileSet = &tileSet;

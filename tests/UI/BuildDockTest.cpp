@@ -7,6 +7,7 @@
 
 #include "UI/BuildDockUI.h"
 #include "UI/DockTabsUI.h"
+#include "UI/PlacementTool.h"
 #include "UI/UiFixture.h"
 
 using namespace Tolvaran;
@@ -29,12 +30,16 @@ std::shared_ptr<const BuildItemSO> Item(const std::string& id, const std::string
 struct DockScene : ScreenScene {
     UI::BuildDockUI* dock = nullptr;
     UI::DockTabsUI* tabs = nullptr;
+    UI::PlacementTool* placement = nullptr;
 
     explicit DockScene(std::vector<std::shared_ptr<const BuildItemSO>> items) {
         Load({"...."}, [this, items](Engine::Scene& s, ScreenScene& screen) {
             dock = &s.CreateObject("BuildDock").AddComponent<UI::BuildDockUI>();
             dock->autoLoadBuildItems = false;
             dock->buildController = screen.build;
+            placement = &s.CreateObject("Placement").AddComponent<UI::PlacementTool>();
+            placement->build = screen.build;
+            dock->placement = placement;
             dock->SetBuildItems(items);
             tabs = &s.CreateObject("Tabs").AddComponent<UI::DockTabsUI>();
             tabs->panelBuild = &dock->panel;
@@ -161,7 +166,7 @@ TEST(BuildDock, ThirteenItemsMakeThreePagesAndTheLastHoldsOne) {
     EXPECT_EQ(itemButtons, 6);
 }
 
-TEST(BuildDock, PickingAnItemHandsItToConstructionAndOpeningACategoryPutsItDown) {
+TEST(BuildDock, PickingAnItemPutsItInHandAndOpeningACategoryPutsItDown) {
     DockScene scene({Item("wall", "Hull Wall", BuildCategory::Structure), Item("floor", "Floor", BuildCategory::Structure)});
     scene.tabs->SetTab(0);
     scene.dock->categoryButtons[0]->Click();
@@ -171,14 +176,14 @@ TEST(BuildDock, PickingAnItemHandsItToConstructionAndOpeningACategoryPutsItDown)
     EXPECT_TRUE(scene.dock->categoryButtons[0]->selected);
 
     scene.dock->Spawned().back()->Click();  // "Hull Wall" sorts after "Floor"
-    ASSERT_NE(scene.build->ActiveBuildItem(), nullptr);
-    EXPECT_EQ(scene.build->ActiveBuildItem()->id, "wall");
+    ASSERT_NE(scene.placement->ActiveItem(), nullptr);
+    EXPECT_EQ(scene.placement->ActiveItem()->id, "wall");
     EXPECT_FALSE(scene.dock->IsPaletteOpen());
     scene.Step();
     EXPECT_NE(scene.dock->activeItemText->text.find("Hull Wall"), std::string::npos);
 
     scene.dock->OpenStructure();
-    EXPECT_EQ(scene.build->ActiveBuildItem(), nullptr);
+    EXPECT_EQ(scene.placement->ActiveItem(), nullptr);
     // Closing the build tab takes the palette with it; reopening the tab brings it back.
     scene.tabs->SetTab(0);
     scene.Step();

@@ -26,8 +26,7 @@ struct MenuScene : ScreenScene {
     MenuScene() {
         Load({"...", ".# D.."}, [this](Engine::Scene& s, ScreenScene& screen) {
             menu = &s.CreateObject("ContextMenu").AddComponent<UI::ContextMenuUI>();
-            screen.build->contextMenu = menu;
-            screen.build->selectionManager = &selection;
+            menu->Initialise(screen.build, &selection, screen.jobs);
         });
         Step();
     }
@@ -90,11 +89,12 @@ TEST(ContextMenu, TheHeadingNamesWhatIsThereAndGreyedOrdersSayWhy) {
     }
 
     // A lone wall: nobody can stand beside it, so it cannot be taken down.
-    ScreenScene lone({"#"}, [](Engine::Scene& s, ScreenScene& screen) {
-        screen.build->contextMenu = &s.CreateObject("ContextMenu").AddComponent<UI::ContextMenuUI>();
+    UI::ContextMenuUI* menu = nullptr;
+    ScreenScene lone({"#"}, [&menu](Engine::Scene& s, ScreenScene& screen) {
+        menu = &s.CreateObject("ContextMenu").AddComponent<UI::ContextMenuUI>();
+        menu->Initialise(screen.build, nullptr, screen.jobs);
     });
     lone.Step();
-    auto* menu = static_cast<UI::ContextMenuUI*>(lone.build->contextMenu);
     menu->Show({0, 0, 0}, {100.0f, 100.0f});
     ASSERT_TRUE(menu->deconstructButton->visible);
     EXPECT_FALSE(menu->deconstructButton->interactable);
@@ -192,11 +192,12 @@ TEST(ContextMenu, TakingDownWarnsOfTheAirItLetsOutAndTheConduitsThatGoWithIt) {
     // Two sealed rooms side by side, the east one with an airtight door in its hull.
     ScreenScene ship({"  ", "#######", "#..#..#", "#..#..A", "#######", "  "},
                      [](Engine::Scene& s, ScreenScene& screen) {
-                         screen.build->contextMenu = &s.CreateObject("ContextMenu").AddComponent<UI::ContextMenuUI>();
+                         s.CreateObject("ContextMenu").AddComponent<UI::ContextMenuUI>().Initialise(screen.build, nullptr,
+                                                                                                   screen.jobs);
                      });
     Grid::RoomDetector::RebuildRooms(ship.Grid(), nullptr);
     ship.Step();
-    auto* menu = static_cast<UI::ContextMenuUI*>(ship.build->contextMenu);
+    auto* menu = ship.host.scenes.ActiveScene()->FindComponent<UI::ContextMenuUI>();
     const int west = ship.Grid().GetCell({1, 2, 0}).RoomId;
     const int east = ship.Grid().GetCell({4, 2, 0}).RoomId;
     ASSERT_GE(west, 0);

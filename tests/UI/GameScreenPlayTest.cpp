@@ -17,6 +17,7 @@
 #include "UI/DockTabsUI.h"
 #include "UI/OverlayController.h"
 #include "UI/OverlayPanelUI.h"
+#include "UI/PlacementTool.h"
 #include "UI/TopStripUI.h"
 
 using namespace Tolvaran;
@@ -37,6 +38,8 @@ struct PlayedGame {
     UI::TopStripUI* strip = nullptr;
     UI::ContextMenuUI* menu = nullptr;
     Engine::Camera2D* camera = nullptr;
+    Engine::GridLayout* layout = nullptr;
+    UI::PlacementTool* placement = nullptr;
 
     static Engine::HostSettings Settings() {
         Engine::HostSettings s;
@@ -53,13 +56,15 @@ struct PlayedGame {
         strip = scene->FindComponent<UI::TopStripUI>();
         menu = scene->FindComponent<UI::ContextMenuUI>();
         camera = scene->FindComponent<Engine::Camera2D>();
+        layout = scene->FindComponent<Engine::GridLayout>();
+        placement = scene->FindComponent<UI::PlacementTool>();
         Seconds(0.5f);
     }
 
     void Seconds(float s) {
         for (float t = 0.0f; t < s; t += kDt) host.Step(kDt);
     }
-    Engine::Vec2 ScreenOf(CellCoord c) const { return camera->WorldToScreen(build->gridLayout->CellCenterWorld(c)); }
+    Engine::Vec2 ScreenOf(CellCoord c) const { return camera->WorldToScreen(layout->CellCenterWorld(c)); }
 
     // Build tab, a category, then the item's button.
     void PickItem(const std::string& itemId) {
@@ -77,6 +82,7 @@ struct PlayedGame {
         }
         host.input.ReleaseMouse(MouseButton::Left);
         host.Step(kDt);
+        host.Step(kDt);  // the place command is carried out at the next frame's start
     }
     void RightClick(CellCoord c) {
         host.input.SetMousePosition(ScreenOf(c));
@@ -107,12 +113,12 @@ TEST(GameScreenPlay, WallInTheStartingFloorCloseTheDoorAndTakeAWallDown) {
     EXPECT_EQ(game.strip->txtHull->text, "LEAKING");
 
     game.PickItem("wall");
-    ASSERT_NE(game.build->ActiveBuildItem(), nullptr);
-    EXPECT_EQ(game.build->ActiveBuildItem()->id, "wall");
+    ASSERT_NE(game.placement->ActiveItem(), nullptr);
+    EXPECT_EQ(game.placement->ActiveItem()->id, "wall");
     const auto ring = EdgeWithoutDoorway();
     game.Drag(ring);
     game.PickItem("door");
-    ASSERT_NE(game.build->ActiveBuildItem(), nullptr);
+    ASSERT_NE(game.placement->ActiveItem(), nullptr);
     game.Drag({{3, 0, 0}});
     int blueprints = 0;
     for (CellCoord c : ring) blueprints += game.Cell(c).HasBlueprint ? 1 : 0;

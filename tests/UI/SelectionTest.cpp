@@ -37,7 +37,6 @@ struct SelectionScene : ScreenScene {
     explicit SelectionScene(bool withInspector = true) {
         Load({"...", "..#"}, [this, withInspector](Engine::Scene& s, ScreenScene& screen) {
             menu = &s.CreateObject("Menu").AddComponent<UI::ContextMenuUI>();
-            screen.build->contextMenu = menu;
             selection = &s.CreateObject("Selection").AddComponent<UI::SelectionManager>();
             selection->camera = screen.camera;
             selection->gridLayout = screen.layout;
@@ -45,7 +44,7 @@ struct SelectionScene : ScreenScene {
             selection->contextMenu = menu;
             selection->inspector = withInspector ? &inspector : nullptr;
             selection->pawnLayerMask = 1u << kPawnLayer;
-            screen.build->selectionManager = selection;
+            menu->Initialise(screen.build, selection, screen.jobs);
             Engine::SceneObject& pawnObject = s.CreateObject("Ada");
             pawn = &pawnObject.AddComponent<Agents::PawnAgent>();
             auto& hit = pawnObject.AddComponent<Engine::HitBox2D>();

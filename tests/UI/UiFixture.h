@@ -45,9 +45,7 @@ struct ScreenScene {
             layout = &s.CreateObject("Grid").AddComponent<Engine::GridLayout>();
             jobs = &s.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
             build = &s.CreateObject("Build").AddComponent<Construction::BuildController>();
-            build->camera = camera;
             build->autoLoadBuildItems = false;
-            build->gridLayout = layout;
             build->jobManager = jobs;
             int width = 0;
             for (const auto& row : map) width = std::max(width, static_cast<int>(row.size()));

@@ -49,7 +49,6 @@ struct ZoneScene {
             camera = &s.CreateObject("Camera").AddComponent<Engine::Camera2D>();
             layout = &s.CreateObject("Grid").AddComponent<Engine::GridLayout>();
             build = &s.CreateObject("Build").AddComponent<Construction::BuildController>();
-            build->camera = camera;
             build->autoLoadBuildItems = false;
             build->gridSize = {static_cast<int>(map.front().size()), static_cast<int>(map.size())};
             build->InitialiseGrids();

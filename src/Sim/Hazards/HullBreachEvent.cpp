@@ -77,11 +77,8 @@ bool HullBreachEvent::TryBreachOuterWall() {
 void HullBreachEvent::OrderRebuild(CellCoord cell, const Construction::BuildItemSO* wall) {
     if (build->Grid()->PeekCell(cell).HasBlueprint) return;
     if (wall) {
-        // Walls join their neighbours whatever the turn; the player's current turn stays.
-        const Construction::Rot4 playerRot = build->PlacementRot();
-        build->SetPlacementRot(Construction::Rot4::R0);
-        build->MarkBlueprint(cell, TaskType::BuildWall, kRebuildPriority, wall);
-        build->SetPlacementRot(playerRot);
+        // Walls join their neighbours whatever the turn: the rebuild is unturned.
+        build->MarkBlueprint(cell, TaskType::BuildWall, kRebuildPriority, wall, Construction::Rot4::R0);
     } else {
         build->CreateBlueprintForTask(cell, TaskType::BuildWall, kRebuildPriority, "");
     }

@@ -7,22 +7,25 @@
 #include <utility>
 #include <vector>
 
-#include "BuildControllerFixture.h"
 #include "Engine/CellDrag.h"
+#include "UI/PlacementToolFixture.h"
 
-namespace Tolvaran::Construction::Testing {
+namespace Tolvaran::UI::Testing {
 
 namespace {
 
+using Construction::BuildController;
+using Core::ResourceType;
+using Engine::CellCoord;
 using Engine::Key;
 using Engine::MouseButton;
 
-struct BuildDrag : BuildControllerFixture {
+struct BuildDrag : PlacementToolFixture {
     void TestBody() override {}
     void Open(const std::string& item) {
-        Load();
+        LoadWithTool();
         FloorRect(0, 0, 12, 12);
-        build->SetActiveBuildItem(Item(item));
+        Hold(item);
     }
     void Press(CellCoord c) {
         host.input.SetMousePosition(ScreenOf(c));
@@ -67,7 +70,7 @@ TEST_F(BuildDrag, AClickOfAnyLengthPlacesOneItem) {
     EXPECT_EQ(Marked().size(), 1u) << "nothing goes down while the button is held";
     Release();
     EXPECT_EQ(Marked(), (std::set<std::pair<int, int>>{{2, 2}, {5, 5}}));
-    EXPECT_FALSE(build->IsDragging());
+    EXPECT_FALSE(tool->IsDragging());
 }
 
 // Floors and scaffold fill the rectangle, walls follow the pointer's line and with Shift the
@@ -96,12 +99,12 @@ TEST_F(BuildDrag, EachItemPaintsItsShape) {
         t.MoveTo({4, 3, 0});
         // Before the release: nothing placed, every cell's ghost drawn, the note gives the count.
         EXPECT_TRUE(t.Marked().empty()) << c.item;
-        EXPECT_EQ(Cells(t.build->PreviewCells()), Cells(c.expected)) << c.item;
-        EXPECT_NE(t.build->PointerNote().find(std::to_string(c.expected.size()) + " x "), std::string::npos)
-            << c.item << ": " << t.build->PointerNote();
+        EXPECT_EQ(Cells(t.tool->PreviewCells()), Cells(c.expected)) << c.item;
+        EXPECT_NE(t.tool->PointerNote().find(std::to_string(c.expected.size()) + " x "), std::string::npos)
+            << c.item << ": " << t.tool->PointerNote();
         t.Release();
         EXPECT_EQ(t.Marked(), Cells(c.expected)) << c.item << (c.shift ? " with Shift" : "");
-        EXPECT_TRUE(t.build->PreviewCells().size() <= 1u) << "only the pointer's ghost is left";
+        EXPECT_TRUE(t.tool->PreviewCells().size() <= 1u) << "only the pointer's ghost is left";
     }
 }
 
@@ -113,21 +116,21 @@ TEST_F(BuildDrag, TheNoteGivesTheTotalCostAndTheShortfall) {
     Press({0, 0, 0});
     MoveTo({1, 1, 0});  // the press is where the drag starts, wherever the pointer is by the frame
     MoveTo({2, 2, 0});  // an outline of 8 walls: 16 alloys
-    const std::string note = build->PointerNote();
+    const std::string note = tool->PointerNote();
     EXPECT_NE(note.find("8 x Hull Wall: 16 alloys"), std::string::npos) << note;
     EXPECT_NE(note.find("short by 11 alloys"), std::string::npos) << note;
     EXPECT_NE(note.find("Esc or right-click cancels"), std::string::npos) << note;
     // A blueprint inside the outline's way is refused and counted apart.
     host.input.ReleaseKey(Key::LeftShift);
-    build->CancelDrag();
+    tool->CancelDrag();
     ASSERT_TRUE(Designate("wall", {1, 0, 0}));
     host.input.ReleaseMouse(MouseButton::Left);
     Frame();
     Press({0, 0, 0});
     MoveTo({2, 0, 0});
-    EXPECT_NE(build->PointerNote().find("2 x Hull Wall: 4 alloys"), std::string::npos) << build->PointerNote();
-    EXPECT_NE(build->PointerNote().find("1 refused (The Hull Wall is planned here already)"), std::string::npos)
-        << build->PointerNote();
+    EXPECT_NE(tool->PointerNote().find("2 x Hull Wall: 4 alloys"), std::string::npos) << tool->PointerNote();
+    EXPECT_NE(tool->PointerNote().find("1 refused (The Hull Wall is planned here already)"), std::string::npos)
+        << tool->PointerNote();
 }
 
 TEST_F(BuildDrag, EscapeOrARightClickCancelsTheDrag) {
@@ -136,14 +139,14 @@ TEST_F(BuildDrag, EscapeOrARightClickCancelsTheDrag) {
         t.Open("floor");
         t.Press({1, 1, 0});
         t.MoveTo({3, 3, 0});
-        ASSERT_TRUE(t.build->IsDragging());
+        ASSERT_TRUE(t.tool->IsDragging());
         if (escape) t.host.input.PressKey(Key::Escape);
         else t.host.input.PressMouse(MouseButton::Right);
         t.Frame();
-        EXPECT_FALSE(t.build->IsDragging());
+        EXPECT_FALSE(t.tool->IsDragging());
         t.Release();
         EXPECT_TRUE(t.Marked().empty()) << (escape ? "Escape" : "right click");
-        EXPECT_EQ(t.build->ActiveBuildItem(), t.Item("floor")) << "the item stays picked";
+        EXPECT_EQ(t.tool->ActiveItem(), t.Item("floor")) << "the item stays picked";
     }
 }
 
@@ -160,4 +163,31 @@ TEST_F(BuildDrag, ObjectsAlongALineDoNotOverlap) {
     EXPECT_TRUE(BuildController::IsReservedFootprint(G().GetCell({1, 2, 0})));
 }
 
-}  // namespace Tolvaran::Construction::Testing
+// A drag is placed as one stroke: every placement announced, the blueprints revalidated once,
+// when it is let go (over the interface too).
+TEST_F(BuildDrag, ADragPlacesAndRevalidatesOnceWhenReleased) {
+    withCrew = true;
+    Open("wall");
+    PlaceCrew({{10, 10, 0}});
+    Stack(ResourceType::Alloys, 3, {0, 0, 0});
+    Stack(ResourceType::Alloys, 4, {11, 0, 0});
+    Engine::Input& input = host.input;
+    input.SetMousePosition(ScreenOf({2, 5, 0}));
+    input.PressMouse(Engine::MouseButton::Left);
+    Frame();
+    input.SetMousePosition(ScreenOf({3, 5, 0}));
+    Frame();
+    input.SetMousePosition(ScreenOf({4, 5, 0}));
+    Frame();
+    EXPECT_FALSE(G().GetCell({2, 5, 0}).HasBlueprint) << "the drag is still held";
+    gridChanges = 0;
+    // Let go over the interface: the drag is placed all the same, as one stroke.
+    host.input.SetPointerOverInterface(true);
+    input.ReleaseMouse(Engine::MouseButton::Left);
+    Frame();
+    for (int x = 2; x <= 4; ++x) EXPECT_TRUE(G().GetCell({x, 5, 0}).HasBlueprint) << x;
+    EXPECT_EQ(gridChanges, 6) << "each placement's mark and announcement";
+    EXPECT_EQ(Tasks(Jobs::TaskType::HaulResource).size(), 3u) << "revalidated at the stroke's end";
+}
+
+}  // namespace Tolvaran::UI::Testing
