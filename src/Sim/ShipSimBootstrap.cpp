@@ -28,7 +28,6 @@ void ShipSimBootstrap::OnGridChanged() {
 }
 
 void ShipSimBootstrap::Update() {
-    HandleOverlayKeys();
     if (!_pending) return;
     _rebuildTimer -= GetHost().time.deltaTime;  // scaled: stands still while paused
     if (_rebuildTimer > 0.0f) return;
@@ -39,14 +38,6 @@ void ShipSimBootstrap::Update() {
 void ShipSimBootstrap::RebuildNow() {
     _pending = false;
     RebuildAll();
-}
-
-void ShipSimBootstrap::HandleOverlayKeys() {
-    if (!overlayController) return;
-    const Engine::Input& input = GetHost().input;
-    if (input.GetKeyDown(Engine::Key::F1)) overlayController->SetMode(OverlayMode::None);
-    if (input.GetKeyDown(Engine::Key::F2)) overlayController->SetMode(OverlayMode::Rooms);
-    if (input.GetKeyDown(Engine::Key::F3)) overlayController->SetMode(OverlayMode::Oxygen);
 }
 
 void ShipSimBootstrap::RebuildAll() {

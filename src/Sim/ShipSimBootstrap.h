@@ -50,7 +50,6 @@ public:
 
 private:
     void OnGridChanged();
-    void HandleOverlayKeys();
 
     float _rebuildTimer = 0.0f;
     bool _pending = false;

@@ -109,11 +109,20 @@ void OverlayController::DrawUtilityNetworks() {
 }
 
 void OverlayController::Update() {
+    HandleKeys();
     if (_mode != OverlayMode::Oxygen) return;
     _oxygenLabelTimer += GetHost().time.deltaTime;
     if (_oxygenLabelTimer < std::max(0.1f, oxygenLabelRefreshSeconds)) return;
     _oxygenLabelTimer = 0.0f;
     if (roomOxygenLabels) roomOxygenLabels->RefreshAll();
+}
+
+// F1 clears the overlay, F2 shows the rooms, F3 their oxygen.
+void OverlayController::HandleKeys() {
+    const Input& input = GetHost().input;
+    if (input.GetKeyDown(Key::F1)) SetMode(OverlayMode::None);
+    if (input.GetKeyDown(Key::F2)) SetMode(OverlayMode::Rooms);
+    if (input.GetKeyDown(Key::F3)) SetMode(OverlayMode::Oxygen);
 }
 
 }  // namespace Tolvaran::UI

@@ -71,6 +71,7 @@ public:
     }};
 
 private:
+    void HandleKeys();
     void EnsureLabels();
     void ShowUtilityLayers();
     void SetLabelsVisible(bool visible);

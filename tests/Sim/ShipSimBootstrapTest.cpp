@@ -127,17 +127,6 @@ TEST(ShipSimBootstrap, ChangesWhilePausedRebuildAfterResuming) {
     EXPECT_LE(scene.oxygen.times[1], resumedAt + 0.2 + kFrame);
 }
 
-TEST(ShipSimBootstrap, OverlayKeys) {
-    ShipSimScene scene;
-    scene.overlay.calls.clear();
-    for (Engine::Key key : {Engine::Key::F2, Engine::Key::F3, Engine::Key::F1, Engine::Key::F4}) {
-        scene.host.input.PressKey(key);
-        scene.host.Step(kFrame);
-        scene.host.input.ReleaseKey(key);
-    }
-    EXPECT_EQ(scene.overlay.calls, (std::vector<std::string>{"mode 1", "mode 2", "mode 0"}));
-}
-
 TEST(ShipSimBootstrap, MissingWiringIsReportedOnce) {
     ShipSimScene scene(false);
     scene.bootstrap->RebuildAll();

@@ -80,6 +80,24 @@ bool Near(Color a, Color b) {
 
 }  // namespace
 
+TEST(Overlay, FunctionKeysPickTheOverlay) {
+    OverlayScene scene;
+    struct Case {
+        Engine::Key key;
+        Sim::OverlayMode mode;
+    };
+    const Case cases[] = {{Engine::Key::F2, Sim::OverlayMode::Rooms},
+                          {Engine::Key::F3, Sim::OverlayMode::Oxygen},
+                          {Engine::Key::F4, Sim::OverlayMode::Oxygen},  // not an overlay key
+                          {Engine::Key::F1, Sim::OverlayMode::None}};
+    for (const Case& c : cases) {
+        scene.host.input.PressKey(c.key);
+        scene.Step();
+        scene.host.input.ReleaseKey(c.key);
+        EXPECT_EQ(scene.overlay->Mode(), c.mode);
+    }
+}
+
 TEST(Overlay, RoomsAreTintedByIdModuloSixAndRoomlessFloorFaintly) {
     OverlayScene scene;
     scene.SetRooms({7, -1, 0, 12}, {});
