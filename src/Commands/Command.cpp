@@ -22,6 +22,8 @@ const char* CommandKindName(CommandKind kind) {
         case CommandKind::CycleAirlock: return "cycleAirlock";
         case CommandKind::SetPriority: return "setPriority";
         case CommandKind::QuickMission: return "quickMission";
+        case CommandKind::Undo: return "undo";
+        case CommandKind::Redo: return "redo";
     }
     return "?";
 }

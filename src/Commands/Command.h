@@ -9,7 +9,7 @@ namespace Tolvaran::Commands {
 // What the player did: one kind per action a player can take on the running game.
 enum class CommandKind {
     Place, Cancel, Deconstruct, ToggleDoor, PaintZone, EraseZone, Speed, Pause, Resume, Save, Load, Mission, Launch, SetCrop, CycleAirlock,
-    AssignBed, SetPriority, QuickMission
+    AssignBed, SetPriority, QuickMission, Undo, Redo
 };
 
 // The priorities a player can give a blueprint, lowest to highest.

@@ -1,4 +1,5 @@
 #include "Commands/CommandExecutor.h"
+#include "Commands/UndoHistory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,15 +34,16 @@ void ForEachCellInRect(Engine::CellCoord a, Engine::CellCoord b, Fn fn) {
 }
 
 // The zone type a scenario names, or None.
-Zones::ZoneType ZoneTypeNamed(const std::string& name) {
-    for (int z = Zones::kFirstZoneType; z <= Zones::kLastZoneType; ++z)
-        if (name == Zones::ZoneTypeName(static_cast<Zones::ZoneType>(z))) return static_cast<Zones::ZoneType>(z);
-    return Zones::ZoneType::None;
-}
+Zones::ZoneType ZoneTypeNamed(const std::string& name) { return Zones::ZoneTypeFromName(name.c_str()); }
 
 }  // namespace
 
 bool CommandExecutor::CarryOut(const Command& action, std::string& reason) {
+    if (_history && UndoHistory::IsUndoable(action.kind)) return CarryOutKeepingStep(action, reason);
+    return CarryOutKind(action, reason);
+}
+
+bool CommandExecutor::CarryOutKind(const Command& action, std::string& reason) {
     switch (action.kind) {
         case CommandKind::Place: return Place(action, reason);
         case CommandKind::Cancel:
@@ -61,6 +63,8 @@ bool CommandExecutor::CarryOut(const Command& action, std::string& reason) {
         case CommandKind::AssignBed: return AssignBed(action, reason);
         case CommandKind::SetPriority: return SetPriority(action, reason);
         case CommandKind::QuickMission: return QuickMission(action, reason);
+        case CommandKind::Undo: return Undo(reason);
+        case CommandKind::Redo: return Redo(reason);
     }
     return false;
 }
@@ -204,7 +208,9 @@ bool CommandExecutor::Load(const Command& action, std::string& reason) {
         _scene.GetHost().scenes.LoadScene(action.viaScene);
         return true;
     }
-    return save->ApplyPendingSave(reason);
+    if (!save->ApplyPendingSave(reason)) return false;
+    if (_history) _history->Clear();  // the loaded run has its own past
+    return true;
 }
 
 // As the inspector's crop picker does on each tray of the rectangle (other cells are skipped).

@@ -9,16 +9,28 @@ class Scene;
 
 namespace Tolvaran::Commands {
 
+class UndoHistory;
+struct UndoStep;
+
 // Checks a command and carries it out on the game scene through the same operations the game
 // screen calls.
 class CommandExecutor {
 public:
-    explicit CommandExecutor(Engine::Scene& scene) : _scene(scene) {}
+    // With a history, planning commands can be undone and redone; without one (a single
+    // scripted action, a panel on its own) undo and redo are refused.
+    explicit CommandExecutor(Engine::Scene& scene, UndoHistory* history = nullptr) : _scene(scene), _history(history) {}
 
     // False with the reason when the command was refused (or the scene lacks the system it needs).
     bool CarryOut(const Command& command, std::string& reason);
 
 private:
+    bool CarryOutKind(const Command& command, std::string& reason);
+    // CommandExecutorUndo.cpp: a planning command with the step that takes it back; undo, redo.
+    bool CarryOutKeepingStep(const Command& command, std::string& reason);
+    bool Undo(std::string& reason);
+    bool Redo(std::string& reason);
+    UndoStep RevertKeepingOpposite(const UndoStep& step);
+
     bool Place(const Command& command, std::string& reason);
     bool ForEachCell(const Command& command, std::string& reason);
     bool Zone(const Command& command, bool paint, std::string& reason);
@@ -34,6 +46,7 @@ private:
     bool QuickMission(const Command& command, std::string& reason);
 
     Engine::Scene& _scene;
+    UndoHistory* _history = nullptr;
 };
 
 }  // namespace Tolvaran::Commands

@@ -30,7 +30,7 @@ void CommandQueue::CarryOutQueued() {
     if (_queued.empty()) return;
     _carrying.clear();
     std::swap(_carrying, _queued);
-    CommandExecutor executor(GetScene());
+    CommandExecutor executor(GetScene(), &_history);
     for (const Queued& queued : _carrying) {
         // Recorded before it is carried out: the frame it came at (a load turns the clock back),
         // and a command the game fails on is in the file. Refused ones too: a replay refuses

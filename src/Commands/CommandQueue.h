@@ -6,6 +6,7 @@
 
 #include "Commands/Command.h"
 #include "Commands/RunRecorder.h"
+#include "Commands/UndoHistory.h"
 #include "Engine/Component.h"
 
 namespace Tolvaran::Commands {
@@ -26,6 +27,8 @@ public:
     // Every command carried out from now on is recorded (see RunRecorder); the queue keeps it.
     void RecordInto(std::unique_ptr<RunRecorder> recorder) { _recorder = std::move(recorder); }
     RunRecorder* Recorder() const { return _recorder.get(); }
+    // The run's planning commands, for undo and redo (and the dock's word on what Ctrl+Z undoes).
+    const UndoHistory& History() const { return _history; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -39,6 +42,7 @@ private:
     std::vector<Queued> _queued;
     std::vector<Queued> _carrying;  // this frame's, kept to reuse its storage
     std::unique_ptr<RunRecorder> _recorder;
+    UndoHistory _history;
 };
 
 }  // namespace Tolvaran::Commands

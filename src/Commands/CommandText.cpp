@@ -65,7 +65,9 @@ Engine::Json CommandToScenarioJson(const Command& command) {
         case CommandKind::Resume:
         case CommandKind::Save:
         case CommandKind::Load:
-        case CommandKind::Launch: break;
+        case CommandKind::Launch:
+        case CommandKind::Undo:
+        case CommandKind::Redo: break;
     }
     return out;
 }

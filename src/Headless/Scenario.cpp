@@ -28,6 +28,7 @@ const std::map<std::string, ActionKind>& ActionNames() {
         {"setCrop", ActionKind::SetCrop},     {"cycleAirlock", ActionKind::CycleAirlock},
         {"assignBed", ActionKind::AssignBed},
         {"setPriority", ActionKind::SetPriority}, {"quickMission", ActionKind::QuickMission},
+        {"undo", ActionKind::Undo},               {"redo", ActionKind::Redo},
     };
     return names;
 }
@@ -64,7 +65,9 @@ std::vector<std::string> FieldsOf(ActionKind kind) {
         case ActionKind::Pause:
         case ActionKind::Resume:
         case ActionKind::Save:
-        case ActionKind::Load: return {};
+        case ActionKind::Load:
+        case ActionKind::Undo:
+        case ActionKind::Redo: return {};
     }
     return {};
 }
@@ -258,6 +261,8 @@ bool ReadAction(const Json& action, const ScenarioLimits& limits, ScenarioAction
         case ActionKind::Save:
         case ActionKind::Load:
         case ActionKind::Launch:
+        case ActionKind::Undo:
+        case ActionKind::Redo:
             return true;
     }
     return true;

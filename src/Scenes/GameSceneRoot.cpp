@@ -61,7 +61,9 @@
 #include "UI/Crew/CrewPanelUI.h"
 #include "UI/History/HistoryPanelUI.h"
 #include "UI/GameScreen.h"
+#include "UI/BuildDockUI.h"
 #include "UI/RunStartPause.h"
+#include "UI/UndoKeys.h"
 #include "UI/MainMenu.h"
 #include "UI/Launch/CrewLostSummaryUI.h"
 #include "UI/Launch/LaunchSummaryUI.h"
@@ -324,6 +326,12 @@ void AddSave(GameScene& game) {
 void AddCommands(GameScene& game) {
     game.commands = &game.bootstrap->Object().AddComponent<Commands::CommandQueue>();
     if (game.screen.startPause) game.screen.startPause->commands = game.commands;
+    // Ctrl+Z and Ctrl+Y, and the dock's word on what Ctrl+Z undoes; on the dock's object (a new
+    // object would move every later object id).
+    if (game.screen.buildDock) {
+        game.screen.buildDock->undoHistory = &game.commands->History();
+        game.screen.buildDock->Object().AddComponent<UI::UndoKeys>();
+    }
 }
 
 // The in-game menu, last: it saves and loads through the scene's save slot, and Escape

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Commands/UndoHistory.h"
 #include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
@@ -152,6 +153,12 @@ void BuildDockUI::HandleCategoryKeys() {
 }
 
 void BuildDockUI::RefreshActiveItemText() {
+    WriteActiveItemText();
+    const std::string undo = undoHistory ? undoHistory->NextUndoText() : std::string();
+    if (!undo.empty()) activeItemText->text += "   Ctrl+Z undoes " + undo;
+}
+
+void BuildDockUI::WriteActiveItemText() {
     const BuildItemSO* active = placement ? placement->ActiveItem() : nullptr;
     if (!active) {
         activeItemText->text = "Pick a category, then an item; drag on the map to place it.";

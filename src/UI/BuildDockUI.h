@@ -16,6 +16,10 @@ namespace Tolvaran::Construction {
 class BuildController;
 }
 
+namespace Tolvaran::Commands {
+class UndoHistory;
+}
+
 namespace Tolvaran::UI {
 
 class DockTabsUI;
@@ -28,6 +32,8 @@ public:
     TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     Construction::BuildController* buildController = nullptr;
     PlacementTool* placement = nullptr;  // the item picked goes into its hand
+    // The run's planning history: the hint line names what Ctrl+Z would undo.
+    const Commands::UndoHistory* undoHistory = nullptr;
     DockTabsUI* dockTabs = nullptr;  // the number keys open the build tab through it
     int itemsPerPage = 6;
     bool autoLoadBuildItems = true;
@@ -87,6 +93,7 @@ private:
     Engine::Button& SpawnItemButton(const Construction::BuildItemSO& item, std::size_t index);
     void ShowPalette(bool shown);
     void RefreshActiveItemText();
+    void WriteActiveItemText();  // what the item under way does, before the undo word
 
     Construction::BuildCatalogue _catalogue;
     std::vector<std::shared_ptr<const Construction::BuildItemSO>> _buildItems;

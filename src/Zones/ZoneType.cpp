@@ -1,5 +1,7 @@
 #include "Zones/ZoneType.h"
 
+#include <cstring>
+
 namespace Tolvaran::Zones {
 
 const char* ZoneTypeName(ZoneType z) {
@@ -15,6 +17,12 @@ const char* ZoneTypeName(ZoneType z) {
         case ZoneType::Muster: return "Muster";
     }
     return "None";
+}
+
+ZoneType ZoneTypeFromName(const char* name) {
+    for (int z = kFirstZoneType; z <= kLastZoneType; ++z)
+        if (std::strcmp(name, ZoneTypeName(static_cast<ZoneType>(z))) == 0) return static_cast<ZoneType>(z);
+    return ZoneType::None;
 }
 
 }  // namespace Tolvaran::Zones

@@ -23,5 +23,7 @@ inline constexpr int kLastZoneType = 8;
 constexpr std::uint32_t ZoneBit(ZoneType z) { return 1u << static_cast<int>(z); }
 
 const char* ZoneTypeName(ZoneType z);
+// The zone of that name ("Cargo", ...), or None.
+ZoneType ZoneTypeFromName(const char* name);
 
 }  // namespace Tolvaran::Zones
