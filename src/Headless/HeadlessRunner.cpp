@@ -242,8 +242,8 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
         if (launch && launch->Launched()) break;       // the run ends with the launch
         if (crewLost && crewLost->CrewLost()) break;   // or with its crew
         if (host.time.time > maxGameSeconds && host.time.timeScale > 0.0f) break;
-        if (host.time.timeScale <= 0.0f && next >= scenario.actions.size() && !monkey &&
-            (!scenario.IsRecording() || host.time.frameCount >= scenario.untilFrame)) {
+        // (A recording, paused or not, ends at its frame above.)
+        if (host.time.timeScale <= 0.0f && next >= scenario.actions.size() && !monkey && !scenario.IsRecording()) {
             host.log.Warning("Scenario: the game is paused with no actions left; the run stops here.");
             break;
         }

@@ -64,6 +64,7 @@
 #include "UI/BuildDockUI.h"
 #include "UI/RunStartPause.h"
 #include "UI/UndoKeys.h"
+#include "UI/ZonePanelUI.h"
 #include "UI/MainMenu.h"
 #include "UI/Launch/CrewLostSummaryUI.h"
 #include "UI/Launch/LaunchSummaryUI.h"
@@ -332,6 +333,7 @@ void AddCommands(GameScene& game) {
         game.screen.buildDock->undoHistory = &game.commands->History();
         game.screen.buildDock->Object().AddComponent<UI::UndoKeys>();
     }
+    if (game.screen.zonePanel) game.screen.zonePanel->undoHistory = &game.commands->History();
 }
 
 // The in-game menu, last: it saves and loads through the scene's save slot, and Escape

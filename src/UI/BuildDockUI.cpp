@@ -1,12 +1,12 @@
 #include "UI/BuildDockUI.h"
 
 #include "UI/ScreenDocks.h"
+#include "UI/UndoKeys.h"
 #include "UI/TabPanelPlacement.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "Commands/UndoHistory.h"
 #include "Construction/BuildController.h"
 #include "Engine/Format.h"
 #include "Engine/Host.h"
@@ -154,8 +154,7 @@ void BuildDockUI::HandleCategoryKeys() {
 
 void BuildDockUI::RefreshActiveItemText() {
     WriteActiveItemText();
-    const std::string undo = undoHistory ? undoHistory->NextUndoText() : std::string();
-    if (!undo.empty()) activeItemText->text += "   Ctrl+Z undoes " + undo;
+    activeItemText->text += UndoHint(undoHistory);
 }
 
 void BuildDockUI::WriteActiveItemText() {

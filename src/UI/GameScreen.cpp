@@ -138,6 +138,7 @@ void AddDock(Scene& scene, const GameScreenSystems& systems, GameScreen& screen)
     zonePanel.tooltip = screen.tooltip;
     zonePanel.zoneTool = screen.zoneTool;
     zonePanel.placement = screen.placement;
+    screen.zonePanel = &zonePanel;
     auto& overlayPanel = scene.CreateObject("OverlayPanel").AddComponent<OverlayPanelUI>();
     overlayPanel.tooltip = screen.tooltip;
     overlayPanel.overlays = screen.overlays;

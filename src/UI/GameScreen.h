@@ -71,6 +71,7 @@ class ZoneToolController;
 namespace Tolvaran::UI {
 
 class BuildDockUI;
+class ZonePanelUI;
 class CameraController2D;
 class ContextMenuUI;
 class DockTabsUI;
@@ -128,6 +129,7 @@ struct GameScreen {
     TooltipUI* tooltip = nullptr;
     DockTabsUI* dockTabs = nullptr;
     BuildDockUI* buildDock = nullptr;
+    ZonePanelUI* zonePanel = nullptr;
     PlacementNoteUI* placementNote = nullptr;
     ContextMenuUI* contextMenu = nullptr;
     SelectionManager* selection = nullptr;

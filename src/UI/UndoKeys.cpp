@@ -1,10 +1,16 @@
 #include "UI/UndoKeys.h"
 
+#include "Commands/UndoHistory.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "UI/PlayerCommands.h"
 
 namespace Tolvaran::UI {
+
+std::string UndoHint(const Commands::UndoHistory* history) {
+    const std::string undo = history ? history->NextUndoText() : std::string();
+    return undo.empty() ? std::string() : "   Ctrl+Z undoes " + undo;
+}
 
 void UndoKeys::Update() {
     const Engine::Input& input = GetHost().input;

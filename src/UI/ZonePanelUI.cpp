@@ -5,6 +5,7 @@
 #include "Construction/BuildController.h"
 #include "Engine/Scene.h"
 #include "UI/PlacementTool.h"
+#include "UI/UndoKeys.h"
 #include "Zones/ZoneToolController.h"
 
 namespace Tolvaran::UI {
@@ -80,6 +81,7 @@ void ZonePanelUI::Update() {
     if (!zoneTool) return;
     for (std::size_t i = 0; i < std::size(kZones); ++i) zoneButtons[i]->selected = zoneTool->activeZone == kZones[i].zone;
     eraseButton->selected = zoneTool->eraseMode;
+    hintText->text = "Drag over floor to paint the chosen zone." + UndoHint(undoHistory);
 }
 
 }  // namespace Tolvaran::UI

@@ -8,6 +8,9 @@
 namespace Tolvaran::Zones {
 class ZoneToolController;
 }
+namespace Tolvaran::Commands {
+class UndoHistory;
+}
 
 namespace Tolvaran::UI {
 
@@ -19,6 +22,7 @@ public:
     TooltipUI* tooltip = nullptr;  // the box that shows the buttons' tooltips (none: their own)
     Zones::ZoneToolController* zoneTool = nullptr;
     PlacementTool* placement = nullptr;  // its item in hand is put down while zoning
+    const Commands::UndoHistory* undoHistory = nullptr;  // the hint names what Ctrl+Z would undo
 
     Engine::Panel panel;
     std::array<Engine::Button*, 8> zoneButtons{};
