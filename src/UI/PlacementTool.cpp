@@ -64,9 +64,11 @@ void PlacementTool::HandleMouse() {
         // Over the interface the drag keeps the last cell it had on the map.
         if (!overUi) DragTo(ScreenToCell(released ? input.MouseReleasePosition(Engine::MouseButton::Left) : mouse));
     }
+    // A right click lets go of a drag, or else puts the item down; the selection opens the
+    // cell's menu for it (a long press on a touch screen opens it here).
     if (input.GetMouseButtonDown(Engine::MouseButton::Right)) {
         if (IsDragging()) CancelDrag();
-        else if (!overUi) HandleRightClickAt(mouse, kMousePointerId);
+        else if (!overUi) SetActiveItem(nullptr);
     }
     // Let go over the interface too: the drag ends either way.
     if (released && IsDragging()) CommitDrag();

@@ -50,8 +50,9 @@ struct PlannedPlacement {
 // whole rectangle, walls along the line (with Shift, the rectangle's outline), conduits and
 // objects along the line. A press and release within one frame place one item. Escape or a
 // right click while the button is down cancels the drag and places nothing. Q and E turn the
-// item, C puts it down; a right click (or a long press on a touch screen) puts it down and opens
-// the cell's context menu. Construction only checks and places.
+// item, C puts it down; a right click puts it down (the selection opens the cell's context
+// menu), and a long press on a touch screen puts it down and opens the menu. Construction only
+// checks and places.
 class PlacementTool : public Engine::Component {
 public:
     // --- references set in the scene ---
@@ -86,6 +87,7 @@ public:
     void SetRotation(Construction::Rot4 rotation) { _rotation = rotation; }
 
     // --- the pointer (PlacementTool.cpp) ---
+    // What a long press does: lets go of the drag and the item, and opens the cell's menu.
     void HandleRightClickAt(Engine::Vec2 screenPos, int pointerId);
     bool IsPointerOverUI(int pointerId) const;
     // The cell under a screen position; the no-cell value without a grid layout.

@@ -77,6 +77,7 @@ TEST_F(Placement, KeysTurnTheItemClearItAndOpenTheMenu) {
     EXPECT_EQ(menu.escapes, 1) << "Escape goes to the menu, which closes what is open first";
 }
 
+// A long press (through HandleRightClickAt) puts the item down and opens the cell's menu.
 TEST_F(Placement, RightClickClearsTheItemAndOpensTheMenuOverTheGrid) {
     RecordingMenu menu;
     configureTool = [&](PlacementTool& t) { t.contextMenu = &menu; };
@@ -92,6 +93,16 @@ TEST_F(Placement, RightClickClearsTheItemAndOpensTheMenuOverTheGrid) {
     host.input.SetPointerOverInterface(true);
     tool->HandleRightClickAt(ScreenOf({3, 4, 0}), PlacementTool::kMousePointerId);
     EXPECT_EQ(menu.shownAt.size(), 1u) << "outside the grid or over the interface: no menu";
+
+    // A mouse right click over the map puts the item down; the selection opens the menu.
+    host.input.SetPointerOverInterface(false);
+    tool->SetActiveItem(Item("wall"));
+    host.input.SetMousePosition(ScreenOf({3, 4, 0}));
+    host.input.PressMouse(Engine::MouseButton::Right);
+    Frame();
+    host.input.ReleaseMouse(Engine::MouseButton::Right);
+    EXPECT_EQ(tool->ActiveItem(), nullptr);
+    EXPECT_EQ(menu.shownAt.size(), 1u) << "one menu per click, from the selection";
 }
 
 TEST_F(Placement, PreviewFollowsThePointerItemAndRotation) {
