@@ -147,7 +147,10 @@ std::string Cell(const CellFacts& f) {
         text = (f.standingName.empty() ? std::string(Grid::ObjectTypeName(cd.Object)) : f.standingName) + " on " +
                Structure(cd, "") + ".\n";
     else text = Structure(cd, f.standingName) + ".\n";
-    if (cd.RoomId >= 0 && cd.Type != CellType::Wall) text += Format("In room {0}.\n", {cd.RoomId});
+    // Open space is flooded into a room of its own by the room finder; naming it a room
+    // would tell the player there is a room out there.
+    const bool inARoom = cd.RoomId >= 0 && cd.Type != CellType::Wall && cd.Type != CellType::Void;
+    if (inARoom) text += Format("In room {0}.\n", {cd.RoomId});
     if (cd.HasBlueprint) text += BlueprintLines(f);
     return text;
 }

@@ -178,6 +178,23 @@ TEST_F(Inspector, TraysAndBedsShowOnlyTheirSectionAndOtherCellsTheirStructure) {
     EXPECT_EQ(panel->bodyText->text.rfind("Type: Floor\nObject: None\nRoomId: ", 0), 0u) << panel->bodyText->text;
 }
 
+TEST(InspectorWords, OnlyCellsInsideTheShipAreSaidToBeInARoom) {
+    struct Case {
+        Grid::CellType type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Grid::CellType::Floor, "Floor.\nIn room 2.\n"},
+        {Grid::CellType::Void, "Open space.\n"},
+    };
+    for (const Case& c : cases) {
+        InspectorWords::CellFacts facts;
+        facts.cd.Type = c.type;
+        facts.cd.RoomId = 2;
+        EXPECT_EQ(InspectorWords::Cell(facts), c.text);
+    }
+}
+
 TEST_F(Inspector, ThePriorityStepperStaysWithinOneToTen) {
     SetUpPanel();
     ASSERT_TRUE(Designate("wall", {3, 3, 0}));
