@@ -24,14 +24,15 @@ using Grid::CellType;
 using Grid::ObjectType;
 using Jobs::TaskType;
 
-// How far a stack is carried off a cell that a new wall or blocking object fills.
+// How far a stack is carried off a cell that a new wall or object covers.
 constexpr int kBuriedStackMoveRadius = 8;
 
-// The cells a finished item makes impassable: a wall's cell, or a blocking object's footprint.
-std::vector<CellCoord> CellsItBlocks(CellCoord anchor, const BuildItemSO& item, Rot4 rot) {
+// The cells a finished item covers: a wall's cell, or an object's footprint (a bed, a tray, a
+// door or a device as much as a blocking machine).
+std::vector<CellCoord> CellsItCovers(CellCoord anchor, const BuildItemSO& item, Rot4 rot) {
     if (item.placementKind == BuildPlacementKind::Tile)
         return item.placeCellType == CellType::Wall ? std::vector<CellCoord>{anchor} : std::vector<CellCoord>{};
-    if (!item.blocksWalkability) return {};
+    if (item.placementKind != BuildPlacementKind::Object && !item.isDevice) return {};
     return BuildController::GetFootprintCells(anchor, item, rot);
 }
 
@@ -47,27 +48,28 @@ void CancelHaulsFrom(Jobs::JobManager& jobs, CellCoord pickup) {
     }
 }
 
-// A stack under a new wall or blocking object could never be picked up again: its units move
-// to the nearest cells they can be put down on, off other objects and in the room beside it
-// where there is room. Hauls that counted on it find it gone and are posted again from the
-// stacks that are left.
-void MoveStackOffBlockedCell(Core::Resources::ResourceWorld& world, Jobs::JobManager* jobs, CellCoord cell) {
+// A stack under a new wall or blocking object could never be picked up again, and one on a new
+// bed, tray or door lies in its way: its units move to the nearest cells they can be put down
+// on, off other objects and in the room beside it where there is room (what finds no such
+// cell stays). Hauls that counted on it find it gone and are posted again from the stacks
+// that are left.
+void MoveStackOffCoveredCell(Core::Resources::ResourceWorld& world, Jobs::JobManager* jobs, CellCoord cell) {
     Core::Resources::ResourceStack* stack = nullptr;
     if (!world.TryGetStack(cell, stack) || !stack || stack->IsDestroyed() || !stack->Def()) return;
     if (jobs) CancelHaulsFrom(*jobs, cell);
     const auto def = stack->Def();
     while (stack->Amount() > 0) {
-        const CellCoord to = world.ChooseDropCell(def, cell, kBuriedStackMoveRadius);
+        const CellCoord to = world.ChooseDropCell(def, cell, kBuriedStackMoveRadius, cell);
         int accepted = 0;
         if (to.IsNone() || to == cell || !world.TrySpawn(def, stack->Amount(), to, accepted) || accepted <= 0) return;
         stack->Take(accepted);
     }
 }
 
-void MoveStacksOffBlockedCells(Core::Resources::ResourceWorld* world, Jobs::JobManager* jobs, CellCoord anchor,
+void MoveStacksOffCoveredCells(Core::Resources::ResourceWorld* world, Jobs::JobManager* jobs, CellCoord anchor,
                                const BuildItemSO& item, Rot4 rot) {
     if (!world) return;
-    for (CellCoord c : CellsItBlocks(anchor, item, rot)) MoveStackOffBlockedCell(*world, jobs, c);
+    for (CellCoord c : CellsItCovers(anchor, item, rot)) MoveStackOffCoveredCell(*world, jobs, c);
 }
 
 }  // namespace
@@ -101,7 +103,7 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
             _ledger.supply.erase(cell);
         }
         ClearBlueprintAt(cell);
-        MoveStacksOffBlockedCells(resourceWorld, jobManager, cell, *item, rot);
+        MoveStacksOffCoveredCells(resourceWorld, jobManager, cell, *item, rot);
         NotifyGridChanged(cell);
         return true;
     }
@@ -114,7 +116,7 @@ bool BuildController::TryBuildNowFromBlueprint(CellCoord cell) {
         _ledger.supply.erase(cell);
     }
     ClearBlueprintAt(cell);
-    MoveStacksOffBlockedCells(resourceWorld, jobManager, cell, *item, rot);
+    MoveStacksOffCoveredCells(resourceWorld, jobManager, cell, *item, rot);
     AnnounceGridChange();
     return true;
 }

@@ -82,6 +82,26 @@ TEST_F(BuildCompletion, StacksUnderANewWallOrBlockingObjectMoveWhereTheCrewCanRe
         EXPECT_TRUE(G().PeekCell(stack->Cell()).IsWalkable()) << Engine::CellTextWithPlane(stack->Cell());
 }
 
+// A new bed, door or tray is not built over what lies there: the stack goes beside it, onto
+// floor with nothing standing on it.
+TEST_F(BuildCompletion, StacksOnANewBedDoorOrTrayMoveOffIt) {
+    for (const char* id : {"bed", "door", "hydroponics_tray"}) {
+        SCOPED_TRACE(id);
+        struct Scene : BuildControllerFixture {
+            void TestBody() override {}
+        } t;
+        t.Load();
+        t.FloorRect(0, 0, 8, 8);
+        const CellCoord at{3, 3, 0};
+        t.Stack(ResourceType::Alloys, 12, at);
+        ASSERT_TRUE(t.Designate(id, at));
+        ASSERT_TRUE(t.build->TryBuildNowFromBlueprint(at));
+        EXPECT_EQ(t.world->GetTotal(ResourceType::Alloys), 12);
+        for (Core::Resources::ResourceStack* stack : t.world->AllStacks())
+            EXPECT_EQ(t.G().PeekCell(stack->Cell()).Object, ObjectType::None) << Engine::CellTextWithPlane(stack->Cell());
+    }
+}
+
 // A built wall keeps the id of its item: it is drawn with its own look beside other walls,
 // refunds its own costs, and loses the id with the wall.
 TEST_F(BuildCompletion, WallsRecordTheItemThatBuiltThem) {

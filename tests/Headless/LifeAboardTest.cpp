@@ -107,6 +107,16 @@ TEST(LifeAboard, TheStarterShipKeepsItsCrewForThreeHundredDays) {
     EXPECT_GE(air["lowestAveragePerCellFromDay5"].get<float>(), 0.35f) << air.dump();
     EXPECT_GE(air["lowestAverageDay"].get<int>(), 5);
     ASSERT_EQ(air["rooms"].size(), 3u) << air.dump();
+    // A breach in the run's last two days is still being rebuilt when it ends; any earlier one
+    // has been sealed again.
+    int lastBreachDay = 0;
+    for (const Json& day : r["history"])
+        for (const Json& alert : day["alerts"])
+            if (alert["type"] == "HullBreach") lastBreachDay = day["day"].get<int>();
+    if (lastBreachDay >= 298) {
+        EXPECT_GT(hazards["rebuildsPending"].get<int>(), 0) << "the last breach is being rebuilt";
+        return;
+    }
     for (const Json& room : air["rooms"]) EXPECT_EQ(room["leakEdges"].get<int>(), 0) << "the hull is whole again at the end";
 }
 

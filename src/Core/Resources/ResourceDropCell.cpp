@@ -71,12 +71,12 @@ bool ResourceWorld::FitsDrop(const std::shared_ptr<const ResourceDefSO>& def, En
 
 // The first cell of `choice` on the ring at distance r around `near` (r = 0: `near` itself).
 Engine::CellCoord ResourceWorld::FirstOnRing(const std::shared_ptr<const ResourceDefSO>& def, Engine::CellCoord near,
-                                             int r, DropChoice choice, int room) {
+                                             int r, DropChoice choice, int room, Engine::CellCoord avoid) {
     for (int dx = -r; dx <= r; ++dx)
         for (int dy = -r; dy <= r; ++dy) {
             if (std::abs(dx) != r && std::abs(dy) != r) continue;  // only the ring's border
             const Engine::CellCoord cell{near.x + dx, near.y + dy, near.z};
-            if (FitsDrop(def, cell, choice, room)) return cell;
+            if (cell != avoid && FitsDrop(def, cell, choice, room)) return cell;
         }
     return Engine::CellCoord::None();
 }
@@ -85,7 +85,7 @@ Engine::CellCoord ResourceWorld::FirstOnRing(const std::shared_ptr<const Resourc
 // steps: a stack of the same kind (no new cell taken) or free floor of the drop room, else a
 // bed, tray or device of that room, else free floor of another room, else the rest.
 Engine::CellCoord ResourceWorld::NearestButDoor(const std::shared_ptr<const ResourceDefSO>& def, Engine::CellCoord near,
-                                                int first, int last, int room) {
+                                                int first, int last, int room, Engine::CellCoord avoid) {
     const std::vector<std::vector<DropChoice>> steps = {{DropChoice::OntoStackInRoom, DropChoice::FreeInRoom},
                                                         {DropChoice::ObjectInRoom},
                                                         {DropChoice::FreeAnyRoom},
@@ -94,7 +94,7 @@ Engine::CellCoord ResourceWorld::NearestButDoor(const std::shared_ptr<const Reso
         if (room < 0 && IsInRoomChoice(step.front())) continue;
         for (int r = first; r <= last; ++r)
             for (DropChoice choice : step) {
-                const Engine::CellCoord cell = FirstOnRing(def, near, r, choice, room);
+                const Engine::CellCoord cell = FirstOnRing(def, near, r, choice, room, avoid);
                 if (!cell.IsNone()) return cell;
             }
     }
@@ -105,12 +105,12 @@ Engine::CellCoord ResourceWorld::NearestButDoor(const std::shared_ptr<const Reso
 // the units, a few rings further (a few steps more beat a stack on a door), and only then a
 // door within maxRadius, so that no unit is lost that a drop used to place.
 Engine::CellCoord ResourceWorld::ChooseDropCell(const std::shared_ptr<const ResourceDefSO>& def, Engine::CellCoord near,
-                                                int maxRadius) {
+                                                int maxRadius, Engine::CellCoord avoid) {
     if (!def || !grid) return Engine::CellCoord::None();
     const int room = DropRoomOf(near);
-    Engine::CellCoord cell = NearestButDoor(def, near, 0, maxRadius, room);
-    if (cell.IsNone()) cell = NearestButDoor(def, near, maxRadius + 1, kFarDropRadius, room);
-    for (int r = 0; r <= maxRadius && cell.IsNone(); ++r) cell = FirstOnRing(def, near, r, DropChoice::Any, room);
+    Engine::CellCoord cell = NearestButDoor(def, near, 0, maxRadius, room, avoid);
+    if (cell.IsNone()) cell = NearestButDoor(def, near, maxRadius + 1, kFarDropRadius, room, avoid);
+    for (int r = 0; r <= maxRadius && cell.IsNone(); ++r) cell = FirstOnRing(def, near, r, DropChoice::Any, room, avoid);
     return cell;
 }
 

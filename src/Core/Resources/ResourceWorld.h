@@ -76,8 +76,10 @@ public:
     // Where units put down near a cell go (ResourceDropCell.cpp): the nearest cell out to
     // maxRadius that takes them, within a ring a stack of their kind in the room of `near`
     // first, then floor with no object (no bed, tray, door or device) of that room; a door only
-    // when nothing else takes them. None when no cell takes them.
-    Engine::CellCoord ChooseDropCell(const std::shared_ptr<const ResourceDefSO>& def, Engine::CellCoord near, int maxRadius);
+    // when nothing else takes them. None when no cell takes them. `avoid` is never chosen (the
+    // cell units are moved off).
+    Engine::CellCoord ChooseDropCell(const std::shared_ptr<const ResourceDefSO>& def, Engine::CellCoord near, int maxRadius,
+                                     Engine::CellCoord avoid = Engine::CellCoord::None());
     // The kinds of cell a drop tries, in the order it tries them.
     enum class DropChoice { OntoStackInRoom, FreeInRoom, ObjectInRoom, FreeAnyRoom, AnyButDoor, Any };
     static constexpr DropChoice kDropChoices[] = {DropChoice::OntoStackInRoom, DropChoice::FreeInRoom,
@@ -134,9 +136,9 @@ private:
     // Drop cells (ResourceDropCell.cpp): the first cell of a kind on one ring, and the nearest
     // cell but a door over a range of rings.
     Engine::CellCoord FirstOnRing(const std::shared_ptr<const ResourceDefSO>& def, Engine::CellCoord near, int r,
-                                  DropChoice choice, int room);
+                                  DropChoice choice, int room, Engine::CellCoord avoid);
     Engine::CellCoord NearestButDoor(const std::shared_ptr<const ResourceDefSO>& def, Engine::CellCoord near, int first,
-                                     int last, int room);
+                                     int last, int room, Engine::CellCoord avoid);
     // The live stack at a cell; a registry entry holding a destroyed stack is removed.
     ResourceStack* LiveStackAtOrForget(Engine::CellCoord cell);
     Engine::Vec2 WorldPositionOf(Engine::CellCoord cell) const;
