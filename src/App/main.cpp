@@ -95,9 +95,12 @@ int RunStarterInstead(const App::Options& options) {
 }
 
 // The difficulty and map size asked for on the command line go into the run context, where
-// the game scene reads them as it would after the new-run screens.
+// the game scene reads them as it would after the new-run screens. The game scene opened
+// straight away (--scene Main) gets a run context too, with a new run's defaults: the day clock
+// reads its difficulty there, and a save or recording of the run carries that context, so the
+// run goes on from either as it went (without one the clock fell back to the mildest preset).
 void ApplyRunChoices(Engine::Host& host, const App::Options& options) {
-    if (options.difficulty < 0 && options.mapWidth <= 0) return;
+    if (options.difficulty < 0 && options.mapWidth <= 0 && options.scene != "Main") return;
     GameRunContext& context = GameRunContext::Ensure(host.scenes.PersistentScene());
     if (options.difficulty >= 0) context.Config().difficulty = static_cast<DifficultyPreset>(options.difficulty);
     if (options.mapWidth > 0) context.Config().mapSize = {options.mapWidth, options.mapHeight};

@@ -9,7 +9,7 @@ namespace Tolvaran::UI {
 
 std::string UndoHint(const Commands::UndoHistory* history) {
     const std::string undo = history ? history->NextUndoText() : std::string();
-    return undo.empty() ? std::string() : "   Ctrl+Z undoes " + undo;
+    return undo.empty() ? "\nCtrl+Z: nothing to undo" : "\nCtrl+Z undoes " + undo;
 }
 
 void UndoKeys::Update() {

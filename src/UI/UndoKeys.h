@@ -9,8 +9,8 @@ class UndoHistory;
 
 namespace Tolvaran::UI {
 
-// The end of a dock hint line that names what Ctrl+Z would undo ("   Ctrl+Z undoes placing Hull
-// Wall (7)"); empty with nothing to undo.
+// A dock hint's last line, naming what Ctrl+Z would undo ("Ctrl+Z undoes placing Hull Wall
+// (7)", or "Ctrl+Z: nothing to undo"); always there, so the panel keeps its height.
 std::string UndoHint(const Commands::UndoHistory* history);
 
 // Ctrl+Z undoes the last planning command, Ctrl+Y (or Ctrl+Shift+Z) redoes it; both go through
