@@ -10,6 +10,17 @@
 
 namespace Tolvaran::Commands {
 
+namespace {
+
+// Zone cells are listed rows up, x ascending.
+bool Earlier(Engine::CellCoord a, Engine::CellCoord b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
+
+bool Holds(const std::vector<Engine::CellCoord>& cells, Engine::CellCoord c) {
+    return std::binary_search(cells.begin(), cells.end(), c, Earlier);
+}
+
+}  // namespace
+
 // Looks at the cells the command may change before and after it, and keeps what changed as the
 // step that takes it back. A command that changed nothing leaves the history as it was.
 bool CommandExecutor::CarryOutKeepingStep(const Command& command, std::string& reason) {
@@ -31,7 +42,7 @@ bool CommandExecutor::CarryOutKeepingStep(const Command& command, std::string& r
         const auto& more = command.kind == CommandKind::PaintZone ? zonedAfter : zonedBefore;
         const auto& fewer = command.kind == CommandKind::PaintZone ? zonedBefore : zonedAfter;
         for (Engine::CellCoord c : more)
-            if (std::find(fewer.begin(), fewer.end(), c) == fewer.end()) step.zoneCellsChanged.push_back(c);
+            if (!Holds(fewer, c)) step.zoneCellsChanged.push_back(c);
         step.zoneWasOn = command.kind == CommandKind::EraseZone;
     } else if (build) {
         CompareBlueprints(before, BlueprintsAround(*build, command), step);
@@ -75,9 +86,7 @@ UndoStep CommandExecutor::RevertKeepingOpposite(const UndoStep& step) {
         RevertStep(step, build, zones);
         const std::vector<Engine::CellCoord> after = zones ? ZoneCellsOn(*zones, command) : std::vector<Engine::CellCoord>();
         for (Engine::CellCoord c : step.zoneCellsChanged) {
-            const bool wasOn = std::find(before.begin(), before.end(), c) != before.end();
-            const bool isOn = std::find(after.begin(), after.end(), c) != after.end();
-            if (wasOn != isOn) opposite.zoneCellsChanged.push_back(c);
+            if (Holds(before, c) != Holds(after, c)) opposite.zoneCellsChanged.push_back(c);
         }
         opposite.zoneWasOn = !step.zoneWasOn;
         return opposite;

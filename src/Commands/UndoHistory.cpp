@@ -145,17 +145,25 @@ std::vector<BlueprintMark> BlueprintsAround(const Construction::BuildController&
     return marks;
 }
 
+// Both looks list the cells of one area in the same order (rows up, x ascending) with at most one
+// blueprint a cell, so one walk through both pairs them up.
 void CompareBlueprints(const std::vector<BlueprintMark>& before, const std::vector<BlueprintMark>& after,
                        UndoStep& step) {
-    auto find = [](const std::vector<BlueprintMark>& marks, const BlueprintMark& mark) {
-        return std::find_if(marks.begin(), marks.end(), [&](const BlueprintMark& m) { return m.SameOrder(mark); });
-    };
-    for (const BlueprintMark& mark : after)
-        if (find(before, mark) == before.end()) step.added.push_back(mark);
-    for (const BlueprintMark& mark : before) {
-        auto now = find(after, mark);
-        if (now == after.end()) step.removed.push_back(mark);
-        else if (now->priority != mark.priority) step.priorityBefore.push_back(mark);
+    auto earlier = [](CellCoord a, CellCoord b) { return a.y < b.y || (a.y == b.y && a.x < b.x); };
+    std::size_t i = 0, j = 0;
+    while (i < before.size() || j < after.size()) {
+        if (j >= after.size() || (i < before.size() && earlier(before[i].cell, after[j].cell))) {
+            step.removed.push_back(before[i++]);
+        } else if (i >= before.size() || earlier(after[j].cell, before[i].cell)) {
+            step.added.push_back(after[j++]);
+        } else if (!before[i].SameOrder(after[j])) {  // another order took the cell
+            step.removed.push_back(before[i++]);
+            step.added.push_back(after[j++]);
+        } else {
+            if (before[i].priority != after[j].priority) step.priorityBefore.push_back(before[i]);
+            ++i;
+            ++j;
+        }
     }
 }
 

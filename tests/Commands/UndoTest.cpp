@@ -11,6 +11,7 @@
 #include "Engine/Scene.h"
 #include "Grid/GridData.h"
 #include "Scenes/GameSceneFixtures.h"
+#include "UI/BuildDockUI.h"
 #include "Zones/ZoneManager.h"
 
 using namespace Tolvaran;
@@ -183,4 +184,36 @@ TEST(Undo, KeepsOnlyStepsThatChangedSomethingAndALoadClearsThem) {
     EXPECT_FALSE(p.queue.History().CanUndo());
     EXPECT_EQ(p.Do(CommandKind::Undo).reason, "nothing to undo");
     EXPECT_EQ(p.WallBlueprints(-1, 0, 2), 3) << "the saved blueprints are back and stay";
+}
+
+// In the window: Ctrl+Z and Ctrl+Y go through the commands, and the dock's hint line names what
+// Ctrl+Z would undo.
+TEST(Undo, CtrlZAndCtrlYInTheWindowAndTheDocksHintLine) {
+    Planning p;
+    auto* dock = p.scene.FindComponent<UI::BuildDockUI>();
+    ASSERT_NE(dock, nullptr);
+    auto hint = [&] {
+        const std::string& text = dock->activeItemText->text;
+        return text.substr(text.rfind('\n') + 1);
+    };
+    p.Frames(1);
+    EXPECT_EQ(hint(), "Ctrl+Z: nothing to undo");
+    ASSERT_TRUE(p.Do(Wall({-1, 0, 0}, {-1, 2, 0})).carriedOut);
+    p.Frames(1);
+    EXPECT_EQ(hint(), "Ctrl+Z undoes placing Hull Wall (3)");
+
+    auto press = [&](Engine::Key key) {
+        p.host.input.PressKey(Engine::Key::LeftControl);
+        p.host.input.PressKey(key);
+        p.Frames(1);  // read and queued
+        p.host.input.ReleaseKey(key);
+        p.host.input.ReleaseKey(Engine::Key::LeftControl);
+        p.Frames(1);  // carried out
+    };
+    press(Engine::Key::Z);
+    EXPECT_EQ(p.WallBlueprints(-1, 0, 2), 0);
+    EXPECT_EQ(hint(), "Ctrl+Z: nothing to undo");
+    press(Engine::Key::Y);
+    EXPECT_EQ(p.WallBlueprints(-1, 0, 2), 3);
+    EXPECT_EQ(hint(), "Ctrl+Z undoes placing Hull Wall (3)");
 }
