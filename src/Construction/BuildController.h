@@ -252,6 +252,8 @@ public:
     // The built object standing on a cell (BuildControllerObjects.cpp); a single cell for an
     // object whose footprint cannot be found whole.
     BuiltObject ObjectAt(Engine::CellCoord cell) const;
+    // Where the crew would stand to take down what is on the cell: beside any cell of an object.
+    std::vector<Engine::CellCoord> WorkCellsToTakeDown(Engine::CellCoord cell) const;
     // The sealed rooms (ids, ascending) that would be open to space once what stands on the cell
     // (a wall, an airtight or closed door) is taken down; empty when it holds no air back.
     std::vector<int> RoomsOpenedToSpaceByRemoving(Engine::CellCoord cell) const;

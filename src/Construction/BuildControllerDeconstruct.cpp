@@ -23,6 +23,12 @@ using Jobs::TaskType;
 
 }  // namespace
 
+std::vector<CellCoord> BuildController::WorkCellsToTakeDown(CellCoord cell) const {
+    if (!IsInsideGrid(cell)) return {};
+    if (_gridData->PeekCell(cell).Object == ObjectType::None) return WorkCellsAround({cell});
+    return WorkCellsAround(ObjectAt(cell).cells);
+}
+
 void BuildController::RequestDeconstruct(CellCoord cell, int priority) {
     if (!IsInsideGrid(cell)) return;
     CellData cd = _gridData->GetCell(cell);

@@ -98,11 +98,20 @@ void ContextMenuUI::WireButtons() {
 }
 
 void ContextMenuUI::Show(CellCoord cell, Vec2 screenPos) {
-    _cell = cell;
+    _cell = OrderCellFor(cell);
     _isOpen = true;
     root.offset = ScreenToCanvas(GetScene(), screenPos);
     root.visible = true;
     RefreshForCell();
+}
+
+// An object over several cells is ordered, cancelled and inspected as one, at its anchor, where
+// construction keeps the order to take it down: any of its cells opens the same menu.
+CellCoord ContextMenuUI::OrderCellFor(CellCoord cell) const {
+    if (!_build || !_build->Grid() || !_build->IsInsideGrid(cell)) return cell;
+    if (_build->Grid()->PeekCell(cell).Object == Grid::ObjectType::None) return cell;
+    const Construction::BuiltObject object = _build->ObjectAt(cell);
+    return object.cells.size() > 1 ? object.anchor : cell;
 }
 
 void ContextMenuUI::Hide() {
@@ -206,7 +215,7 @@ void ContextMenuUI::ExplainRefusals(const Grid::CellData& cd) {
         reasons += reason;
     };
     for (Button* b : {deconstructButton, toggleDoorSealButton, priorityMinusButton, priorityPlusButton}) b->interactable = true;
-    if (deconstructButton->visible && _build->GetAdjacentWorkCells(_cell).empty())
+    if (deconstructButton->visible && _build->WorkCellsToTakeDown(_cell).empty())
         refuse(*deconstructButton, "Cannot take down: no crew member can stand beside it.");
     if (toggleDoorSealButton->visible && cd.DoorSealed && !_build->IsDoorPoweredNow(_cell, cd, false))
         refuse(*toggleDoorSealButton, "Cannot open: the door has no power.");

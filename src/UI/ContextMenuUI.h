@@ -66,6 +66,7 @@ private:
     // Warns when taking down what stands on the cell opens sealed rooms to space.
     void WarnOfOpening();
     std::string ConduitsTakenWith() const;
+    Engine::CellCoord OrderCellFor(Engine::CellCoord cell) const;
 
     Construction::BuildController* _build = nullptr;
     Construction::IBuildSelection* _selection = nullptr;

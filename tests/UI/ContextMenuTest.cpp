@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Construction/BuildControllerFixture.h"
 #include "Grid/RoomDetector.h"
 #include "Grid/UtilityGridData.h"
 #include "UI/ContextMenuUI.h"
@@ -245,4 +246,36 @@ TEST(ContextMenu, TakingDownWarnsOfTheAirItLetsOutAndTheConduitsThatGoWithIt) {
     ship.Grid().SetCell({3, 3, 0}, Grid::CellType::Floor);
     Grid::RoomDetector::RebuildRooms(ship.Grid(), nullptr);
     EXPECT_EQ(ship.build->RoomsOpenedToSpaceByRemoving({3, 4, 0}), std::vector<int>{ship.Grid().GetCell({3, 3, 0}).RoomId});
+}
+
+// An Engine is taken down as one: any of its six cells opens the menu of the whole object, at its
+// anchor, so once it is ordered down every cell offers to cancel that order instead of a second
+// Deconstruct that would do nothing.
+TEST(ContextMenu, EveryCellOfABigObjectOpensTheMenuOfTheWholeObject) {
+    struct Ship : Construction::Testing::BuildControllerFixture {
+        void TestBody() override {}
+    } ship;
+    ship.Load();
+    ship.FloorRect(0, 0, 12, 12);
+    const CellCoord anchor{5, 5, 0};
+    ASSERT_TRUE(ship.Designate("engine", anchor));
+    ASSERT_TRUE(ship.build->TryBuildNowFromBlueprint(anchor));
+    auto& menu = ship.build->Object().AddComponent<UI::ContextMenuUI>();
+    menu.Initialise(ship.build, nullptr, ship.jobs);
+    const std::vector<CellCoord> footprint = ship.build->ObjectAt(anchor).cells;
+    ASSERT_EQ(footprint.size(), 6u);
+
+    for (CellCoord cell : footprint) {
+        menu.Show(cell, {200.0f, 200.0f});
+        EXPECT_TRUE(menu.deconstructButton->visible) << cell.x << "," << cell.y;
+        EXPECT_TRUE(menu.deconstructButton->interactable) << "the crew stand beside the footprint";
+        EXPECT_FALSE(menu.cancelBlueprintButton->visible);
+    }
+    ship.build->RequestDeconstruct(footprint.back(), 5);
+    for (CellCoord cell : footprint) {
+        menu.Show(cell, {200.0f, 200.0f});
+        EXPECT_FALSE(menu.deconstructButton->visible) << cell.x << "," << cell.y;
+        EXPECT_TRUE(menu.cancelBlueprintButton->visible) << cell.x << "," << cell.y;
+        EXPECT_NE(menu.titleText->text.find("(5,5)"), std::string::npos) << menu.titleText->text;
+    }
 }
