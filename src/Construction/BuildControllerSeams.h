@@ -2,15 +2,8 @@
 #include <vector>
 
 #include "Engine/CellCoord.h"
-#include "Engine/Math.h"
-
-namespace Tolvaran::Jobs {
-class JobManager;
-}
 
 namespace Tolvaran::Construction {
-
-class BuildController;
 
 // What construction asks of the collaborators that arrive later in the game scene. Each one is
 // optional: an absent collaborator's part of an operation is skipped.
@@ -40,13 +33,6 @@ public:
     virtual bool CanConsumePowerNear(Engine::CellCoord cell, float amount, int radius) = 0;
     // Offers fuel to the device at `cell`; `accepted` is how many units it took.
     virtual bool TryDeliverFuelToDevice(Engine::CellCoord cell, int amount, int& accepted) = 0;
-};
-
-// The selection of cells and pawns; the context menu's inspect action selects through it.
-class IBuildSelection {
-public:
-    virtual ~IBuildSelection() = default;
-    virtual void SelectCell(Engine::CellCoord cell) = 0;
 };
 
 }  // namespace Tolvaran::Construction

@@ -76,7 +76,7 @@ void ContextMenuUI::Awake() {
 
 void ContextMenuUI::OnDestroy() { GetScene().RemovePanel(&root); }
 
-void ContextMenuUI::Initialise(Construction::BuildController* build, Construction::IBuildSelection* selection, Jobs::JobManager* jobs) {
+void ContextMenuUI::Initialise(Construction::BuildController* build, ICellSelection* selection, Jobs::JobManager* jobs) {
     _build = build;
     _selection = selection;
     _jobs = jobs;

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "Commands/Command.h"
-#include "Construction/BuildControllerSeams.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 #include "Engine/Math.h"
@@ -12,7 +11,21 @@
 #include "UI/TooltipTriggerUI.h"
 #include "UI/WidgetRow.h"
 
+namespace Tolvaran::Construction {
+class BuildController;
+}
+namespace Tolvaran::Jobs {
+class JobManager;
+}
+
 namespace Tolvaran::UI {
+
+// The selection of cells and crew; the context menu's Inspect selects through it.
+class ICellSelection {
+public:
+    virtual ~ICellSelection() = default;
+    virtual void SelectCell(Engine::CellCoord cell) = 0;
+};
 
 // The small menu a right click opens on a cell: inspect, cancel a blueprint, deconstruct,
 // open or close a door, and step a blueprint's priority.
@@ -41,7 +54,7 @@ public:
     void OnDestroy() override;
 
     // The systems its actions read and the selection its Inspect goes to; called once, when made.
-    void Initialise(Construction::BuildController* build, Construction::IBuildSelection* selection, Jobs::JobManager* jobs);
+    void Initialise(Construction::BuildController* build, ICellSelection* selection, Jobs::JobManager* jobs);
     void Show(Engine::CellCoord cell, Engine::Vec2 screenPos) override;
     void Hide();
     void RefreshForCell();
@@ -69,7 +82,7 @@ private:
     Engine::CellCoord OrderCellFor(Engine::CellCoord cell) const;
 
     Construction::BuildController* _build = nullptr;
-    Construction::IBuildSelection* _selection = nullptr;
+    ICellSelection* _selection = nullptr;
     Jobs::JobManager* _jobs = nullptr;
     Engine::CellCoord _cell;
     bool _isOpen = false;

@@ -1,8 +1,8 @@
 #pragma once
-#include "Construction/BuildControllerSeams.h"
 #include "Engine/CellCoord.h"
 #include "Engine/Component.h"
 #include "Engine/Math.h"
+#include "UI/ContextMenuUI.h"
 
 namespace Tolvaran::Agents {
 class PawnAgent;
@@ -29,7 +29,7 @@ class UnreachableBlueprintMarks;
 // Turns clicks and taps on the map into a selected crew member or cell for the inspector, and
 // right clicks into the cell's context menu. Marks the selection on the map, names the crew
 // member selected or under the pointer, and shows who they are and what they do on hover.
-class SelectionManager : public Engine::Component, public Construction::IBuildSelection {
+class SelectionManager : public Engine::Component, public ICellSelection {
 public:
     Engine::Camera2D* camera = nullptr;  // turns pointer positions into cells and pawns
     Engine::GridLayout* gridLayout = nullptr;

@@ -14,7 +14,7 @@ using UI::Testing::ScreenScene;
 
 namespace {
 
-struct RecordingSelection : Construction::IBuildSelection {
+struct RecordingSelection : UI::ICellSelection {
     std::vector<CellCoord> selected;
     void SelectCell(CellCoord cell) override { selected.push_back(cell); }
 };
