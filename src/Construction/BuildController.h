@@ -173,6 +173,8 @@ public:
     void MarkReservedFootprint(Engine::CellCoord root, const BuildItemSO& item, Rot4 rot);
     void ClearReservedFootprint(Engine::CellCoord root, const BuildItemSO& item, Rot4 rot);
     static bool IsReservedFootprint(const Grid::CellData& cd) { return cd.HasBlueprint && cd.BlueprintPriority < 0; }
+    // The anchor of the blueprint whose footprint reserves `cell`, or the no-cell value.
+    Engine::CellCoord FindFootprintAnchor(Engine::CellCoord cell, const Grid::CellData& reserved) const;
     static bool IsRealBlueprint(const Grid::CellData& cd) { return cd.HasBlueprint && cd.BlueprintPriority >= 0; }
     void CreateBlueprintForTask(Engine::CellCoord cell, Jobs::TaskType taskType, int priority,
                                 const std::string& buildItemId);
@@ -314,7 +316,6 @@ private:
     void PostBuildTask(Engine::CellCoord cell, Jobs::TaskType type, const std::vector<Engine::CellCoord>& workCells,
                        int priority);
     void GiveBackHaulReservations(Engine::CellCoord cell);
-    Engine::CellCoord FindFootprintAnchor(Engine::CellCoord cell, const Grid::CellData& reserved) const;
 
     // supply
     void AnnounceGridChange();

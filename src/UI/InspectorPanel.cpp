@@ -17,6 +17,7 @@
 #include "Sim/LifeSupport/OxygenSim.h"
 #include "Sim/Phase1Manager.h"
 #include "UI/CrewWords.h"
+#include "UI/FootprintOwner.h"
 #include "UI/InspectorText.h"
 #include "UI/InspectorWords.h"
 #include "UI/PlayerCommands.h"
@@ -229,17 +230,26 @@ void InspectorPanel::ShowPawn(Agents::PawnAgent* pawn) {
     if (crewNeedsText->visible && !countdown.empty()) crewNeedsText->text += "\n" + countdown;
 }
 
-void InspectorPanel::ShowCell(CellCoord cell, const Grid::CellData& cd) {
+// A cell of a bigger object's footprint shows that object's own inspector, headed by what the
+// picked cell is part of.
+void InspectorPanel::ShowCell(CellCoord picked, const Grid::CellData& pickedCd) {
     EnsureVisibleExpanded();
-    _selectedCell = cell;
+    const FootprintOwner owner = build ? FindFootprintOwner(*build, picked) : FootprintOwner{};
+    const CellCoord cell = owner.Found() ? owner.anchor : picked;
+    const Grid::CellData cd = owner.Found() ? build->Grid()->GetCell(cell) : pickedCd;
+    _pickedCell = picked;
+    // A planned object's stepper acts on its blueprint; a bed's picker finds the bed's root itself.
+    _selectedCell = owner.planned ? cell : picked;
     _cellSelected = true;
     _selectedPawn = nullptr;
-    titleText->text = Format("Cell {0},{1}", {cell.x, cell.y});
+    titleText->text = Format("Cell {0},{1}", {picked.x, picked.y});
     const bool bed = cd.Object == Grid::ObjectType::Bed || cd.IsBed;
     const bool tray = cd.Object == Grid::ObjectType::Hydroponics;
-    bodyText->visible = !bed && !tray;
-    if (bodyText->visible)
-        bodyText->text = showRecords ? InspectorText::CellBasics(cd) + UtilityStats(cell, cd) : CellWords(cell, cd);
+    bodyText->visible = (!bed && !tray) || owner.Found();
+    if (showRecords) bodyText->text = InspectorText::CellBasics(pickedCd) + UtilityStats(picked, pickedCd);
+    else if (!bed && !tray) bodyText->text = CellWords(cell, cd);
+    else bodyText->text.clear();
+    if (owner.Found() && !showRecords) bodyText->text = owner.PartOfLine() + "\n" + bodyText->text;
     // A footprint reserved for a bigger item's anchor is no blueprint of its own: no stepper.
     const bool blueprint = Construction::BuildController::IsRealBlueprint(cd);
     // Only an airtight door cycles as an airlock; a plain door has nothing to cycle.
@@ -263,7 +273,7 @@ void InspectorPanel::ShowCell(CellCoord cell, const Grid::CellData& cd) {
 
 void InspectorPanel::RefreshSelection() {
     if (_collapsed) return;
-    if (_cellSelected && build && build->Grid()) ShowCell(_selectedCell, build->Grid()->GetCell(_selectedCell));
+    if (_cellSelected && build && build->Grid()) ShowCell(_pickedCell, build->Grid()->GetCell(_pickedCell));
     else if (_selectedPawn) ShowPawn(_selectedPawn);
     else ShowShipOverview();  // the overview's day, crew and hull change too
 }

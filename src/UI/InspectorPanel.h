@@ -104,7 +104,7 @@ public:
     void ShowShipOverview() override;
     void Clear() { ShowShipOverview(); }
     void ShowPawn(Agents::PawnAgent* pawn) override;
-    void ShowCell(Engine::CellCoord cell, const Grid::CellData& cd) override;
+    void ShowCell(Engine::CellCoord picked, const Grid::CellData& pickedCd) override;
     void RefreshSelection();
 
     bool HasCellSelected() const { return _cellSelected; }
@@ -158,7 +158,8 @@ private:
     Grid::CellData SelectedCellData() const;
 
     std::vector<Agents::CrewMember*> _crewOptions;
-    Engine::CellCoord _selectedCell = Engine::CellCoord::None();
+    Engine::CellCoord _pickedCell = Engine::CellCoord::None();    // the cell the player picked
+    Engine::CellCoord _selectedCell = Engine::CellCoord::None();  // the cell the inspector's controls act on
     bool _cellSelected = false;
     Agents::PawnAgent* _selectedPawn = nullptr;
     float _refreshTimer = 0.0f;

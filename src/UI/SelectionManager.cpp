@@ -9,6 +9,7 @@
 #include "Engine/Sprite.h"
 #include "Engine/TileLayer.h"
 #include "UI/ContextMenuUI.h"
+#include "UI/FootprintOwner.h"
 #include "UI/InspectorView.h"
 #include "UI/PawnText.h"
 #include "UI/PlacementTool.h"
@@ -73,13 +74,18 @@ void SelectionManager::UpdateHover(bool pointerOverInterface) {
 std::string SelectionManager::UnreachableHoverText(bool pointerOverInterface) const {
     // While an item is being placed, the pointer's text is the placement's.
     if (pointerOverInterface || !unreachable || !build || !build->Grid() || (placement && placement->ActiveItem())) return "";
-    const CellCoord cell = ScreenToCell(GetHost().input.MousePosition());
-    if (!IsInside(cell) || !unreachable->IsMarked(cell)) return "";
+    const CellCoord picked = ScreenToCell(GetHost().input.MousePosition());
+    if (!IsInside(picked)) return "";
+    // A cell of a planned object's footprint answers for the object.
+    const FootprintOwner owner = FindFootprintOwner(*build, picked);
+    const CellCoord cell = owner.Found() ? owner.anchor : picked;
+    if (!unreachable->IsMarked(cell)) return "";
     const Grid::CellData& cd = build->Grid()->PeekCell(cell);
     const Construction::BuildItemSO* item = build->FindBlueprintItem(cd, cd.BlueprintType);
-    std::string what = cd.BlueprintType == Jobs::TaskType::Deconstruct ? "Marked to be taken down"
-                       : item && !item->displayName.empty() ? "Blueprint: " + item->displayName
-                                                            : std::string("Blueprint");
+    std::string what = owner.Found()                                     ? owner.PartOfLine()
+                       : cd.BlueprintType == Jobs::TaskType::Deconstruct ? "Marked to be taken down"
+                       : item && !item->displayName.empty()              ? "Blueprint: " + item->displayName
+                                                                         : std::string("Blueprint");
     return what + "\nNobody can work on it: " + UnreachableBlueprintMarks::kReason + ".";
 }
 

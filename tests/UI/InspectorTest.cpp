@@ -164,7 +164,7 @@ TEST_F(Inspector, TraysAndBedsShowOnlyTheirSectionAndOtherCellsTheirStructure) {
     panel->showRecords = false;
 
     Select(bedTop);
-    EXPECT_FALSE(panel->bodyText->visible);
+    EXPECT_EQ(panel->bodyText->text, "Part of the Bed.\n") << "the bed's second cell names its bed, and only that";
     EXPECT_FALSE(panel->hydroCropDropdown->visible);
     EXPECT_TRUE(panel->crewDropdown->visible);
     EXPECT_EQ(panel->crewDropdown->options.size(), 4u) << "(Unassigned) and three crew";
@@ -193,6 +193,33 @@ TEST(InspectorWords, OnlyCellsInsideTheShipAreSaidToBeInARoom) {
         facts.cd.RoomId = 2;
         EXPECT_EQ(InspectorWords::Cell(facts), c.text);
     }
+}
+
+// A cell of a big object's footprint, planned and then built, reads as part of that object and
+// shows the object's own inspector: its blueprint's stepper while planned, its words once built.
+TEST_F(Inspector, AFootprintCellIsPartOfItsObjectPlannedAndBuilt) {
+    SetUpPanel();
+    const CellCoord anchor{17, 2, 0};
+    const CellCoord corner{15, 3, 0};  // turned a quarter, the Engine covers x 15..17, y 2..3
+    ASSERT_TRUE(Designate("engine", anchor, Construction::Rot4::R90));
+    ASSERT_TRUE(Construction::BuildController::IsReservedFootprint(G().GetCell(corner)));
+
+    Select(corner);
+    EXPECT_EQ(panel->titleText->text, "Cell 15,3");
+    EXPECT_EQ(panel->bodyText->text.rfind("Part of the planned Engine.\n", 0), 0u) << panel->bodyText->text;
+    EXPECT_NE(panel->bodyText->text.find("Planned: Engine."), std::string::npos) << "the anchor's blueprint lines";
+    EXPECT_EQ(panel->bodyText->text.find("Kept free"), std::string::npos);
+    EXPECT_TRUE(panel->priorityText->visible) << "the Engine's own stepper";
+    EXPECT_EQ(panel->SelectedCell(), anchor);
+
+    ASSERT_TRUE(build->TryBuildNowFromBlueprint(anchor));
+    panel->RefreshSelection();
+    EXPECT_EQ(panel->titleText->text, "Cell 15,3") << "the refresh keeps the picked cell";
+    EXPECT_EQ(panel->bodyText->text.rfind("Part of the Engine.\nEngine on ", 0), 0u) << panel->bodyText->text;
+    EXPECT_FALSE(panel->priorityText->visible);
+    Select(anchor);
+    EXPECT_EQ(panel->bodyText->text.find("Part of"), std::string::npos) << "the anchor is the Engine itself";
+    EXPECT_EQ(panel->bodyText->text.rfind("Engine on ", 0), 0u) << panel->bodyText->text;
 }
 
 TEST_F(Inspector, ThePriorityStepperStaysWithinOneToTen) {
