@@ -233,6 +233,9 @@ struct Panel : WidgetGroup {
     bool oneRow = false;
     std::string moreId;
     Rect screenRect;         // where the back end last drew it
+    // Set by the back end for a docked panel: the largest size, in pixels, its place in the dock
+    // allowed last frame (a height under the panel's own: it was cut short). Zero before that.
+    Vec2 dockRoom;
 };
 
 // True when a screen point lies on a visible panel that was drawn (the pointer-over-interface test).

@@ -31,6 +31,7 @@
 #include "UI/RoomOxygenLabels.h"
 #include "UI/RunStartPause.h"
 #include "UI/SelectionManager.h"
+#include "UI/SideColumnFit.h"
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
 #include "UI/TooltipUI.h"
@@ -269,6 +270,10 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
 
     AddDock(scene, systems, screen);
     AddLaunch(scene, systems, screen);
+    auto& sideColumn = scene.CreateObject("SideColumnFit").AddComponent<SideColumnFit>();
+    sideColumn.tasks = screen.taskList;
+    sideColumn.objectives = screen.objectives;
+    sideColumn.launch = screen.launchControl;
 
     // Opening a panel never moves the view: the player's next drag lands where they aimed.
     screen.placementNote = &scene.CreateObject("PlacementNote").AddComponent<PlacementNoteUI>();

@@ -17,6 +17,8 @@ namespace {
 
 const Color kOpen{0.85f, 0.88f, 0.94f, 1.0f};
 const Color kDone{0.55f, 0.9f, 0.55f, 1.0f};
+// Narrow enough for the side column at every scale, with the card's padding.
+constexpr float kLineWidth = 264.0f;
 
 // A room open to space holds no air; one with a cell off the starting floor is new ship.
 bool HasSealedRoomBeyond(const Grid::RoomMap& rooms, const StartFloor& start) {
@@ -73,22 +75,23 @@ ShipProgress ReadShipProgress(const Construction::BuildController& build, Grid::
 }
 
 ObjectivesCardUI::ObjectivesCardUI() {
-    panel.title = "Before the launch";
     panel.dock = PanelDock::TopRight;
     panel.dockOrder = kDockOrderObjectives;
     panel.drawOrder = 10;
     panel.backgroundAlpha = 0.8f;
+    header = &panel.Add<Button>("header");
+    header->tooltip = "Fold or open the card";
     startPrompt = &panel.Add<Label>("startPrompt");
     startPrompt->text = "Paused: press Space (or \u25B6) to start";
     startPrompt->color = {1.0f, 0.85f, 0.4f, 1.0f};
     startPrompt->wrap = true;
-    startPrompt->width = 280.0f;
+    startPrompt->width = kLineWidth;
     startPrompt->visible = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         lines[i] = &panel.Add<Label>("objective" + std::to_string(i));
         lines[i]->color = kOpen;
-        lines[i]->wrap = true;  // narrow enough for a side column at every scale
-        lines[i]->width = 280.0f;
+        lines[i]->wrap = true;
+        lines[i]->width = kLineWidth;
         lines[i]->scale = 0.9f;
     }
     closeButton = &panel.Add<Button>("close");
@@ -98,6 +101,7 @@ ObjectivesCardUI::ObjectivesCardUI() {
 
 void ObjectivesCardUI::Awake() {
     closeButton->onClick.Subscribe([this] { Dismiss(); });
+    header->onClick.Subscribe([this] { ToggleFold(); });
     GetScene().AddPanel(&panel);
     Refresh();
 }
@@ -124,10 +128,28 @@ void ObjectivesCardUI::Refresh() {
         {progress.coreAndEngine, "Build the Command Core and the Engine"},
         {progress.launched, Format("Launch before day {0}", {launchDay})},
     };
+    int met = 0;
+    bool nextShown = false;  // folded, the card keeps the first goal still open
     for (std::size_t i = 0; i < lines.size(); ++i) {
         lines[i]->text = std::string(goals[i].first ? "[x] " : "[ ] ") + goals[i].second;
         lines[i]->color = goals[i].first ? kDone : kOpen;
+        lines[i]->visible = !_fold.folded || (!goals[i].first && !nextShown);
+        nextShown |= !goals[i].first;
+        met += goals[i].first;
     }
+    header->text = _fold.Header(Format("Before the launch {0}/{1}", {met, static_cast<int>(lines.size())}));
+    closeButton->visible = !_fold.folded;
+}
+
+void ObjectivesCardUI::ToggleFold() {
+    _fold.Toggle();
+    Refresh();
+}
+
+bool ObjectivesCardUI::FoldForRoom() {
+    if (!panel.visible || !_fold.FoldForRoom()) return false;
+    Refresh();
+    return true;
 }
 
 }  // namespace Tolvaran::UI

@@ -6,6 +6,7 @@
 #include "Engine/Widgets.h"
 #include "Grid/EnclosureCache.h"
 #include "Grid/RoomData.h"
+#include "UI/CardFold.h"
 
 namespace Tolvaran::Construction {
 class BuildController;
@@ -47,8 +48,8 @@ ShipProgress ReadShipProgress(const Construction::BuildController& build, Grid::
                               const Sim::Utilities::WaterSystem* water = nullptr);
 
 // A short card for a new player: what to do before the launch, each line ticked as the ship
-// gets there. The player may close it. While a new run waits for the player, it says how to
-// start.
+// gets there. The player may close it, or fold it to its header and the next goal still open.
+// While a new run waits for the player, it says how to start.
 class ObjectivesCardUI : public Engine::Component {
 public:
     Construction::BuildController* build = nullptr;
@@ -59,6 +60,7 @@ public:
     float refreshSeconds = 1.0f;
 
     Engine::Panel panel;
+    Engine::Button* header = nullptr;      // the title with the goals met; folds and opens the card
     Engine::Label* startPrompt = nullptr;  // shown while a new run waits for the player
     Engine::Button* closeButton = nullptr;
     std::array<Engine::Label*, 6> lines{};
@@ -72,10 +74,15 @@ public:
     void Dismiss() { panel.visible = false; }
     void Open() { panel.visible = true; }
     void ShowStartPrompt(bool shown) { startPrompt->visible = shown; }
+    bool IsFolded() const { return _fold.folded; }
+    void ToggleFold();
+    // Folds the card when the side column is short of room, unless the player opened it.
+    bool FoldForRoom();
 
 private:
     float _t = 0.0f;
     Grid::EnclosureCache _hull;
+    CardFold _fold;
 };
 
 }  // namespace Tolvaran::UI

@@ -23,6 +23,8 @@ using namespace Engine;
 namespace {
 
 constexpr float kListHeight = 180.0f;  // the list's height with many tasks
+constexpr float kLeastListHeight = 32.0f;  // a column shorter than this scrolls the whole panel
+constexpr float kBesidesListGuess = 60.0f;  // title and padding, before the first drawing
 // Rows just outside the list's window are filled in too, so a short scroll shows no stale row.
 constexpr std::size_t kRowsBeyondWindow = 4;
 // Before the list is drawn: the rows its height can show, at the smallest row height.
@@ -100,8 +102,9 @@ void TaskListUI::Refresh() {
     if (!jobs || !contentRoot) return;
     const auto& tasks = jobs->Tasks();
     if (titleText) RefreshTitle(static_cast<int>(tasks.size()));
-    // A short board takes a short list, leaving the side column to the panels under it.
-    contentRoot->height = std::clamp(24.0f + 20.0f * static_cast<float>(tasks.size()), 48.0f, kListHeight);
+    // A short board takes a short list, and the list never asks more than the column has left.
+    wantedListHeight = std::clamp(24.0f + 20.0f * static_cast<float>(tasks.size()), 48.0f, kListHeight);
+    contentRoot->height = std::max(kLeastListHeight, std::min(wantedListHeight, ListRoom()));
     while (_rows.size() < tasks.size()) AddRow();
     const auto now = static_cast<float>(GetHost().time.time);
     const std::unordered_map<int, std::string> holders = HolderNames();
@@ -111,6 +114,18 @@ void TaskListUI::Refresh() {
         row.visible = i < tasks.size();
         if (row.visible && i >= first && i < end) FillRow(i, *tasks[i], now, holders);
     }
+}
+
+// From the room the panel's place in the column gave it last frame, less what it drew besides
+// the list (title, padding); unbounded before any drawing.
+float TaskListUI::ListRoom() const {
+    const Display& display = GetHost().display;
+    if (!display.Present() || panel.dockRoom.x <= 0.0f) return kListHeight;
+    const float scale = display.uiScale > 0.0f ? display.uiScale : 1.0f;
+    const float besides = panel.screenRect.h > 0.0f && contentRoot->screenRect.h > 0.0f
+                              ? panel.screenRect.h - contentRoot->screenRect.h
+                              : kBesidesListGuess * scale;
+    return std::max(0.0f, (panel.dockRoom.y - besides) / scale);
 }
 
 std::pair<std::size_t, std::size_t> TaskListUI::RowsToFill(std::size_t taskCount) const {

@@ -49,6 +49,9 @@ public:
 
     void Refresh();
     const std::vector<Engine::Label*>& Rows() const { return _rows; }
+    // The list's height the side column has room for, in canvas units.
+    float ListRoom() const;
+    float wantedListHeight = 0.0f;  // what the board's tasks would take, in canvas units
 
 private:
     Engine::Label& AddRow();

@@ -103,7 +103,8 @@ TopStripUI::TopStripUI() {
     txtWaste->leaveOutRank = 11;
     txtMore = &AddValue(panel, "more", "", 0.0f);
     txtMore->text = "\u2026";
-    txtMore->color = {0.55f, 0.85f, 1.0f, 1.0f};
+    txtMore->color = {0.75f, 0.92f, 1.0f, 1.0f};
+    txtMore->scale = 1.25f;
     txtPower->text = "--";
     txtWater->text = "--";
     txtWaste->text = "--";

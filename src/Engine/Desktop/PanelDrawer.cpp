@@ -127,6 +127,7 @@ void PanelDrawer::Draw(Host& host, Vec2 screenSize) {
     for (std::size_t i = 0; i < panels.size(); ++i) {
         Panel* panel = panels[i];
         bool docked = panel->dock != PanelDock::None;
+        if (docked) panel->dockRoom = places[i].fits ? places[i].maxSize : Vec2{places[i].maxSize.x, 0.0f};
         // A docked panel with no room left on its side waits rather than cover another.
         if (!panel->visible || (docked && !places[i].fits)) {
             panel->screenRect = {};

@@ -1,6 +1,7 @@
 #include "UI/Launch/LaunchControlUI.h"
 
 #include "Construction/BuildController.h"
+#include "Engine/Format.h"
 #include "Engine/Host.h"
 #include "Engine/Scene.h"
 #include "Sim/Launch/LaunchChecklist.h"
@@ -28,9 +29,7 @@ LaunchControlUI::LaunchControlUI() {
     panel.dock = PanelDock::TopRight;  // in the side column, clear of the dock at every scale
     panel.dockOrder = kDockOrderLaunchControl;
     panel.drawOrder = 15;
-    Label& heading = panel.Add<Label>("heading");
-    heading.text = "Launch checklist";
-    heading.color = {0.55f, 0.85f, 1.0f, 1.0f};
+    header = &panel.Add<Button>("header");
     for (int i = 0; i < 4; ++i) {
         Image& mark = panel.Add<Image>(std::string("mark") + std::to_string(i));
         mark.size = {18.0f, 18.0f};
@@ -78,6 +77,7 @@ LaunchControlUI::LaunchControlUI() {
 
 void LaunchControlUI::Awake() {
     launchButton->onClick.Subscribe([this] { OnLaunchClicked(); });
+    header->onClick.Subscribe([this] { ToggleFold(); });
     confirmButton->onClick.Subscribe([this] { OnConfirmClicked(); });
     cancelButton->onClick.Subscribe([this] { OnCancelClicked(); });
     GetScene().AddPanel(&panel);
@@ -102,12 +102,18 @@ void LaunchControlUI::Refresh() {
     Sim::Launch::LaunchChecks checks;
     if (grid) checks = _checks.Evaluate(*grid);
     const bool passed[4] = {checks.hullSealed, checks.hasCommandCore, checks.hasEngine, checks.hasHydroponics};
+    int passedCount = 0;
     for (std::size_t i = 0; i < 4; ++i) {
         checkMarks[i]->picture = passed[i] ? "ui/check" : "ui/close";
         checkMarks[i]->color = passed[i] ? Color::White() : Color{1.0f, 1.0f, 1.0f, 0.45f};
         checkLabels[i]->color = passed[i] ? kPassed : kFailed;
+        checkMarks[i]->visible = checkLabels[i]->visible = !_fold.folded;
+        passedCount += passed[i];
     }
+    header->text = _fold.Header(Format("Launch checks {0}/4", {passedCount}));
+    launchButton->visible = messageText->visible = !_fold.folded;
     launchButton->tooltip = grid ? checks.message : std::string("No ship to launch.");
+    header->tooltip = (grid ? checks.message : std::string("No ship to launch.")) + "\nClick to fold or open the card.";
     launchButton->interactable = launch && !launch->Launched();
     launchButton->selected = checks.ok;
 }
@@ -126,6 +132,17 @@ void LaunchControlUI::OnLaunchClicked() {
     predictedScore->text = Sim::Launch::OverallScoreText(predicted);
     messageText->text.clear();
     confirmPanel.visible = true;
+}
+
+void LaunchControlUI::ToggleFold() {
+    _fold.Toggle();
+    Refresh();
+}
+
+bool LaunchControlUI::FoldForRoom() {
+    if (!_fold.FoldForRoom()) return false;
+    Refresh();
+    return true;
 }
 
 void LaunchControlUI::OnConfirmClicked() {

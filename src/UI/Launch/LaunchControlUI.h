@@ -4,6 +4,7 @@
 #include "Engine/Component.h"
 #include "Engine/Widgets.h"
 #include "Sim/Launch/LaunchChecklist.h"
+#include "UI/CardFold.h"
 
 namespace Tolvaran::Construction {
 class BuildController;
@@ -17,7 +18,8 @@ namespace Tolvaran::UI::Launch {
 // The launch control of the game screen: the four launch checks, each ticked or not, and the
 // Launch button, whose tooltip gives the first failing check (or "Ready to launch."). Once the
 // checks pass, Launch first asks to confirm, showing the band the ship would be rated if it
-// launched now: the launch ends the run.
+// launched now: the launch ends the run. The card folds to its header, which counts the checks
+// passed.
 class LaunchControlUI : public Engine::Component {
 public:
     Construction::BuildController* build = nullptr;
@@ -25,6 +27,7 @@ public:
     float refreshSeconds = 0.5f;  // real time: the checks follow building even while paused
 
     Engine::Panel panel;
+    Engine::Button* header = nullptr;  // the title with the checks passed; folds and opens the card
     std::array<Engine::Image*, 4> checkMarks{};
     std::array<Engine::Label*, 4> checkLabels{};
     Engine::Button* launchButton = nullptr;
@@ -46,11 +49,16 @@ public:
     void OnConfirmClicked();
     void OnCancelClicked() { confirmPanel.visible = false; }
     bool IsConfirming() const { return confirmPanel.visible; }
+    bool IsFolded() const { return _fold.folded; }
+    void ToggleFold();
+    // Folds the card when the side column is short of room, unless the player opened it.
+    bool FoldForRoom();
 
 private:
     void QueueLaunch();
     float _t = 0.0f;
     Sim::Launch::LaunchChecksCache _checks;
+    CardFold _fold;
 };
 
 }  // namespace Tolvaran::UI::Launch

@@ -19,6 +19,8 @@
 #include "UI/CameraController2D.h"
 #include "UI/DockTabsUI.h"
 #include "UI/InspectorPanel.h"
+#include "UI/Launch/LaunchControlUI.h"
+#include "UI/ObjectivesCardUI.h"
 #include "UI/TaskListUI.h"
 #include "UI/TimeControlsUI.h"
 #include "UI/TooltipUI.h"
@@ -375,6 +377,67 @@ TEST_P(GameScreen, PausingLeavesTheTimeButtonsWhereTheyWere) {
         ASSERT_GT(running[i].w, 0.0f);
         EXPECT_NEAR(paused[i].x, running[i].x, 0.5f) << "button " << i;
         EXPECT_NEAR(paused[i].y, running[i].y, 0.5f) << "button " << i;
+    }
+}
+
+// The side column in every window: the launch checklist and the objectives card each show at
+// least their header (the objectives card its next goal too) inside the window and their own
+// panel, and the task list at their foot at least its title, clear of every other panel, with
+// the palette closed and with the biggest one open. A forced large scale with the palette open
+// leaves the column no room: a card then waits, never drawn outside the window or over another.
+TEST_P(GameScreen, TheSideColumnShowsEveryCardsHeaderAndTheTaskList) {
+    auto& build = Find<Construction::BuildController>();
+    for (int x = 0; x < 7; ++x) build.MarkBlueprint({x, 7, 0}, Jobs::TaskType::BuildFloor, 2, nullptr);
+    UI::DockTabsUI& tabs = Find<UI::DockTabsUI>();
+    UI::BuildDockUI& dock = Find<UI::BuildDockUI>();
+    const auto& cards = Find<UI::ObjectivesCardUI>();
+    const auto& launch = Find<UI::Launch::LaunchControlUI>();
+    const auto& tasks = Find<UI::TaskListUI>();
+    const Rect window{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    auto inside = [](const Rect& r, const Rect& box) {
+        return r.w > 0 && r.x >= box.x - 0.5f && r.y >= box.y - 0.5f && r.x + r.w <= box.x + box.w + 0.5f &&
+               r.y + r.h <= box.y + box.h + 0.5f;
+    };
+    for (bool palette : {false, true}) {
+        SCOPED_TRACE(palette ? "with the palette open" : "with the palette closed");
+        if (palette) {
+            tabs.SetTab(0);
+            std::size_t most = 0, widest = 0;
+            for (std::size_t i = 0; i < dock.categoryButtons.size(); ++i) {
+                dock.categoryButtons[i]->Click();
+                if (dock.Filtered().size() > most) most = dock.Filtered().size(), widest = i;
+            }
+            dock.categoryButtons[widest]->Click();
+        }
+        RunFrames(60);  // the column settles: a card folds, the column is laid out again
+        ASSERT_TRUE(cards.panel.visible);
+        const bool mustShow = !palette || GetParam().uiScale <= 0.0f;
+        for (const Panel* panel : {&launch.panel, &cards.panel, &tasks.panel})
+            if (mustShow || panel->screenRect.w > 0)
+                EXPECT_TRUE(inside(panel->screenRect, window)) << panel->widgets.front()->id;
+        if (mustShow) {
+            EXPECT_TRUE(inside(launch.header->screenRect, launch.panel.screenRect)) << launch.header->text;
+            EXPECT_TRUE(inside(cards.header->screenRect, cards.panel.screenRect)) << cards.header->text;
+            EXPECT_TRUE(inside(tasks.titleText->screenRect, tasks.panel.screenRect));
+            for (const Label* goal : cards.lines)
+                if (goal->visible) {
+                    EXPECT_TRUE(inside(goal->screenRect, cards.panel.screenRect)) << goal->text;
+                    break;
+                }
+        }
+        for (const Panel* panel : scene->Panels()) {
+            if (!panel->visible || panel->screenRect.w <= 0 || panel == &Find<UI::TooltipUI>().root) continue;
+            for (const Panel* card : {&launch.panel, &cards.panel, &tasks.panel})
+                if (panel != card)
+                    EXPECT_FALSE(Overlaps(panel->screenRect, card->screenRect))
+                        << panel->widgets.front()->id << " and " << card->widgets.front()->id;
+        }
+        if (const char* dir = std::getenv("SKYVANE_SHOT_DIR")) {
+            std::string reason;
+            WriteFrameImage(backend->LastFrame(), std::string(dir) + "/side_" + std::to_string(GetParam().height) + "_" +
+                                                      std::to_string(static_cast<int>(GetParam().uiScale * 10)) +
+                                                      (palette ? "_palette" : "") + ".png", reason);
+        }
     }
 }
 
