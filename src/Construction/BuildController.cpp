@@ -50,7 +50,7 @@ void BuildController::ReportMissingPieces() {
 
 void BuildController::Update() {
     TickDoorPowerState();
-    RecheckHaulsWhenCrewChanges();
+    if (_supplier.HaulsNeedRecheck()) ValidateBlueprintJobs();
 }
 
 const BuildItemSO* BuildController::FindBuildItemById(const std::string& id) const {

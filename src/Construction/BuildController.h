@@ -9,6 +9,7 @@
 #include "Construction/ConstructionFlightState.h"
 #include "Construction/BlueprintLedger.h"
 #include "Construction/BlueprintSupply.h"
+#include "Construction/BlueprintSupplier.h"
 #include "Construction/BuildCatalogue.h"
 #include "Construction/BuildControllerSeams.h"
 #include "Construction/BuildEnums.h"
@@ -55,7 +56,7 @@ struct BuiltObject {
 };
 
 // The construction controller of the game scene. It owns the ship grid, the utility layer, the
-// loaded build catalogue and the supply records of the blueprints. Placements (each with its
+// loaded build catalogue, the blueprint ledger and the supplier that keeps blueprints supplied. Placements (each with its
 // item, cell and rotation) become blueprints; crews haul their materials and build them;
 // finished work changes the grid, is drawn on the tile layers and is announced through
 // OnGridChanged. It never reads the pointer: the interface's placement tool does, and places
@@ -64,8 +65,9 @@ struct BuiltObject {
 // The member functions are spread over several files by concern: lifecycle and catalogue
 // (BuildController.cpp), designation tests, blueprint marks, supply and validation, completion,
 // deconstruction, tile drawing, conduits, doors, initial floor. Its state between calls sits in
-// a few owned parts: the blueprint ledger with the supply records (BlueprintLedger) and the
-// door power checks (DoorPowerState), beside the grids and the catalogue.
+// a few owned parts: the blueprint ledger with the supply records (BlueprintLedger), the
+// supplier that posts and checks the hauls (BlueprintSupplier) and the door power checks
+// (DoorPowerState), beside the grids and the catalogue.
 class BuildController : public Engine::Component, public IBuildItemLookup {
 public:
     // --- references set in the scene ---
@@ -185,7 +187,7 @@ public:
     // of the catalogue (walls built before items were recorded). None when there is no wall item.
     const BuildItemSO* WallItemAt(Engine::CellCoord cell) const;
 
-    // --- supply and validation (BuildControllerSupply.cpp, BuildControllerHauling.cpp) ---
+    // --- announcing changes and revalidation (BuildControllerSupply.cpp) ---
     // Wakes the tasks near the cell, then announces the change: the blueprints are revalidated
     // (at the end of an open stroke) and OnGridChanged is raised.
     void NotifyGridChanged(Engine::CellCoord changedCell);
@@ -202,43 +204,53 @@ public:
     bool IsValidationPending() const { return _ledger.validationPending; }
     // Holds were given up on the board since the hauls were last checked for reach: the next
     // update checks them.
-    bool IsHaulRecheckPending() const;
+    bool IsHaulRecheckPending() const { return _supplier.IsHaulRecheckPending(); }
     // How many blueprints the revalidation passes have looked at so far, all passes together.
     std::uint64_t BlueprintsRevalidated() const { return _ledger.blueprintsLookedAt; }
     // What construction is in the middle of, and back; the supply of a cell that is no real
     // blueprint is left out when applied.
     ConstructionFlightState CaptureFlight() const;
     void ApplyFlight(const ConstructionFlightState& state);
-    bool IsBlueprintReachableForHauling(Engine::CellCoord blueprintCell) const;
+    // Supply and hauling are the supplier's (BlueprintSupplier); these forward to it.
+    BlueprintSupplier& Supplier() { return _supplier; }
+    const BlueprintSupplier& Supplier() const { return _supplier; }
+    bool IsBlueprintReachableForHauling(Engine::CellCoord blueprintCell) const {
+        return _supplier.IsBlueprintReachableForHauling(blueprintCell);
+    }
     // A walk exists from a crew member's cell to `goal`.
-    bool CanPawnReachCell(Engine::CellCoord pawnCell, Engine::CellCoord goal) const;
-    bool CreateHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type, int amountNeeded, int priority);
-    bool HasHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type) const;
-    bool EnsureHaulTaskToCell(Engine::CellCoord cell, Core::ResourceType type, int amountNeeded, int priority);
-
-    // --- hauls kept reachable (BuildControllerHaulReach.cpp) ---
+    bool CanPawnReachCell(Engine::CellCoord pawnCell, Engine::CellCoord goal) const {
+        return _supplier.CanPawnReachCell(pawnCell, goal);
+    }
+    bool CreateHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type, int amountNeeded, int priority) {
+        return _supplier.CreateHaulTask(blueprintCell, type, amountNeeded, priority);
+    }
+    bool HasHaulTask(Engine::CellCoord blueprintCell, Core::ResourceType type) const {
+        return _supplier.HasHaulTask(blueprintCell, type);
+    }
+    bool EnsureHaulTaskToCell(Engine::CellCoord cell, Core::ResourceType type, int amountNeeded, int priority) {
+        return _supplier.EnsureHaulTaskToCell(cell, type, amountNeeded, priority);
+    }
     // Where the crew aboard can walk: the validation pass's reach, else `scratch` filled from the
     // crew's cells. nullptr when nobody is aboard (then nothing is judged unreachable).
-    const CrewReachability* CurrentCrewReach(CrewReachability& scratch) const;
-    // Someone can stand on the cell, and (with a reach) a crew member can walk there.
-    bool CanFetchFrom(Engine::CellCoord stackCell, const CrewReachability* reach) const;
-    // The first cell beside `target` to drop units on that the crew can reach, or None.
-    Engine::CellCoord FirstReachableDropCell(Engine::CellCoord target, const CrewReachability* reach) const;
+    const CrewReachability* CurrentCrewReach(CrewReachability& scratch) const { return _supplier.CurrentCrewReach(scratch); }
     // A posted haul nobody holds whose stack or every drop cell no crew member can walk to.
-    bool IsHaulUnreachable(const Jobs::JobTask& task, const CrewReachability& reach) const;
-    std::vector<Jobs::JobTaskPtr> FindUnreachableHauls(const CrewReachability& reach) const;
+    std::vector<Jobs::JobTaskPtr> FindUnreachableHauls(const CrewReachability& reach) const {
+        return _supplier.FindUnreachableHauls(reach);
+    }
     // Some posted haul is waiting for a crew member to take it.
-    bool HasWaitingHauls() const;
-    // Takes those hauls off the board and gives their units back; returns how many.
-    int CancelUnreachableHauls(const CrewReachability& reach);
+    bool HasWaitingHauls() const { return _supplier.HasWaitingHauls(); }
     // Every blueprint (build or take-down order) beside which no crew member aboard can stand:
     // its work never starts. Empty without a crew roster (nothing can be judged then).
-    std::vector<Engine::CellCoord> FindUnreachableBlueprints() const;
+    std::vector<Engine::CellCoord> FindUnreachableBlueprints() const { return _supplier.FindUnreachableBlueprints(); }
+    // Counts a delivery at a blueprint and posts its build task once every material is in; fuel
+    // dropped off at a device goes to the device.
     void NotifyDelivered(Engine::CellCoord blueprintCell, Core::ResourceType type, int amount,
                          Jobs::TaskType buildTaskType);
-    void RecreateSupplyForLoadedBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
+    void RecreateSupplyForLoadedBlueprint(Engine::CellCoord cell, const Grid::CellData& cd) {
+        _supplier.RecreateSupplyForLoadedBlueprint(cell, cd);
+    }
     // The supply record of a blueprint cell, or nullptr.
-    const BlueprintSupply* FindSupply(Engine::CellCoord cell) const;
+    const BlueprintSupply* FindSupply(Engine::CellCoord cell) const { return _supplier.FindSupply(cell); }
     int SupplyCount() const { return static_cast<int>(_ledger.supply.size()); }
 
     // --- completion and deconstruction (BuildControllerCompletion.cpp, BuildControllerDeconstruct.cpp) ---
@@ -319,22 +331,17 @@ private:
 
     // supply
     void AnnounceGridChange();
-    void DropStaleSupplyRecords();
-    void RebuildCrewReach();
     // Returns the bits (by kBuildMaterials) of the materials the blueprint still misses and no
     // haul could be posted for.
     std::uint8_t ValidateBlueprint(Engine::CellCoord cell, const Grid::CellData& cd);
 
     // revalidation passes (BuildControllerRevalidation.cpp)
     bool TryListWritesSinceLastPass(std::vector<int>& written) const;
-    void DropStaleSupplyRecordsAt(const std::vector<int>& written);
     bool CollectAffectedBlueprints(const std::vector<int>& written, std::vector<int>& blueprints) const;
     void ListEveryBlueprint(std::vector<int>& blueprints) const;
     void IndexPassTasks(const std::vector<int>& blueprints, bool everyBlueprint);
-    std::uint8_t FetchableMaterials() const;
     void KeepPassState(std::uint64_t writesAtStart, std::uint64_t removalsBeforeLoop);
     void CancelBuildTask(Engine::CellCoord cell, Jobs::TaskType type);
-    void DeliverFuelToDevice(Engine::CellCoord cell, int amount);
 
     // loading
     using CellSet = std::unordered_set<Engine::CellCoord, Engine::CellCoordHash>;
@@ -368,9 +375,6 @@ private:
     // doors
     void TickDoorPowerState();
 
-    // hauls
-    void RecheckHaulsWhenCrewChanges();
-
     // conduits
     Engine::TileLayer* ConduitLayer(Grid::UtilityType type) const;
     static bool HasConduitOfType(const Grid::UtilityCell& uc, Grid::UtilityType type);
@@ -380,6 +384,7 @@ private:
     std::unique_ptr<Grid::GridData> _gridData;
     std::unique_ptr<Grid::UtilityGridData> _utilityGridData;
     BlueprintLedger _ledger;
+    BlueprintSupplier _supplier{*this, _ledger};
 
     const std::vector<Engine::CellCoord>& DoorCells();
     DoorPowerState _doorPower;  // see DoorCells()

@@ -53,14 +53,6 @@ bool BuildController::TryListWritesSinceLastPass(std::vector<int>& written) cons
 }
 
 // A supply record goes stale only when its cell stops being a blueprint, which writes the cell.
-void BuildController::DropStaleSupplyRecordsAt(const std::vector<int>& written) {
-    for (int index : written) {
-        const CellCoord cell = _gridData->CellAtIndex(index);
-        auto it = _ledger.supply.find(cell);
-        if (it != _ledger.supply.end() && !IsRealBlueprint(_gridData->PeekCell(cell))) _ledger.supply.erase(it);
-    }
-}
-
 // False when the pass must look at every blueprint: the board's removals or the crew's reach
 // since the last pass are not known.
 bool BuildController::CollectAffectedBlueprints(const std::vector<int>& written, std::vector<int>& blueprints) const {
@@ -76,7 +68,7 @@ bool BuildController::CollectAffectedBlueprints(const std::vector<int>& written,
     for (CellCoord cell : removed) AddBlueprintAt(grid, cell, blueprints);
     for (CellCoord cell : _ledger.deliveredTo) AddBlueprintAt(grid, cell, blueprints);
     // A material that still cannot be fetched would fail again: its waiting blueprints rest.
-    if (const std::uint8_t fetchable = FetchableMaterials())
+    if (const std::uint8_t fetchable = _supplier.FetchableMaterials())
         for (const auto& [cell, waiting] : _ledger.waitingForMaterials)
             if (waiting & fetchable) AddBlueprintAt(grid, cell, blueprints);
     std::sort(blueprints.begin(), blueprints.end());
@@ -103,22 +95,6 @@ void BuildController::IndexPassTasks(const std::vector<int>& blueprints, bool ev
         int index = 0;
         return TryIndexOf(grid, cell, index) && std::binary_search(blueprints.begin(), blueprints.end(), index);
     });
-}
-
-// The materials of which some stack has a unit free that the crew can fetch, by the bits of
-// kBuildMaterials: exactly those for which posting a haul can find a stack.
-std::uint8_t BuildController::FetchableMaterials() const {
-    if (!resourceWorld || _ledger.waitingForMaterials.empty()) return 0;
-    CrewReachability scratch;
-    const CrewReachability* reach = CurrentCrewReach(scratch);
-    const auto fetchable = [this, reach](CellCoord cell) { return CanFetchFrom(cell, reach); };
-    std::uint8_t bits = 0;
-    for (std::size_t i = 0; i < kBuildMaterials.size(); ++i) {
-        Core::Resources::ResourceStack* stack = nullptr;
-        if (resourceWorld->TryFindNearestStackWhere(_gridData->OriginCell(), kBuildMaterials[i], 1, fetchable, stack))
-            bits |= static_cast<std::uint8_t>(1u << i);
-    }
-    return bits;
 }
 
 // What the next pass compares against. Changes made by the pass itself are at the cells it just

@@ -1,6 +1,6 @@
 // Keeping blueprints supplied and staffed: the announcement of grid changes with the
-// revalidation that follows each one (once per stroke), the crew reachability test, and the
-// supply records.
+// revalidation that follows each one (once per stroke); the supplier posts the hauls, this
+// keeps each blueprint's build task in line with the grid.
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -60,11 +60,11 @@ void BuildController::ValidateBlueprintJobs() {
     const std::uint64_t writesAtStart = _gridData->RecordWrites().Count();
     std::vector<int> written;
     bool everyBlueprint = !TryListWritesSinceLastPass(written);
-    if (everyBlueprint) DropStaleSupplyRecords();
-    else DropStaleSupplyRecordsAt(written);
-    RebuildCrewReach();
+    if (everyBlueprint) _supplier.DropStaleRecords();
+    else _supplier.DropStaleRecordsAt(written);
+    _supplier.RebuildCrewReach();
     // Before the blueprints: a haul cancelled here is posted again below from a reachable stack.
-    if (_ledger.crewReachActive) CancelUnreachableHauls(_ledger.crewReach);
+    if (_ledger.crewReachActive) _supplier.CancelUnreachableHauls(_ledger.crewReach);
     const std::uint64_t removalsBeforeLoop = jobManager ? jobManager->Removals().Count() : 0;
     std::vector<int> blueprints;  // dense indices, in row order as the cells are listed
     if (!everyBlueprint) everyBlueprint = !CollectAffectedBlueprints(written, blueprints);
@@ -89,28 +89,10 @@ void BuildController::ValidateBlueprintJobs() {
     KeepPassState(writesAtStart, removalsBeforeLoop);
 }
 
-// The grid stands still during a validation pass, so one flood fill from the crew's cells
-// answers every blueprint's reachability the way a path search per crew member would.
-void BuildController::RebuildCrewReach() {
-    _ledger.crewReachActive = false;
-    if (!crewManager) return;
-    std::vector<CellCoord> starts;
-    for (const BuildCrewPosition& crew : crewManager->ActiveCrewPositions()) starts.push_back(crew.cell);
-    _ledger.crewReach.Rebuild(*_gridData, starts);
-    _ledger.crewAboardAtLastCheck = static_cast<int>(starts.size());
-    _ledger.crewReachActive = true;
-}
-
-void BuildController::DropStaleSupplyRecords() {
-    std::erase_if(_ledger.supply, [this](const auto& entry) {
-        return !IsInsideGrid(entry.first) || !IsRealBlueprint(_gridData->PeekCell(entry.first));
-    });
-}
-
 std::uint8_t BuildController::ValidateBlueprint(CellCoord cell, const Grid::CellData& cd) {
     const TaskType type = cd.BlueprintType;
     const int priority = cd.BlueprintPriority;
-    if (!IsBlueprintReachableForHauling(cell)) {
+    if (!_supplier.IsBlueprintReachableForHauling(cell)) {
         // Without a single work cell the blueprint is unreachable too; its build task is
         // cancelled rather than left pointing at cells nobody can stand on.
         if (jobManager && GetAdjacentWorkCells(cell).empty()) CancelBuildTask(cell, type);
@@ -120,13 +102,7 @@ std::uint8_t BuildController::ValidateBlueprint(CellCoord cell, const Grid::Cell
     auto supplyIt = _ledger.supply.find(cell);
     if (supplyIt != _ledger.supply.end()) {
         const BlueprintSupply supply = supplyIt->second;
-        std::uint8_t waiting = 0;
-        for (std::size_t i = 0; i < kBuildMaterials.size(); ++i) {
-            const ResourceType material = kBuildMaterials[i];
-            const int missing = supply.Need(material) - supply.Got(material);
-            if (missing > 0 && !HasHaulTask(cell, material) && !CreateHaulTask(cell, material, missing, priority + 1))
-                waiting |= static_cast<std::uint8_t>(1u << i);
-        }
+        const std::uint8_t waiting = _supplier.PostMissingHauls(cell, supply, priority + 1);
         if (supply.NeedTotal() > 0 && !supply.IsComplete()) return waiting;  // built once everything is in
     }
     if (!jobManager) return 0;
@@ -155,36 +131,19 @@ void BuildController::CancelBuildTask(CellCoord cell, TaskType type) {
     }
 }
 
-bool BuildController::IsBlueprintReachableForHauling(CellCoord blueprintCell) const {
-    const std::vector<CellCoord> workCells = GetAdjacentWorkCells(blueprintCell);
-    if (workCells.empty()) return false;
-    if (!crewManager) return true;
-    if (_ledger.crewReachActive) {
-        for (CellCoord workCell : workCells)
-            if (_ledger.crewReach.CanReach(workCell)) return true;
-        return false;
+void BuildController::NotifyDelivered(CellCoord blueprintCell, ResourceType type, int amount, TaskType buildTaskType) {
+    bool complete = false;
+    if (_supplier.RecordDelivery(blueprintCell, type, amount, complete)) {
+        if (!complete) return;
+        const std::vector<CellCoord> workCells = GetPotentialWorkCells(blueprintCell);
+        // The blueprint keeps the priority it was given (a raised one, a hull breach's rebuild)
+        // once its materials are in.
+        const Grid::CellData& cd = _gridData->PeekCell(blueprintCell);
+        const int priority = IsRealBlueprint(cd) ? cd.BlueprintPriority : kPlayerPriority;
+        if (!workCells.empty()) PostBuildTask(blueprintCell, buildTaskType, workCells, priority);
+        return;
     }
-    for (const BuildCrewPosition& crew : crewManager->ActiveCrewPositions()) {
-        for (CellCoord workCell : workCells)
-            if (CanPawnReachCell(crew.cell, workCell)) return true;
-    }
-    return false;
-}
-
-bool BuildController::CanPawnReachCell(CellCoord pawnCell, CellCoord goal) const {
-    if (!_gridData) return false;
-    CrewReachability reach;
-    reach.Rebuild(*_gridData, {pawnCell});
-    return reach.CanReach(goal);
-}
-
-const BlueprintSupply* BuildController::FindSupply(CellCoord cell) const {
-    auto it = _ledger.supply.find(cell);
-    return it == _ledger.supply.end() ? nullptr : &it->second;
-}
-
-void BuildController::RecreateSupplyForLoadedBlueprint(CellCoord cell, const Grid::CellData& cd) {
-    _ledger.supply[cell] = BlueprintSupply::ForItem(FindBlueprintItem(cd, cd.BlueprintType));
+    if (type == ResourceType::Fuel && _supplier.DeliverFuelToDevice(blueprintCell, amount)) NotifyGridChanged(blueprintCell);
 }
 
 }  // namespace Tolvaran::Construction
