@@ -72,7 +72,8 @@ const char* DifficultyName(DifficultyPreset preset) {
 // A scenario's run is recorded with its own start (the seed as run, after --seed); a run that
 // starts from a save is recorded from a save of itself once that save is in (the scene's third
 // frame: the bootstrap puts a pending save in on its second).
-std::unique_ptr<Commands::RunRecorder> MakeRecorder(const Scenario& scenario, bool fromSave, const std::string& path) {
+std::unique_ptr<Commands::RunRecorder> MakeRecorder(const Scenario& scenario, bool fromSave, const std::string& path,
+                                                    bool goesOnPastALostCrew) {
     constexpr int kFramesUntilTheSaveIsIn = 2;
     if (fromSave) return Commands::RunRecorder::FromSave(path, kFramesUntilTheSaveIsIn);
     Engine::Json header = Engine::Json::object();
@@ -83,6 +84,7 @@ std::unique_ptr<Commands::RunRecorder> MakeRecorder(const Scenario& scenario, bo
     header["frameTime"] = scenario.frameTime;
     header["speed"] = scenario.speed;
     if (scenario.paused) header["paused"] = true;
+    if (goesOnPastALostCrew) header["goesOnPastALostCrew"] = true;
     return Commands::RunRecorder::ForScenario(path, std::move(header));
 }
 
@@ -176,7 +178,8 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
         return 1;
     }
     if (!options.recordPath.empty()) {
-        commands->RecordInto(MakeRecorder(scenario, fromSave, options.recordPath));
+        commands->RecordInto(
+            MakeRecorder(scenario, fromSave, options.recordPath, options.monkey || scenario.goesOnPastALostCrew));
         if (!commands->Recorder()->Failure().empty()) {
             std::fprintf(stderr, "skyvane: --record: %s\n", commands->Recorder()->Failure().c_str());
             return 1;
@@ -189,6 +192,10 @@ int RunGameLoop(Engine::Host& host, const Scenario& scenario, const ScenarioLimi
     RunProgress progress(options.out, options.terminal, scenario.days);
     std::unique_ptr<MonkeyPlayer> monkey;
     if (options.monkey) monkey = std::make_unique<MonkeyPlayer>(scenario.seed, limits, CatalogueIds(scene));
+    // The monkey's random orders vent the ship and lose the crew within days; its run is there to
+    // check the invariants over every day asked for, so a lost crew does not end it (nor the
+    // replay of its recording).
+    if ((monkey || scenario.goesOnPastALostCrew) && crewLost) crewLost->SetEnabled(false);
     std::size_t next = 0;
     int lastDay = 0;
     // Safety net: a scene without a day clock still ends.

@@ -294,13 +294,20 @@ bool ReadRecordingFields(const Json& root, Scenario& out, Problems& p) {
         return p.FailField("untilFrame", reason);
     if (root.contains("stateHash") && !Engine::ReadText(root.at("stateHash"), out.stateHash, reason))
         return p.FailField("stateHash", reason);
+    if (root.contains("goesOnPastALostCrew")) {
+        if (!root.at("goesOnPastALostCrew").is_boolean())
+            return p.FailField("goesOnPastALostCrew",
+                               "must be true or false, not " + Engine::QuoteValue(root.at("goesOnPastALostCrew")));
+        out.goesOnPastALostCrew = root.at("goesOnPastALostCrew").get<bool>();
+    }
     return true;
 }
 
 bool ReadHeader(const Json& root, Scenario& out, Problems& p) {
     if (!root.is_object()) return p.Fail("the file must hold one JSON object");
     static const char* kKnown[] = {"name",   "seed",   "difficulty", "crew",       "frameTime", "speed",
-                                   "days",   "actions", "paused",    "save",       "untilFrame", "stateHash"};
+                                   "days",   "actions", "paused",    "save",       "untilFrame", "stateHash",
+                                   "goesOnPastALostCrew"};
     for (auto it = root.begin(); it != root.end(); ++it) {
         const std::string& key = it.key();
         if (std::find_if(std::begin(kKnown), std::end(kKnown), [&](const char* k) { return key == k; }) == std::end(kKnown))

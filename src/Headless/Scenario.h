@@ -37,6 +37,7 @@ struct Scenario {
     std::string save;                     // a recording's start: this save file (a path beside the scenario)
     std::int64_t untilFrame = -1;         // a recording's end: the host frame it reached
     std::string stateHash;                // and the state hash it had there
+    bool goesOnPastALostCrew = false;     // a recording of a monkey's run: a lost crew did not end it
     // Sorted by time (stable for equal times); a recording's stay in the order it carried them
     // out, by frame, as a load in the run turns the clock back.
     std::vector<ScenarioAction> actions;

@@ -160,6 +160,19 @@ TEST(HeadlessRun, TheRunEndsWhenTheCrewIsLost) {
     }
 }
 
+// The monkey is there to check the invariants over the days asked for: the same open deck with
+// the monkey playing goes on past the lost crew to its last day.
+TEST(HeadlessRun, AMonkeyRunGoesOnPastALostCrew) {
+    ProgramRun run = RunScenario("no_actions.json", "--days 12 --monkey --seed 5");
+    ASSERT_EQ(run.status, 0) << run.output;
+    Tolvaran::Engine::Json report;
+    std::string reason;
+    ASSERT_TRUE(Tolvaran::Engine::ParseJson(run.report, report, reason)) << reason;
+    EXPECT_EQ(report["crew"]["alive"], 0) << "nobody can live on an open deck";
+    EXPECT_EQ(report["day"], 12);
+    EXPECT_EQ(report["outcome"], "running");
+}
+
 // Without a Command Core neither the mission nor the launch goes ahead; the run says why and
 // goes on to its last day.
 TEST(HeadlessRun, RefusedMissionAndLaunchActionsLogTheirReason) {
