@@ -139,7 +139,8 @@ void Scene::EndBuild() {
 void Scene::Update() {
     // A snapshot: objects created during the frame first update on the next one, and objects
     // moved to another scene stay valid (destruction is deferred to the end of the frame).
-    for (SceneObject* o : SnapshotObjects()) {
+    const std::vector<SceneObject*> order = _phases.Empty() ? SnapshotObjects() : _phases.Order(SnapshotObjects());
+    for (SceneObject* o : order) {
         if (&o->GetScene() != this) continue;
         if (o->_destroyQueued || !o->ActiveInHierarchy()) continue;
         for (std::size_t k = 0; k < o->_components.size(); ++k) {
@@ -174,6 +175,7 @@ void Scene::TickScheduler() {
 }
 
 void Scene::DestroyNow(SceneObject& object) {
+    _phases.Forget(object);
     for (auto& c : object._components) {
         _scheduler.CancelAll(c.get());
         if (c->_live) {
@@ -218,6 +220,7 @@ void Scene::DestroyAll() {
     }
     for (auto& o : _objects) DestroyNow(*o);
     _objects.clear();
+    _phases.Clear();
     _scheduler.Clear();
     _panels.clear();
     _destroyPending = false;
@@ -236,6 +239,7 @@ void Scene::MoveObjectTo(SceneObject& object, Scene& target) {
         auto it = std::find_if(_objects.begin(), _objects.end(), [m](auto& p) { return p.get() == m; });
         if (it == _objects.end()) continue;
         m->_scene = &target;
+        _phases.Forget(*m);
         if (_building) _movedOutWhileBuilding.push_back(m);
         target._objects.push_back(std::move(*it));
         _objects.erase(it);

@@ -5,6 +5,7 @@
 
 #include "Engine/Scheduler.h"
 #include "Engine/SceneObject.h"
+#include "Engine/UpdatePhases.h"
 
 namespace Tolvaran::Engine {
 
@@ -59,8 +60,12 @@ public:
     void EndBuild();
     bool IsBuilding() const { return _building; }
 
-    // One frame: Start for components that have not started, then Update, in creation order.
+    // One frame: Start for components that have not started, then Update, in the order of the
+    // update phases (creation order for a scene without phases).
     void Update();
+    // The order the scene's objects update in; the scene function fills it.
+    UpdatePhases& Phases() { return _phases; }
+    const UpdatePhases& Phases() const { return _phases; }
     void TickScheduler();
     // Measures every component update and scheduler tick from now on; null stops measuring.
     void SetUpdateTimer(UpdateTimer* timer) { _timer = timer; }
@@ -99,6 +104,7 @@ private:
     std::vector<SceneObject*> _movedOutWhileBuilding;
     bool _building = false;
     UpdateTimer* _timer = nullptr;
+    UpdatePhases _phases;
     bool _destroyPending = false;
 };
 

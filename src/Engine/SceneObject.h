@@ -59,6 +59,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class UpdatePhases;
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshLiveness();  // runs OnEnable / OnDisable to match the current state
@@ -68,6 +69,7 @@ private:
     int _id;
     bool _activeSelf = true;
     bool _destroyQueued = false;
+    bool _inUpdatePhase = false;  // placed in one of the scene's update phases
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;
     std::vector<std::unique_ptr<Component>> _components;

@@ -1,5 +1,7 @@
+#include <iterator>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "Agents/CrewManager.h"
 #include "Agents/CrewRunState.h"
@@ -75,6 +77,56 @@
 namespace Tolvaran::Scenes {
 
 namespace {
+
+// The game scene's frame: the phases every frame updates in, one after another. Each step of
+// BuildGameScene places the objects it makes in one of them, so this list, not the order the
+// objects are made in, is the order of every frame (and the state hash pins it). A new system
+// goes in the phase after what it reads and before what reads it.
+enum class FramePhase {
+    Input,              // camera and game speed: the player's view first (the player's commands,
+                        // from the panels, the placement tool, scenarios and the monkey, are
+                        // carried out before every phase, at the frame's start)
+    Construction,       // the job board, construction and the stacks: blueprints placed this
+                        // frame are on the board and their stacks known before anyone looks
+    Utilities,          // power, water and waste over construction's utility layer
+    CrewAndDay,         // the crew roster, then the day clock, which settles the day's systems
+    RunStart,           // the run's start (first frame only): a new ship or the pending save
+    Rooms,              // the room rebuild, which follows the grid as construction left it
+    MissionsAndLaunch,  // missions and the launch
+    LifeSupport,        // the air of the rooms just rebuilt, the crops, the airlocks, the record
+                        // of life aboard and the end of a run whose crew is lost
+    Hazards,            // collapse events, hull breaches and the fire tick
+    ZonesAndCargo,      // zones, then the cargo planner, which reads the zones painted this frame
+    Screen,             // the game screen: it shows what the frame decided
+    Alerts,             // the alert stack and the run's history
+    Menu,               // the in-game menu
+};
+// Objects made while the game runs (pawns with their workers, stacks) update after every phase,
+// in the order they were made, so workers act on this frame's board and grid.
+constexpr const char* kFramePhaseNames[] = {"input",      "construction", "utilities",  "crew and day", "run start",
+                                            "rooms",      "missions and launch", "life support", "hazards",
+                                            "zones and cargo", "screen", "alerts", "menu"};
+static_assert(std::size(kFramePhaseNames) == static_cast<std::size_t>(FramePhase::Menu) + 1, "a name per phase");
+
+// The scene's update phases, filled step by step: a step's objects go into its phase.
+class FrameSchedule {
+public:
+    explicit FrameSchedule(Engine::Scene& scene) : _scene(scene) {
+        for (const char* name : kFramePhaseNames) _scene.Phases().Add(name);
+    }
+
+    template <typename Step>
+    void Place(FramePhase phase, Step step) {
+        std::unordered_set<const Engine::SceneObject*> before;
+        for (const auto& object : _scene.Objects()) before.insert(object.get());
+        step();
+        for (const auto& object : _scene.Objects())
+            if (!before.count(object.get())) _scene.Phases().Place(static_cast<int>(phase), *object);
+    }
+
+private:
+    Engine::Scene& _scene;
+};
 
 // Drawing order of the zone tints: above structure, objects, conduits, resource stacks (38)
 // and blueprints (40), below the overlays (55) and crew (200).
@@ -457,44 +509,43 @@ void BuildMainScene(Engine::Scene& scene) {
 
 GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings) {
     GameScene game;
-    // The update order. The engine updates a scene's objects in the order they were made, so
-    // the order of these steps is the order of every frame (and the state hash pins it):
-    //   1. camera and game speed: the player's view first (the player's commands, from the
-    //      panels, the placement tool, scenarios and the monkey, are carried out before all of
-    //      these, at the frame's start);
-    //   2. the job board, construction and the stacks: blueprints placed this frame are on the
-    //      board and their stacks known before anyone looks;
-    //   3. the crew roster and the day clock, which ticks the crew's daily needs;
-    //   4. the run's start (first frame only), then the room rebuild, which follows the grid as
-    //      construction left it this frame, then missions and the launch, then life support
-    //      (the air of the rooms just rebuilt, the airlocks and the record of life aboard), the
-    //      end of a run whose crew is lost, then the fire tick;
-    //   5. zones and the cargo planner, which reads the zones painted this frame;
-    //   6. the game screen and the alert stack: they show what the frame decided.
-    // Objects made while the game runs (pawns with their workers, stacks) update after all of
-    // these, so workers act on this frame's board and grid. A new system goes after what it
-    // reads and before what reads it.
-    game.camera = &scene.CreateObject("Camera").AddComponent<Engine::Camera2D>();
-    game.gameTime = &scene.CreateObject("GameTime").AddComponent<Sim::GameTimeController>();
-    game.jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-    AddConstruction(scene, settings, game);
-    OpenCameraOnTheStart(settings, game);
-    AddResources(scene, game);
-    AddUtilities(scene, game);
-    AddCrew(scene, settings, game);
-    AddDayClock(scene, game);
-    AddBootstrap(scene, settings, game);
-    AddShipSim(scene, game);
-    AddMissions(scene, game);
-    AddLifeSupport(scene, game);
-    AddCrewLostEnd(game);
-    AddHazards(scene, game);
-    AddZones(scene, game);
-    AddCargoPlanner(scene, game);
-    AddGameScreen(scene, game);
-    game.screen.objectives->startFloor = {settings.startFloorCorner, settings.startFloorWidth, settings.startFloorHeight};
-    AddAlerts(scene, game);
-    AddHistory(game);
+    FrameSchedule frame(scene);
+    frame.Place(FramePhase::Input, [&] {
+        game.camera = &scene.CreateObject("Camera").AddComponent<Engine::Camera2D>();
+        game.gameTime = &scene.CreateObject("GameTime").AddComponent<Sim::GameTimeController>();
+    });
+    frame.Place(FramePhase::Construction, [&] {
+        game.jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
+        AddConstruction(scene, settings, game);
+        OpenCameraOnTheStart(settings, game);
+        AddResources(scene, game);
+    });
+    frame.Place(FramePhase::Utilities, [&] { AddUtilities(scene, game); });
+    frame.Place(FramePhase::CrewAndDay, [&] {
+        AddCrew(scene, settings, game);
+        AddDayClock(scene, game);
+    });
+    frame.Place(FramePhase::RunStart, [&] { AddBootstrap(scene, settings, game); });
+    frame.Place(FramePhase::Rooms, [&] { AddShipSim(scene, game); });
+    frame.Place(FramePhase::MissionsAndLaunch, [&] { AddMissions(scene, game); });
+    frame.Place(FramePhase::LifeSupport, [&] {
+        AddLifeSupport(scene, game);
+        AddCrewLostEnd(game);
+    });
+    frame.Place(FramePhase::Hazards, [&] { AddHazards(scene, game); });
+    frame.Place(FramePhase::ZonesAndCargo, [&] {
+        AddZones(scene, game);
+        AddCargoPlanner(scene, game);
+    });
+    frame.Place(FramePhase::Screen, [&] {
+        AddGameScreen(scene, game);
+        game.screen.objectives->startFloor = {settings.startFloorCorner, settings.startFloorWidth,
+                                              settings.startFloorHeight};
+    });
+    frame.Place(FramePhase::Alerts, [&] {
+        AddAlerts(scene, game);
+        AddHistory(game);
+    });
 
     ConnectLateCollaborators(game);
     ListDailySystems(game);
@@ -502,7 +553,7 @@ GameScene BuildGameScene(Engine::Scene& scene, const GameSceneSettings& settings
     AddRunState(scene, game);
     AddSave(game);
     AddCommands(game);
-    AddInGameMenu(scene, game);
+    frame.Place(FramePhase::Menu, [&] { AddInGameMenu(scene, game); });
     return game;
 }
 

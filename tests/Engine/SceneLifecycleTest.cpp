@@ -209,3 +209,46 @@ TEST(SceneLoading, AsyncProgressAndHeldActivation) {
     EXPECT_FLOAT_EQ(op->progress, 1.0f);
     EXPECT_EQ(host.scenes.ActiveScene()->Name(), "B");
 }
+
+// Objects placed in update phases update phase by phase, whatever order they were made in; the
+// rest (and objects made later) after every phase in the order made. A destroyed or kept
+// object leaves its phase.
+TEST(SceneUpdatePhases, PhasesOrderTheUpdateAndObjectsInNoPhaseFollow) {
+    std::vector<std::string> log;
+    Host host(QuietSettings());
+    SceneObject* late = nullptr;
+    SceneObject* early = nullptr;
+    SceneObject* kept = nullptr;
+    host.scenes.Register("A", [&](Scene& s) {
+        const int first = s.Phases().Add("first");
+        const int second = s.Phases().Add("second");
+        late = &s.CreateObject("late");
+        late->AddComponent<Recorder>(log, "late");
+        s.CreateObject("loose").AddComponent<Recorder>(log, "loose");
+        early = &s.CreateObject("early");
+        early->AddComponent<Recorder>(log, "early");
+        kept = &s.CreateObject("kept");
+        kept->AddComponent<Counter>();
+        s.Phases().Place(second, *late);
+        s.Phases().Place(first, *early);
+        s.Phases().Place(first, *kept);
+    });
+    host.scenes.LoadScene("A");
+    Scene& scene = late->GetScene();
+    host.Step(0.1f);
+    log.clear();
+    scene.CreateObject("made later").AddComponent<Recorder>(log, "made later");
+    log.clear();  // its Awake and OnEnable
+    host.Step(0.1f);
+    host.Step(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"early.Update", "late.Update", "loose.Update", "made later.Start",
+                                             "made later.Update", "early.Update", "late.Update", "loose.Update",
+                                             "made later.Update"}));
+
+    host.scenes.KeepAcrossLoads(*kept);
+    EXPECT_FALSE(scene.Phases().IsPlaced(*kept));
+    scene.Destroy(*early);
+    host.Step(0.1f);
+    EXPECT_TRUE(scene.Phases().Phases()[0].objects.empty());
+    EXPECT_EQ(scene.Phases().Phases()[1].objects, std::vector<SceneObject*>{late});
+}

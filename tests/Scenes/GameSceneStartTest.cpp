@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "Engine/Camera2D.h"
 #include "Engine/GridLayout.h"
@@ -45,6 +47,25 @@ TEST(GameSceneStart, TheStartingFloorSitsInTheMiddleOfEveryMapSize) {
         EXPECT_NEAR(game.camera->Position().x, middle.x, 1e-4f) << size;
         EXPECT_NEAR(game.camera->Position().y, middle.y, 1e-4f) << size;
     }
+}
+
+// Every object the composition root makes updates in one of the frame's named phases: one made
+// outside them would update after them all, among the pawns and stacks of the running game.
+TEST(GameSceneStart, EveryObjectMadeWhileBuildingIsInAFramePhase) {
+    Engine::HostSettings hostSettings;
+    hostSettings.consoleLog = false;
+    Engine::Host host(hostSettings);
+    std::vector<std::string> outside;
+    std::size_t phases = 0;
+    host.scenes.Register("Main", [&](Engine::Scene& scene) {
+        BuildGameScene(scene, GameSceneSettings{});
+        for (const auto& object : scene.Objects())
+            if (!scene.Phases().IsPlaced(*object)) outside.push_back(object->Name());
+        phases = scene.Phases().Phases().size();
+    });
+    host.scenes.LoadScene("Main");
+    EXPECT_TRUE(outside.empty()) << outside.front();
+    EXPECT_GT(phases, 1u);
 }
 
 }  // namespace
