@@ -23,7 +23,7 @@ struct FireBenchScene {
     FireBenchScene() : host(Settings()) {
         host.scenes.Register("B", [this](Engine::Scene& scene) {
             auto& gridObject = scene.CreateObject("Grid");
-            auto& layout = gridObject.AddComponent<Engine::GridLayout>();
+            gridObject.AddComponent<Engine::GridLayout>();
             auto& floor = scene.CreateObject("Floor", &gridObject).AddComponent<Engine::TileLayer>();
             auto& overlay = scene.CreateObject("FireOverlay", &gridObject).AddComponent<Engine::TileLayer>();
             jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();

@@ -94,7 +94,7 @@ struct CrewManagerFixture : ::testing::Test {
             auto& floor = scene.CreateObject("Floor", &layoutObject).AddComponent<Engine::TileLayer>();
             floor.layout = &layout;
             jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-            BuildShip(scene, layout, floor);
+            BuildShip(scene, floor);
             crew = &scene.CreateObject("Crew").AddComponent<CrewManager>();
             crew->jobManager = jobs;
             crew->gridLayout = &layout;
@@ -107,7 +107,7 @@ struct CrewManagerFixture : ::testing::Test {
         host.scenes.LoadScene("T");
     }
 
-    void BuildShip(Engine::Scene& scene, Engine::GridLayout& layout, Engine::TileLayer& floor) {
+    void BuildShip(Engine::Scene& scene, Engine::TileLayer& floor) {
         build = &scene.CreateObject("Build").AddComponent<Construction::BuildController>();
         int width = 0;
         for (const auto& row : map) width = std::max(width, static_cast<int>(row.size()));

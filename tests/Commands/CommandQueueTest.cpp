@@ -169,7 +169,7 @@ TEST(CommandQueue, RepliesWithEachRefusal) {
     ASSERT_EQ(replies.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(replies[i].first, cases[i].carriedOut) << "case " << i << ": " << replies[i].second;
-        if (!cases[i].carriedOut) EXPECT_FALSE(replies[i].second.empty()) << "case " << i << " says why";
+        if (!cases[i].carriedOut) { EXPECT_FALSE(replies[i].second.empty()) << "case " << i << " says why"; }
         EXPECT_NE(replies[i].second.find(cases[i].reasonHas), std::string::npos) << "case " << i << ": " << replies[i].second;
     }
 }

@@ -144,7 +144,7 @@ TEST(Undo, TakesBackAMixedSequenceAndLeavesWhatWasBuilt) {
     EXPECT_EQ(p.WallBlueprints(-1, 5, 6), 2);
     EXPECT_TRUE(p.Do(CommandKind::Undo).carriedOut);  // the priority, on the blueprints still standing
     for (int y = 0; y <= 1; ++y)
-        if (p.WallBlueprint({-1, y, 0})) EXPECT_EQ(p.Cell({-1, y, 0}).BlueprintPriority, priorityBefore);
+        if (p.WallBlueprint({-1, y, 0})) { EXPECT_EQ(p.Cell({-1, y, 0}).BlueprintPriority, priorityBefore); }
     EXPECT_TRUE(p.Do(CommandKind::Undo).carriedOut);  // the zone
     EXPECT_FALSE(p.zones.HasZone({2, 1, 0}, Zones::ZoneType::Cargo));
     EXPECT_EQ(p.queue.History().NextUndoText(), "placing Hull Wall (7)");

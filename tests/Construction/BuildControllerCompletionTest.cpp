@@ -206,7 +206,7 @@ TEST_F(BuildCompletion, ABigObjectCoversItsFootprintAtEachRotation) {
         ASSERT_TRUE(t.build->Designate(*item, anchor, c.rot));
         expectSpan(t.blueprints, DegreesFromRot4(c.rot), "the blueprint's ghost");
         for (CellCoord f : expected)
-            if (f != anchor) EXPECT_TRUE(BuildController::IsReservedFootprint(t.G().GetCell(f)));
+            if (f != anchor) { EXPECT_TRUE(BuildController::IsReservedFootprint(t.G().GetCell(f))); }
 
         ASSERT_TRUE(t.build->TryBuildNowFromBlueprint(anchor));
         for (CellCoord f : expected) {

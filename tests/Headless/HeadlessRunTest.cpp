@@ -265,7 +265,7 @@ TEST(ShippedScenarios, TheExpandScenarioGrowsTheShipKeepsItsCrewAndLaunches) {
     // floor cells with no wall in its way. Every breach is rebuilt and the crew fight the fires.
     const Tolvaran::Engine::Json& hazards = report["hazards"];
     EXPECT_EQ(hazards["rebuildsPending"], 0);
-    if (hazards["firesStarted"].get<int>() > 0) EXPECT_GT(hazards["putOut"].get<int>(), 0);
+    if (hazards["firesStarted"].get<int>() > 0) { EXPECT_GT(hazards["putOut"].get<int>(), 0); }
 }
 
 // The missions scenario is the competent player: it sends crew on every kind of mission, gets

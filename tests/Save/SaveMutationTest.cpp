@@ -117,8 +117,9 @@ TEST(SaveMutation, CorruptedSavesAreRefusedOrLoadSafely) {
         }
         ++accepted;
         // Only a run-state entry, which its own system checks as it takes it, may still refuse.
-        if (!h.Service().ApplyPendingToScene(*h.game.runState, reason))
+        if (!h.Service().ApplyPendingToScene(*h.game.runState, reason)) {
             ASSERT_EQ(reason.rfind("runState.", 0), 0u) << reason;
+        }
         h.Run(0.05f);
     }
     EXPECT_GT(accepted, 0);  // some changes leave a loadable save: the apply path is exercised too

@@ -217,7 +217,7 @@ TEST(ContextMenu, TakingDownWarnsOfTheAirItLetsOutAndTheConduitsThatGoWithIt) {
     for (const Case& c : cases) {
         menu->Show(c.cell, {200.0f, 200.0f});
         EXPECT_EQ(menu->warningText->visible, !c.warning.empty()) << c.cell.x << "," << c.cell.y;
-        if (!c.warning.empty()) EXPECT_EQ(menu->warningText->text, c.warning);
+        if (!c.warning.empty()) { EXPECT_EQ(menu->warningText->text, c.warning); }
     }
 
     // The conduits on the cell go with what is taken down, and the menu says so.

@@ -369,8 +369,9 @@ TEST(TaskText, EveryTaskTypeReadsInPlainWords) {
         EXPECT_EQ(row, c.expected);
         for (const char* record : {"tgt:", "Done:", "CD:"}) EXPECT_EQ(row.find(record), std::string::npos) << row;
         const std::string kind = Jobs::TaskTypeName(c.type);  // "HaulResource"; "Eat" is a plain word
-        if (kind.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1) != std::string::npos)
+        if (kind.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1) != std::string::npos) {
             EXPECT_EQ(row.find(kind), std::string::npos) << row;
+        }
         seen[static_cast<int>(c.type)] = true;
     }
     for (int i = 0; i < Jobs::kTaskTypeCount; ++i) EXPECT_TRUE(seen[i]) << "no case for " << Jobs::TaskTypeName(static_cast<T>(i));

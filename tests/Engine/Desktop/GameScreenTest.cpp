@@ -144,9 +144,9 @@ TEST_P(GameScreen, StripDockAndShipAreDrawnAndTheScreenPartsDoNotOverlap) {
     }
     for (const Label* kept : {hud.txtDay, hud.txtOxygen, hud.txtOxygenSuit}) EXPECT_FALSE(kept->leftOut) << kept->id;
     EXPECT_EQ(hud.txtMore->leftOut, leftOut == 0) << "the mark closes the row only when something was left out";
-    if (hud.txtCollapse->leftOut) EXPECT_NE(hud.txtMore->tooltip.find(hud.txtCollapse->text), std::string::npos);
-    if (hud.txtWaste->leftOut) EXPECT_NE(hud.txtMore->tooltip.find("Waste water " + hud.txtWaste->text), std::string::npos);
-    if (GetParam().uiScale <= 0.0f) EXPECT_LE(leftOut, 4) << "at the window's own scale most figures show";
+    if (hud.txtCollapse->leftOut) { EXPECT_NE(hud.txtMore->tooltip.find(hud.txtCollapse->text), std::string::npos); }
+    if (hud.txtWaste->leftOut) { EXPECT_NE(hud.txtMore->tooltip.find("Waste water " + hud.txtWaste->text), std::string::npos); }
+    if (GetParam().uiScale <= 0.0f) { EXPECT_LE(leftOut, 4) << "at the window's own scale most figures show"; }
     for (const Button* tab : Find<UI::DockTabsUI>().tabButtons) {
         ASSERT_GT(tab->screenRect.w, 60) << tab->text;
         EXPECT_GT(Brightness(frame, tab->screenRect), background + 10.0f) << tab->text;
@@ -413,8 +413,9 @@ TEST_P(GameScreen, TheSideColumnShowsEveryCardsHeaderAndTheTaskList) {
         ASSERT_TRUE(cards.panel.visible);
         const bool mustShow = !palette || GetParam().uiScale <= 0.0f;
         for (const Panel* panel : {&launch.panel, &cards.panel, &tasks.panel})
-            if (mustShow || panel->screenRect.w > 0)
+            if (mustShow || panel->screenRect.w > 0) {
                 EXPECT_TRUE(inside(panel->screenRect, window)) << panel->widgets.front()->id;
+            }
         if (mustShow) {
             EXPECT_TRUE(inside(launch.header->screenRect, launch.panel.screenRect)) << launch.header->text;
             EXPECT_TRUE(inside(cards.header->screenRect, cards.panel.screenRect)) << cards.header->text;
@@ -428,9 +429,10 @@ TEST_P(GameScreen, TheSideColumnShowsEveryCardsHeaderAndTheTaskList) {
         for (const Panel* panel : scene->Panels()) {
             if (!panel->visible || panel->screenRect.w <= 0 || panel == &Find<UI::TooltipUI>().root) continue;
             for (const Panel* card : {&launch.panel, &cards.panel, &tasks.panel})
-                if (panel != card)
+                if (panel != card) {
                     EXPECT_FALSE(Overlaps(panel->screenRect, card->screenRect))
                         << panel->widgets.front()->id << " and " << card->widgets.front()->id;
+                }
         }
         if (const char* dir = std::getenv("SKYVANE_SHOT_DIR")) {
             std::string reason;
