@@ -46,9 +46,9 @@ struct BenchSystems {
         jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
         build = &scene.CreateObject("Build").AddComponent<Construction::BuildController>();
         build->gridSize = {side, side};
-        build->floorLayer = &floor;
-        build->wallLayer = &floor;
-        build->blueprintLayer = &blueprints;
+        build->Tiles().floorLayer = &floor;
+        build->Tiles().wallLayer = &floor;
+        build->Tiles().blueprintLayer = &blueprints;
         build->tileSetId = "basic";
         build->jobManager = jobs;
         build->InitialiseGrids();

@@ -29,7 +29,7 @@ struct FireBenchScene {
             jobs = &scene.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
             build = &scene.CreateObject("Build").AddComponent<Construction::BuildController>();
             build->gridSize = {kSide, kSide};
-            build->floorLayer = &floor;
+            build->Tiles().floorLayer = &floor;
             build->tileSetId = "basic";
             build->jobManager = jobs;
             build->InitialiseGrids();

@@ -43,8 +43,8 @@ void BuildController::ResolveCatalogueReferences() {
 
 void BuildController::ReportMissingPieces() {
     Engine::Log& log = GetHost().log;
-    if (!floorLayer) log.Error("BuildController: floorLayer is not assigned.");
-    if (!wallLayer) log.Error("BuildController: wallLayer is not assigned.");
+    if (!_tiles.floorLayer) log.Error("BuildController: floorLayer is not assigned.");
+    if (!_tiles.wallLayer) log.Error("BuildController: wallLayer is not assigned.");
     if (!tileSet) log.Error("BuildController: tileSet is not assigned.");
 }
 

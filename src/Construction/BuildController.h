@@ -14,6 +14,7 @@
 #include "Construction/BuildControllerSeams.h"
 #include "Construction/BuildEnums.h"
 #include "Construction/BuildItemLookup.h"
+#include "Construction/ConstructionTileView.h"
 #include "Construction/DoorPowerState.h"
 #include "Construction/SavedBuildCells.h"
 #include "Core/ResourceType.h"
@@ -58,27 +59,20 @@ struct BuiltObject {
 // The construction controller of the game scene. It owns the ship grid, the utility layer, the
 // loaded build catalogue, the blueprint ledger and the supplier that keeps blueprints supplied. Placements (each with its
 // item, cell and rotation) become blueprints; crews haul their materials and build them;
-// finished work changes the grid, is drawn on the tile layers and is announced through
+// finished work changes the grid, is drawn on the tile layers (by its tile view) and is announced through
 // OnGridChanged. It never reads the pointer: the interface's placement tool does, and places
 // through the game's commands.
 //
 // The member functions are spread over several files by concern: lifecycle and catalogue
 // (BuildController.cpp), designation tests, blueprint marks, supply and validation, completion,
-// deconstruction, tile drawing, conduits, doors, initial floor. Its state between calls sits in
+// deconstruction, doors, initial floor. Its state between calls sits in
 // a few owned parts: the blueprint ledger with the supply records (BlueprintLedger), the
-// supplier that posts and checks the hauls (BlueprintSupplier) and the door power checks
+// supplier that posts and checks the hauls (BlueprintSupplier), the tile view that draws it
+// (ConstructionTileView) and the door power checks
 // (DoorPowerState), beside the grids and the catalogue.
 class BuildController : public Engine::Component, public IBuildItemLookup {
 public:
     // --- references set in the scene ---
-    Engine::TileLayer* scaffoldLayer = nullptr;
-    Engine::TileLayer* floorLayer = nullptr;
-    Engine::TileLayer* wallLayer = nullptr;
-    Engine::TileLayer* objectLayer = nullptr;
-    Engine::TileLayer* blueprintLayer = nullptr;
-    Engine::TileLayer* waterPipeLayer = nullptr;
-    Engine::TileLayer* wastePipeLayer = nullptr;
-    Engine::TileLayer* powerWireLayer = nullptr;
     const TileSetSO* tileSet = nullptr;
     std::string tileSetId;      // when tileSet is not set: this set of the loaded catalogue's visuals
     std::string blueprintTile;  // ghost of loaded blueprints whose kind has no tile of its own
@@ -273,32 +267,11 @@ public:
     std::vector<int> RoomsOpenedToSpaceByRemoving(Engine::CellCoord cell) const;
     void RefundCosts(const BuildItemSO& item);
 
-    // --- tile drawing (BuildControllerTiles.cpp, BuildControllerConduits.cpp) ---
-    bool IsWallAt(Engine::CellCoord c) const;
-    int WallMask(Engine::CellCoord c) const;
-    void RefreshWallVisual(Engine::CellCoord c, const WallVisualSetSO* visuals);
-    void RefreshWallAndNeighbours(Engine::CellCoord c, const WallVisualSetSO* visuals);
-    bool IsDoorAt(Engine::CellCoord c) const;
-    bool DoorIsHorizontal(Engine::CellCoord c) const;
-    void RefreshDoorVisual(Engine::CellCoord c);
-    void RefreshDoorAndNeighbours(Engine::CellCoord c);
-    bool HasSupplyPipe(Engine::CellCoord c) const;
-    bool HasWastePipe(Engine::CellCoord c) const;
-    bool HasWire(Engine::CellCoord c) const;
-    bool HasDevicePort(Engine::CellCoord deviceCell, Grid::UtilityType type, int requiredSide) const;
-    bool HasConduitOrDevice(Engine::CellCoord neighbour, Grid::UtilityType type, int sideOnNeighbourFacingMe) const;
-    int ConduitMask(Engine::CellCoord c, Grid::UtilityType type) const;
-    void RefreshUtilityAt(Engine::CellCoord c);
-    void RefreshUtilityAndNeighbours(Engine::CellCoord c);
-    // Conduit blueprints are drawn joined like built conduits: to built conduits, device
-    // ports and other blueprints of the same kind, built or planned.
-    const BuildItemSO* ConduitBlueprintItem(Engine::CellCoord c) const;
-    bool PlansConduitOrPort(Engine::CellCoord neighbour, Grid::UtilityType type, int sideOnNeighbourFacingMe) const;
-    int ConduitGhostMask(Engine::CellCoord c, Grid::UtilityType type) const;
-    void RefreshConduitGhostAt(Engine::CellCoord c);
-    void RefreshConduitGhostsAround(Engine::CellCoord c);
-    static void SetConduitTile(Engine::TileLayer* tm, Engine::CellCoord c, const std::string& tile, int rot);
-    void DrawLoadedBlueprintGhost(Engine::CellCoord cell, const Grid::CellData& cd);
+    // --- drawing ---
+    // The tile layers construction is drawn on and the drawing of walls, doors, conduits and
+    // ghosts (ConstructionTileView); the scene hands the layers to it.
+    ConstructionTileView& Tiles() { return _tiles; }
+    const ConstructionTileView& Tiles() const { return _tiles; }
 
     // --- doors (BuildControllerDoors.cpp) ---
     void ToggleDoorAt(Engine::CellCoord cell);
@@ -324,7 +297,6 @@ private:
 
     // blueprints
     const std::string& GhostTileFor(const BuildItemSO* item, Jobs::TaskType type) const;
-    void DrawBlueprintGhost(Engine::CellCoord cell, const BuildItemSO* item, const std::string& picture, int rotStep);
     void PostBuildTask(Engine::CellCoord cell, Jobs::TaskType type, const std::vector<Engine::CellCoord>& workCells,
                        int priority);
     void GiveBackHaulReservations(Engine::CellCoord cell);
@@ -375,16 +347,12 @@ private:
     // doors
     void TickDoorPowerState();
 
-    // conduits
-    Engine::TileLayer* ConduitLayer(Grid::UtilityType type) const;
-    static bool HasConduitOfType(const Grid::UtilityCell& uc, Grid::UtilityType type);
-    static const std::string& ConduitItemId(const Grid::UtilityCell& uc, Grid::UtilityType type);
-
     BuildCatalogue _catalogue;
     std::unique_ptr<Grid::GridData> _gridData;
     std::unique_ptr<Grid::UtilityGridData> _utilityGridData;
     BlueprintLedger _ledger;
     BlueprintSupplier _supplier{*this, _ledger};
+    ConstructionTileView _tiles{*this};
 
     const std::vector<Engine::CellCoord>& DoorCells();
     DoorPowerState _doorPower;  // see DoorCells()

@@ -53,11 +53,11 @@ void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority,
     if (itemOrNull) cd.BlueprintItemId = itemOrNull->id;
     _gridData->OverwriteCellData(cell, cd);
 
-    if (blueprintLayer) {
+    if (_tiles.blueprintLayer) {
         const std::string& ghost = GhostTileFor(itemOrNull, type);
         if (itemOrNull && PlacesObject(*itemOrNull)) MarkReservedFootprint(cell, *itemOrNull, rot);
-        DrawBlueprintGhost(cell, itemOrNull, GhostOf(ghost), RotationStepFromDegrees(cd.BlueprintRot));
-        RefreshConduitGhostsAround(cell);
+        _tiles.DrawBlueprintGhost(cell, itemOrNull, GhostOf(ghost), RotationStepFromDegrees(cd.BlueprintRot));
+        _tiles.RefreshConduitGhostsAround(cell);
     }
 
     const BlueprintSupply supply = BlueprintSupply::ForItem(itemOrNull);
@@ -67,12 +67,6 @@ void BuildController::MarkBlueprint(CellCoord cell, TaskType type, int priority,
         if (!workCells.empty()) PostBuildTask(cell, type, workCells, priority);
     }
     AnnounceGridChange();
-}
-
-// An object's ghost covers its whole footprint; anything else's its own cell.
-void BuildController::DrawBlueprintGhost(CellCoord cell, const BuildItemSO* item, const std::string& picture, int rotStep) {
-    if (item && PlacesObject(*item)) DrawItemTile(blueprintLayer, cell, *item, picture, kBlueprintTint, rotStep);
-    else DrawTile(blueprintLayer, cell, picture, kBlueprintTint, rotStep);
 }
 
 void BuildController::MarkReservedFootprint(CellCoord root, const BuildItemSO& item, Rot4 rot) {
@@ -96,7 +90,7 @@ void BuildController::ClearReservedFootprint(CellCoord root, const BuildItemSO& 
     if (!_gridData) return;
     for (CellCoord c : GetFootprintCells(root, item, rot)) {
         if (c == root) continue;
-        ClearTile(blueprintLayer, c);
+        ClearTile(_tiles.blueprintLayer, c);
         CellData cd = _gridData->GetCell(c);
         if (!IsReservedFootprint(cd)) continue;  // a real blueprint on the cell stays
         cd.HasBlueprint = false;
@@ -122,8 +116,8 @@ void BuildController::CreateBlueprintForTask(CellCoord cell, TaskType taskType, 
 
     // Simulation orders need no materials: no supply record, no footprint.
     const BuildItemSO* item = FindBuildItemById(buildItemId);
-    DrawBlueprintGhost(cell, item, GhostOf(GhostTileFor(item, taskType)), RotationStepFromDegrees(cd.BlueprintRot));
-    RefreshConduitGhostsAround(cell);
+    _tiles.DrawBlueprintGhost(cell, item, GhostOf(GhostTileFor(item, taskType)), RotationStepFromDegrees(cd.BlueprintRot));
+    _tiles.RefreshConduitGhostsAround(cell);
 
     const std::vector<CellCoord> workCells = GetPotentialWorkCells(cell);
     if (!workCells.empty()) PostBuildTask(cell, taskType, workCells, priority);
@@ -183,7 +177,7 @@ void BuildController::CancelBlueprintAt(CellCoord cell) {
 }
 
 void BuildController::ClearBlueprintAt(CellCoord cell) {
-    ClearTile(blueprintLayer, cell);
+    ClearTile(_tiles.blueprintLayer, cell);
     if (!_gridData || !_gridData->HasEntry(cell)) return;  // nothing stored, nothing to clear
     CellData cd = _gridData->GetCell(cell);
     cd.HasBlueprint = false;
@@ -191,14 +185,14 @@ void BuildController::ClearBlueprintAt(CellCoord cell) {
     cd.BlueprintPriority = 0;
     cd.BlueprintType = TaskType::BuildScaffold;
     _gridData->OverwriteCellData(cell, cd);
-    RefreshConduitGhostsAround(cell);  // planned neighbours no longer join this cell
+    _tiles.RefreshConduitGhostsAround(cell);  // planned neighbours no longer join this cell
 }
 
 void BuildController::RemoveWallAt(CellCoord cell) {
     if (!_gridData) return;
     ForgetWallItem(cell);
     _gridData->SetCell(cell, Grid::CellType::Void);
-    ClearTile(wallLayer, cell);
+    ClearTile(_tiles.wallLayer, cell);
     AnnounceGridChange();
 }
 

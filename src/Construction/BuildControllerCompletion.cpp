@@ -152,7 +152,7 @@ void BuildController::PlaceBed(CellCoord anchor, const BuildItemSO& item, int ro
         if (c == anchor) cd.BedAssignedCrewId = -1;
         _gridData->OverwriteCellData(c, cd);
     }
-    DrawItemTile(objectLayer, anchor, item, item.objectTile, Engine::Color::White(), rotStep);
+    DrawItemTile(_tiles.objectLayer, anchor, item, item.objectTile, Engine::Color::White(), rotStep);
 }
 
 void BuildController::PlaceDoor(CellCoord anchor, const BuildItemSO& item) {
@@ -161,26 +161,26 @@ void BuildController::PlaceDoor(CellCoord anchor, const BuildItemSO& item) {
         cd.DoorSealed = false;  // doors are built open
         _gridData->OverwriteCellData(anchor, cd);
     }
-    DrawTile(objectLayer, anchor, item.objectTile);
-    RefreshDoorAndNeighbours(anchor);
+    DrawTile(_tiles.objectLayer, anchor, item.objectTile);
+    _tiles.RefreshDoorAndNeighbours(anchor);
 }
 
 void BuildController::PlaceObjectOverFootprint(CellCoord anchor, const BuildItemSO& item, int rotStep) {
     for (CellCoord c : GetFootprintCells(anchor, item, static_cast<Rot4>(rotStep))) WriteObject(c, item, item.placeObjectType);
-    DrawItemTile(objectLayer, anchor, item, item.objectTile, Engine::Color::White(), rotStep);
+    DrawItemTile(_tiles.objectLayer, anchor, item, item.objectTile, Engine::Color::White(), rotStep);
 }
 
 void BuildController::PlaceTileFromBlueprint(CellCoord cell, const BuildItemSO& item) {
     _gridData->SetCell(cell, item.placeCellType);
     RecordStructureItem(cell, item);
     switch (item.placeCellType) {
-        case CellType::Scaffold: DrawTile(scaffoldLayer, cell, item.tile); break;
+        case CellType::Scaffold: DrawTile(_tiles.scaffoldLayer, cell, item.tile); break;
         case CellType::Wall:
-            DrawTile(wallLayer, cell, item.tile);
-            ClearTile(floorLayer, cell);
-            RefreshWallAndNeighbours(cell, item.wallVisuals.get());
+            DrawTile(_tiles.wallLayer, cell, item.tile);
+            ClearTile(_tiles.floorLayer, cell);
+            _tiles.RefreshWallAndNeighbours(cell, item.wallVisuals.get());
             break;
-        case CellType::Floor: DrawTile(floorLayer, cell, item.tile); break;
+        case CellType::Floor: DrawTile(_tiles.floorLayer, cell, item.tile); break;
         default: break;
     }
 }
@@ -213,10 +213,10 @@ void BuildController::PlaceUtilityNow(CellCoord cell, const BuildItemSO& item) {
     if (item.isDevice) {
         uc.SetDevice(item.id, rotStep * 90);
         WriteObject(cell, item, item.placeObjectType);
-        DrawItemTile(objectLayer, cell, item, item.objectTile, Engine::Color::White(), rotStep);
+        DrawItemTile(_tiles.objectLayer, cell, item, item.objectTile, Engine::Color::White(), rotStep);
     }
     _utilityGridData->SetCell(cell, uc);
-    RefreshUtilityAndNeighbours(cell);
+    _tiles.RefreshUtilityAndNeighbours(cell);
 }
 
 bool BuildController::WouldBlockAPawn(CellCoord anchor, const BuildItemSO& item, Rot4 rot) const {

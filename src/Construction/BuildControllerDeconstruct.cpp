@@ -64,16 +64,16 @@ void BuildController::RequestDeconstruct(CellCoord cell, int priority) {
 // An object over several cells is marked with its own picture, tinted, over its whole
 // footprint; anything else keeps its cell's ghost, tinted.
 void BuildController::DrawDeconstructMark(CellCoord cell) {
-    if (!blueprintLayer) return;
+    if (!_tiles.blueprintLayer) return;
     const CellData& cd = _gridData->PeekCell(cell);
     const BuiltObject object = cd.Object != ObjectType::None ? ObjectAt(cell) : BuiltObject{};
     if (object.item && object.cells.size() > 1) {
-        DrawItemTile(blueprintLayer, cell, *object.item, GhostOf(object.item->objectTile), kDeconstructTint,
+        DrawItemTile(_tiles.blueprintLayer, cell, *object.item, GhostOf(object.item->objectTile), kDeconstructTint,
                      static_cast<int>(object.rot));
         return;
     }
-    blueprintLayer->SetTileColor(cell, kDeconstructTint);
-    blueprintLayer->SetTileRotation(cell, RotationStepFromDegrees(cd.BlueprintRot) * 90);
+    _tiles.blueprintLayer->SetTileColor(cell, kDeconstructTint);
+    _tiles.blueprintLayer->SetTileRotation(cell, RotationStepFromDegrees(cd.BlueprintRot) * 90);
 }
 
 void BuildController::DeconstructNow(CellCoord cell) {
@@ -83,7 +83,7 @@ void BuildController::DeconstructNow(CellCoord cell) {
         if (uc.AnyUtility()) {
             uc.ClearAll();
             _utilityGridData->SetCell(cell, uc);
-            RefreshUtilityAndNeighbours(cell);
+            _tiles.RefreshUtilityAndNeighbours(cell);
         }
     }
 
@@ -97,9 +97,9 @@ void BuildController::DeconstructNow(CellCoord cell) {
     } else {
         Engine::TileLayer* layer = nullptr;
         switch (cd.Type) {
-            case CellType::Floor: layer = floorLayer; break;
-            case CellType::Wall: layer = wallLayer; break;
-            case CellType::Scaffold: layer = scaffoldLayer; break;
+            case CellType::Floor: layer = _tiles.floorLayer; break;
+            case CellType::Wall: layer = _tiles.wallLayer; break;
+            case CellType::Scaffold: layer = _tiles.scaffoldLayer; break;
             default: break;
         }
         ForgetWallItem(cell);
@@ -127,9 +127,9 @@ void BuildController::TakeObjectOff(const BuiltObject& object) {
             cd.BedAssignedCrewId = 0;
         }
         _gridData->OverwriteCellData(c, cd);
-        if (objectLayer) objectLayer->ClearTile(c);
+        if (_tiles.objectLayer) _tiles.objectLayer->ClearTile(c);
     }
-    if (object.cells.size() > 1) ClearTile(blueprintLayer, object.anchor);
+    if (object.cells.size() > 1) ClearTile(_tiles.blueprintLayer, object.anchor);
 }
 
 // Orders to take the object down that stand on its other cells (from before an object's

@@ -16,7 +16,7 @@ bool IsOpenDoor(const CellData& cd) { return cd.Object == Grid::ObjectType::Door
 }  // namespace
 
 void BuildController::ToggleDoorAt(CellCoord cell) {
-    if (!IsDoorAt(cell)) return;
+    if (!IsInsideGrid(cell) || _gridData->PeekCell(cell).Object != Grid::ObjectType::Door) return;
     CellData cd = _gridData->GetCell(cell);
     if (cd.DoorSealed) {
         // Opening a powered door costs one day's power use each time.
@@ -25,7 +25,7 @@ void BuildController::ToggleDoorAt(CellCoord cell) {
         cd.DoorSealed = true;
     }
     _gridData->OverwriteCellData(cell, cd);
-    RefreshDoorAndNeighbours(cell);
+    _tiles.RefreshDoorAndNeighbours(cell);
     NotifyGridChanged(cell);  // also when the door could not open
 }
 
@@ -80,7 +80,7 @@ void BuildController::EnforcePoweredDoorSeals() {
         if (IsDoorPoweredNow(cell, cd, false)) continue;
         cd.DoorSealed = true;
         _gridData->OverwriteCellData(cell, cd);
-        RefreshDoorAndNeighbours(cell);
+        _tiles.RefreshDoorAndNeighbours(cell);
         anyClosed = true;
     }
     if (anyClosed) AnnounceGridChange();

@@ -11,7 +11,7 @@ void BuildController::PlaceInitialFloorRect(Engine::CellCoord bottomLeft, int wi
         log.Error("PlaceInitialFloorRect: _gridData is null. BuildController not initialised yet.");
         return;
     }
-    if (!floorLayer) {
+    if (!_tiles.floorLayer) {
         log.Error("PlaceInitialFloorRect: floorLayer is null. Floor tile layer not assigned.");
         return;
     }
@@ -23,11 +23,11 @@ void BuildController::PlaceInitialFloorRect(Engine::CellCoord bottomLeft, int wi
     for (int i = 0; i < height; ++i) {
         for (int j = 0; j < width; ++j) {
             const Engine::CellCoord cell{bottomLeft.x + j, bottomLeft.y + i, 0};
-            if (!IsInsideGrid(cell) || IsWallAt(cell)) continue;
+            if (!IsInsideGrid(cell) || _gridData->PeekCell(cell).Type == Grid::CellType::Wall) continue;
             _gridData->SetCell(cell, Grid::CellType::Floor);
-            DrawTile(floorLayer, cell, tileSet->FloorTile);
+            DrawTile(_tiles.floorLayer, cell, tileSet->FloorTile);
             // No wall visuals here: walls beside the floor are drawn with the tile set's wall.
-            RefreshWallAndNeighbours(cell, nullptr);
+            _tiles.RefreshWallAndNeighbours(cell, nullptr);
         }
     }
     AnnounceGridChange();

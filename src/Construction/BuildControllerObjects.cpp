@@ -63,7 +63,7 @@ BuiltObject BuildController::ObjectAt(CellCoord cell) const {
             for (Rot4 rot : {Rot4FromDegrees(candidate.BlueprintRot), Rot4::R0}) {
                 std::vector<CellCoord> footprint = GetFootprintCells(anchor, *item, rot);
                 if (!Covers(footprint, cell) || !HoldsWholeObject(anchor, *item, rot)) continue;
-                if (objectLayer && objectLayer->HasTile(anchor)) return {anchor, item, rot, std::move(footprint)};
+                if (_tiles.objectLayer && _tiles.objectLayer->HasTile(anchor)) return {anchor, item, rot, std::move(footprint)};
                 if (!firstFit.item) firstFit = {anchor, item, rot, std::move(footprint)};
             }
         }

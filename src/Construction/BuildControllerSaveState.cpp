@@ -50,8 +50,9 @@ void BuildController::ApplySaveState(const std::vector<SavedCell>& cells, const 
     _utilityGridData->ClearAll();
     _ledger.supply.clear();
     _ledger.fullPassNeeded = true;
-    for (Engine::TileLayer* layer : {scaffoldLayer, floorLayer, wallLayer, objectLayer, blueprintLayer, waterPipeLayer,
-                                     wastePipeLayer, powerWireLayer})
+    for (Engine::TileLayer* layer : {_tiles.scaffoldLayer, _tiles.floorLayer, _tiles.wallLayer, _tiles.objectLayer,
+                                     _tiles.blueprintLayer, _tiles.waterPipeLayer, _tiles.wastePipeLayer,
+                                     _tiles.powerWireLayer})
         if (layer) layer->ClearAllTiles();
 
     for (const SavedCell& saved : cells) {
@@ -60,15 +61,15 @@ void BuildController::ApplySaveState(const std::vector<SavedCell>& cells, const 
         d.RoomId = -1;  // room detection fills it again
         _gridData->OverwriteCellData(saved.cell, d);
         switch (d.Type) {
-            case CellType::Floor: DrawTile(floorLayer, saved.cell, tileSet ? tileSet->FloorTile : std::string()); break;
-            case CellType::Wall: DrawTile(wallLayer, saved.cell, tileSet ? tileSet->WallTile : std::string()); break;
+            case CellType::Floor: DrawTile(_tiles.floorLayer, saved.cell, tileSet ? tileSet->FloorTile : std::string()); break;
+            case CellType::Wall: DrawTile(_tiles.wallLayer, saved.cell, tileSet ? tileSet->WallTile : std::string()); break;
             case CellType::Scaffold:
-                DrawTile(scaffoldLayer, saved.cell, tileSet ? tileSet->ScaffoldTile : std::string());
+                DrawTile(_tiles.scaffoldLayer, saved.cell, tileSet ? tileSet->ScaffoldTile : std::string());
                 break;
             default: break;
         }
         if (d.HasBlueprint && d.BlueprintPriority >= 0) {
-            DrawLoadedBlueprintGhost(saved.cell, d);
+            _tiles.DrawLoadedBlueprintGhost(saved.cell, d);
             RecreateSupplyForLoadedBlueprint(saved.cell, d);
         }
     }
@@ -85,15 +86,15 @@ void BuildController::ApplySaveState(const std::vector<SavedCell>& cells, const 
         if (saved.data.Type == CellType::Wall) {
             const std::string& id = saved.data.ObjectItemId.empty() ? saved.data.BlueprintItemId : saved.data.ObjectItemId;
             const BuildItemSO* item = FindBuildItemById(id);
-            RefreshWallAndNeighbours(saved.cell, item ? item->wallVisuals.get() : nullptr);
+            _tiles.RefreshWallAndNeighbours(saved.cell, item ? item->wallVisuals.get() : nullptr);
         }
-        if (saved.data.Object == ObjectType::Door) RefreshDoorAndNeighbours(saved.cell);
+        if (saved.data.Object == ObjectType::Door) _tiles.RefreshDoorAndNeighbours(saved.cell);
     }
 
     for (const SavedUtilityCell& saved : utilityCells)
         if (IsInsideGrid(saved.cell)) _utilityGridData->SetCell(saved.cell, saved.data);
     for (const SavedUtilityCell& saved : utilityCells)
-        if (IsInsideGrid(saved.cell)) RefreshUtilityAndNeighbours(saved.cell);
+        if (IsInsideGrid(saved.cell)) _tiles.RefreshUtilityAndNeighbours(saved.cell);
 }
 
 // An object's picture is drawn once, on its anchor, over its footprint (as completion draws it).
@@ -102,7 +103,7 @@ void BuildController::ApplySaveState(const std::vector<SavedCell>& cells, const 
 // there (turned as the cell records, else unturned, as objects were built before footprints
 // turned) is claimed whole.
 void BuildController::DrawLoadedObjects(const std::vector<SavedCell>& cells) {
-    if (!objectLayer) return;
+    if (!_tiles.objectLayer) return;
     std::vector<const SavedCell*> order;
     for (const SavedCell& saved : cells)
         if (saved.data.Object != ObjectType::None && IsInsideGrid(saved.cell)) order.push_back(&saved);
@@ -116,7 +117,7 @@ void BuildController::DrawLoadedObjects(const std::vector<SavedCell>& cells) {
         if (claimed.count(c)) continue;
         const BuildItemSO* item = FindBuildItemById(d.ObjectItemId);
         if (!item) {
-            if (d.Object == ObjectType::Door && tileSet) DrawTile(objectLayer, c, tileSet->DoorTile);
+            if (d.Object == ObjectType::Door && tileSet) DrawTile(_tiles.objectLayer, c, tileSet->DoorTile);
             continue;
         }
         const Rot4 turned = Rot4FromDegrees(d.BlueprintRot);
@@ -133,7 +134,7 @@ void BuildController::DrawLoadedObjects(const std::vector<SavedCell>& cells) {
             rot = Rot4::R0;
         }
         if (!FitsLoadedObject(anchor, *item, rot, claimed)) {
-            DrawTile(objectLayer, c, item->objectTile, Engine::Color::White(), RotationStepFromDegrees(d.BlueprintRot));
+            DrawTile(_tiles.objectLayer, c, item->objectTile, Engine::Color::White(), RotationStepFromDegrees(d.BlueprintRot));
             claimed.insert(c);
             continue;
         }
@@ -162,8 +163,8 @@ bool BuildController::FitsLoadedObject(CellCoord anchor, const BuildItemSO& item
 void BuildController::DrawLoadedObject(CellCoord anchor, const BuildItemSO& item, Rot4 rot, Rot4 pictureRot,
                                        CellSet& claimed) {
     for (CellCoord f : GetFootprintCells(anchor, item, rot)) claimed.insert(f);
-    DrawItemTile(objectLayer, anchor, item, item.objectTile, Engine::Color::White(), static_cast<int>(rot));
-    if (pictureRot != rot) objectLayer->SetTileRotation(anchor, DegreesFromRot4(pictureRot));
+    DrawItemTile(_tiles.objectLayer, anchor, item, item.objectTile, Engine::Color::White(), static_cast<int>(rot));
+    if (pictureRot != rot) _tiles.objectLayer->SetTileRotation(anchor, DegreesFromRot4(pictureRot));
 }
 
 ConstructionFlightState BuildController::CaptureFlight() const {

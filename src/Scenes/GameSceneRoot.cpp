@@ -161,14 +161,14 @@ void AddConstruction(Engine::Scene& scene, const GameSceneSettings& settings, Ga
     game.bank = &scene.CreateObject("ResourceBank").AddComponent<Core::ResourceBank>();
 
     auto& build = scene.CreateObject("BuildController").AddComponent<Construction::BuildController>();
-    build.floorLayer = &floor;
-    build.scaffoldLayer = &scaffold;
-    build.wallLayer = &walls;
-    build.waterPipeLayer = &water;
-    build.wastePipeLayer = &waste;
-    build.powerWireLayer = &power;
-    build.objectLayer = &objects;
-    build.blueprintLayer = &blueprints;
+    build.Tiles().floorLayer = &floor;
+    build.Tiles().scaffoldLayer = &scaffold;
+    build.Tiles().wallLayer = &walls;
+    build.Tiles().waterPipeLayer = &water;
+    build.Tiles().wastePipeLayer = &waste;
+    build.Tiles().powerWireLayer = &power;
+    build.Tiles().objectLayer = &objects;
+    build.Tiles().blueprintLayer = &blueprints;
     build.tileSetId = "basic";
     build.blueprintTile = "ghost";
     build.buildCostsId = "default";
@@ -196,7 +196,7 @@ void AddResources(Engine::Scene& scene, GameScene& game) {
     const auto defs = Core::Resources::LoadResourceDefs(host.assets, host.log);
     auto& world = scene.CreateObject("ResourceWorld").AddComponent<Core::Resources::ResourceWorld>();
     world.gridLayout = game.gridLayout;
-    world.refTileLayer = game.build->floorLayer;
+    world.refTileLayer = game.build->Tiles().floorLayer;
     world.grid = game.grid;
     world.stackTemplate = std::make_shared<Core::Resources::ResourceStackTemplate>();
     world.defs = defs;
@@ -242,7 +242,7 @@ void AddCrew(Engine::Scene& scene, const GameSceneSettings& settings, GameScene&
     auto& crew = scene.CreateObject("Crew").AddComponent<Agents::CrewManager>();
     crew.build = game.build;
     crew.gridLayout = game.gridLayout;
-    crew.floorTileLayer = game.build->floorLayer;
+    crew.floorTileLayer = game.build->Tiles().floorLayer;
     crew.jobManager = game.jobs;
     crew.resourceWorld = game.resourceWorld;
     if (settings.defaultCrewSize > 0) crew.startingCrew = settings.defaultCrewSize;

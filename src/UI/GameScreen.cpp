@@ -118,9 +118,9 @@ OverlayController* AddOverlays(Scene& scene, const GameScreenSystems& systems) {
     overlays.overlayTileLayer = AddLayer(scene, systems, "OverlayTint", kOverlayLayerOrder);
     overlays.roomOxygenLabels = &labels;
     if (systems.build) {
-        overlays.waterTileLayer = systems.build->waterPipeLayer;
-        overlays.wasteTileLayer = systems.build->wastePipeLayer;
-        overlays.powerTileLayer = systems.build->powerWireLayer;
+        overlays.waterTileLayer = systems.build->Tiles().waterPipeLayer;
+        overlays.wasteTileLayer = systems.build->Tiles().wastePipeLayer;
+        overlays.powerTileLayer = systems.build->Tiles().powerWireLayer;
         overlays.utilityGrid = systems.build->UtilityGrid();
         overlays.catalogue = systems.build;
     }
@@ -308,7 +308,7 @@ GameScreen BuildGameScreen(Scene& scene, const GameScreenSystems& systems) {
     if (systems.build) {
         screen.selection->build = systems.build;
         screen.selection->placement = screen.placement;
-        screen.selection->floorTileLayer = systems.build->floorLayer;
+        screen.selection->floorTileLayer = systems.build->Tiles().floorLayer;
     }
     return screen;
 }

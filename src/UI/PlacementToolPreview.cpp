@@ -61,7 +61,7 @@ void PlacementTool::DrawPreviewGhost(const BuildItemSO& item, Engine::CellCoord 
     // A conduit under the pointer already shows how it would join what is built or planned.
     if (item.isConduit && item.conduitVisuals) {
         std::string joined;
-        item.conduitVisuals->GetVisual(build->ConduitGhostMask(cell, item.utilityType), true, joined, rotation);
+        item.conduitVisuals->GetVisual(build->Tiles().ConduitGhostMask(cell, item.utilityType), true, joined, rotation);
         if (!joined.empty()) picture = joined;
         else rotation = static_cast<int>(_rotation);
     }

@@ -197,7 +197,7 @@ private:
         int width = 0;
         for (const auto& row : map) width = std::max(width, static_cast<int>(row.size()));
         build->gridSize = {width, static_cast<int>(map.size())};
-        build->floorLayer = floor;
+        build->Tiles().floorLayer = floor;
         build->jobManager = jobs;
         build->autoLoadBuildItems = loadCatalogue;
         build->InitialiseGrids();

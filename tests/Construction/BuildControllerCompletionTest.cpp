@@ -372,7 +372,7 @@ TEST_F(BuildCompletion, ConduitsAndDevicesGoOntoTheUtilityLayer) {
     FloorRect(0, 0, 6, 6);
     ASSERT_TRUE(Designate("supply_pipe", {1, 1, 0}));
     ASSERT_TRUE(build->TryBuildNowFromBlueprint({1, 1, 0}));
-    EXPECT_TRUE(build->HasSupplyPipe({1, 1, 0}));
+    EXPECT_TRUE(build->Tiles().HasSupplyPipe({1, 1, 0}));
     EXPECT_EQ(build->UtilityGrid()->GetCell({1, 1, 0}).supplyPipeItemId, "supply_pipe");
     EXPECT_EQ(G().GetCell({1, 1, 0}).Object, ObjectType::None);
     EXPECT_TRUE(water->HasTile({1, 1, 0}));

@@ -147,14 +147,14 @@ struct BuildControllerFixture : ::testing::Test {
 
             build = &scene.CreateObject("Build").AddComponent<BuildController>();
             build->gridSize = {20, 20};
-            build->scaffoldLayer = scaffold;
-            build->floorLayer = floor;
-            build->wallLayer = walls;
-            build->objectLayer = objects;
-            build->blueprintLayer = blueprints;
-            build->waterPipeLayer = water;
-            build->wastePipeLayer = waste;
-            build->powerWireLayer = power;
+            build->Tiles().scaffoldLayer = scaffold;
+            build->Tiles().floorLayer = floor;
+            build->Tiles().wallLayer = walls;
+            build->Tiles().objectLayer = objects;
+            build->Tiles().blueprintLayer = blueprints;
+            build->Tiles().waterPipeLayer = water;
+            build->Tiles().wastePipeLayer = waste;
+            build->Tiles().powerWireLayer = power;
             build->tileSet = &tileSet;
             build->blueprintTile = "ghost";
             build->jobManager = jobs;

@@ -173,7 +173,7 @@ TEST_F(BuildPlacement, RemovingAWallLeavesVoid) {
 TEST_F(BuildPlacement, MissingPiecesAreReportedOnCreation) {
     configure = [](BuildController& b) {
         b.tileSet = nullptr;
-        b.floorLayer = nullptr;
+        b.Tiles().floorLayer = nullptr;
     };
     Load();
     EXPECT_TRUE(log->Contains("BuildController: tileSet is not assigned."));

@@ -36,6 +36,6 @@ TEST(BuildControllerInMainScene, StartingShip) {
     int floors = 0;
     for (CellCoord c : build->Grid()->AllCellsInBounds()) floors += build->Grid()->GetCell(c).Type == Grid::CellType::Floor;
     EXPECT_EQ(floors, 49);
-    EXPECT_TRUE(build->floorLayer->HasTile({6, 6, 0}));
+    EXPECT_TRUE(build->Tiles().floorLayer->HasTile({6, 6, 0}));
     EXPECT_GT(world->GetTotal(Core::ResourceType::Alloys), 0);
 }

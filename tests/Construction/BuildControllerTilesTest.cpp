@@ -29,21 +29,21 @@ TEST_F(BuildTiles, WallsPickTheirPictureFromTheWallsAroundThem) {
            "#..#"},
           {5, 5, 0});
     G().SetCell({5, 7, 0}, CellType::Floor);  // leaves (5, 6) with walls east and south
-    build->RefreshWallVisual({5, 6, 0}, &set);
+    build->Tiles().RefreshWallVisual({5, 6, 0}, &set);
     EXPECT_EQ(Picture(walls, {5, 6, 0}), "m6");  // E + S
-    build->RefreshWallVisual({8, 6, 0}, &set);
+    build->Tiles().RefreshWallVisual({8, 6, 0}, &set);
     EXPECT_EQ(Picture(walls, {8, 6, 0}), "fallback");  // N + S: empty entry
 
     Paint({"#"}, {12, 12, 0});
-    build->RefreshWallVisual({12, 12, 0}, &set);
+    build->Tiles().RefreshWallVisual({12, 12, 0}, &set);
     EXPECT_EQ(Picture(walls, {12, 12, 0}), "m0");
-    build->RefreshWallVisual({12, 12, 0}, nullptr);
+    build->Tiles().RefreshWallVisual({12, 12, 0}, nullptr);
     EXPECT_EQ(Picture(walls, {12, 12, 0}), tileSet.WallTile) << "no visual set: the tile set's wall";
 
     G().SetCell({12, 12, 0}, CellType::Floor);
-    build->RefreshWallVisual({12, 12, 0}, &set);
+    build->Tiles().RefreshWallVisual({12, 12, 0}, &set);
     EXPECT_FALSE(walls->HasTile({12, 12, 0}));
-    EXPECT_EQ(build->WallMask({6, 6, 0}), DirMask4::W);
+    EXPECT_EQ(build->Tiles().WallMask({6, 6, 0}), DirMask4::W);
 }
 
 TEST_F(BuildTiles, BuildingAWallRedrawsItsNeighbours) {
@@ -76,8 +76,8 @@ TEST_F(BuildTiles, DoorsStandVerticalOnlyBetweenWallsAboveAndBelow) {
         CellData door = G().GetCell({1, 1, 0});
         door.ObjectItemId = "door";
         G().OverwriteCellData({1, 1, 0}, door);
-        EXPECT_EQ(build->DoorIsHorizontal({1, 1, 0}), c.horizontal) << c.map[0] << "/" << c.map[1] << "/" << c.map[2];
-        build->RefreshDoorVisual({1, 1, 0});
+        EXPECT_EQ(build->Tiles().DoorIsHorizontal({1, 1, 0}), c.horizontal) << c.map[0] << "/" << c.map[1] << "/" << c.map[2];
+        build->Tiles().RefreshDoorVisual({1, 1, 0});
         EXPECT_EQ(Picture(objects, {1, 1, 0}), Item("door")->doorVisuals->GetTile(c.horizontal, true));
         EXPECT_EQ(Rotation(objects, {1, 1, 0}), 0);
     }
@@ -149,11 +149,11 @@ TEST_F(BuildConduits, PipesJoinNeighbouringPipesAndFacingDevicePorts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pump) + " at " + std::to_string(c.rotation));
         layer.SetDevice({5, 6, 0}, c.pump, c.rotation);
-        build->RefreshUtilityAt({5, 5, 0});
+        build->Tiles().RefreshUtilityAt({5, 5, 0});
         EXPECT_EQ(Picture(water, {5, 5, 0}), c.tile);
         EXPECT_EQ(Rotation(water, {5, 5, 0}), c.degrees);
     }
-    EXPECT_EQ(build->ConduitMask({5, 5, 0}, Grid::UtilityType::Power), 0) << "other networks do not join";
+    EXPECT_EQ(build->Tiles().ConduitMask({5, 5, 0}, Grid::UtilityType::Power), 0) << "other networks do not join";
 }
 
 TEST_F(BuildConduits, TilesFollowTheConduitsOfTheirOwnLayer) {
@@ -163,7 +163,7 @@ TEST_F(BuildConduits, TilesFollowTheConduitsOfTheirOwnLayer) {
     layer.SetSupplyPipe({2, 2, 0}, "test_pipe");
     layer.SetWire({2, 2, 0}, "bare_pipe");  // its item has no conduit pictures
     power->SetTile({2, 2, 0}, "old_wire");
-    build->RefreshUtilityAndNeighbours({2, 2, 0});
+    build->Tiles().RefreshUtilityAndNeighbours({2, 2, 0});
     EXPECT_EQ(Picture(water, {2, 2, 0}), "straight");
     EXPECT_EQ(Picture(power, {2, 2, 0}), "old_wire") << "a conduit item without visuals keeps the tile";
     EXPECT_FALSE(waste->HasTile({2, 2, 0}));
@@ -172,7 +172,7 @@ TEST_F(BuildConduits, TilesFollowTheConduitsOfTheirOwnLayer) {
     Grid::UtilityCell onlyWire = layer.GetCell({2, 2, 0});
     onlyWire.ClearSupplyPipe();
     layer.SetCell({2, 2, 0}, onlyWire);
-    build->RefreshUtilityAt({2, 2, 0});
+    build->Tiles().RefreshUtilityAt({2, 2, 0});
     EXPECT_FALSE(water->HasTile({2, 2, 0}));
     EXPECT_EQ(Picture(power, {2, 2, 0}), "old_wire");
 }
@@ -204,8 +204,8 @@ TEST_F(BuildConduits, PipeBlueprintsJoinTheirNeighboursLikeBuiltPipes) {
     build->UtilityGrid()->SetSupplyPipe({3, 5, 0}, "test_pipe");
     build->UtilityGrid()->SetDevice({4, 4, 0}, "pump_n", 0);
     build->UtilityGrid()->SetWire({4, 6, 0}, "test_pipe");
-    build->RefreshUtilityAndNeighbours({3, 5, 0});
-    build->RefreshUtilityAndNeighbours({4, 4, 0});
+    build->Tiles().RefreshUtilityAndNeighbours({3, 5, 0});
+    build->Tiles().RefreshUtilityAndNeighbours({4, 4, 0});
     expectGhost({4, 5, 0}, "corner", 270, "joined west to the built pipe and south to the pump's port");
 }
 
@@ -231,14 +231,14 @@ TEST_F(BuildTiles, InitialFloorSkipsWallsAndDrawsTheWallsBesideIt) {
 
 TEST_F(BuildTiles, InitialFloorRefusesWithoutItsPieces) {
     Load();
-    Engine::TileLayer* floorLayer = build->floorLayer;
+    Engine::TileLayer* floorLayer = build->Tiles().floorLayer;
     struct Case {
         std::function<void()> remove;
         std::function<void()> restore;
         std::string line;
     };
     const std::vector<Case> cases = {
-        {[&] { build->floorLayer = nullptr; }, [&] { build->floorLayer = floorLayer; },
+        {[&] { build->Tiles().floorLayer = nullptr; }, [&] { build->Tiles().floorLayer = floorLayer; },
          "PlaceInitialFloorRect: floorLayer is null. Floor tile layer not assigned."},
         {[&] { build->tileSet = nullptr; }, [&] { build->tileSet = &tileSet; },
          "PlaceInitialFloorRect: tileSet/FloorTile not assigned."},
@@ -280,7 +280,7 @@ TEST_F(BuildTiles, LoadedBlueprintGhostsUseTheItemTheKindOrTheControllersTile) {
         cd.BlueprintItemId = c.id;
         cd.BlueprintType = c.kind;
         cd.BlueprintRot = c.rot;
-        build->DrawLoadedBlueprintGhost({1, 1, 0}, cd);
+        build->Tiles().DrawLoadedBlueprintGhost({1, 1, 0}, cd);
         EXPECT_EQ(Picture(blueprints, {1, 1, 0}), c.tile);
         EXPECT_EQ(Rotation(blueprints, {1, 1, 0}), c.rot);
         EXPECT_EQ(blueprints->GetTile({1, 1, 0})->color, BuildController::kBlueprintTint);

@@ -68,8 +68,8 @@ struct BootstrapScene {
             build = &s.CreateObject("Build").AddComponent<Construction::BuildController>();
             build->autoLoadBuildItems = false;
             build->gridSize = {12, 12};
-            build->floorLayer = &floor;
-            build->wallLayer = &s.CreateObject("Walls", &gridObject).AddComponent<Engine::TileLayer>();
+            build->Tiles().floorLayer = &floor;
+            build->Tiles().wallLayer = &s.CreateObject("Walls", &gridObject).AddComponent<Engine::TileLayer>();
             build->tileSet = &tileSet;
             build->InitialiseGrids();
             build->OnGridChanged.Subscribe([this] { save.Record("floor"); });

@@ -1,4 +1,6 @@
-// Walls and doors drawn from the pattern of their neighbours, and the ghosts of loaded blueprints.
+// Walls and doors drawn from the pattern of their neighbours, and the ghosts of blueprints.
+#include "Construction/ConstructionTileView.h"
+
 #include "Construction/BuildController.h"
 #include "Construction/BuildRotation.h"
 #include "Construction/DoorVisualSetSO.h"
@@ -17,11 +19,13 @@ using Jobs::TaskType;
 
 }  // namespace
 
-bool BuildController::IsWallAt(CellCoord c) const {
-    return IsInsideGrid(c) && _gridData->PeekCell(c).Type == Grid::CellType::Wall;
+const Grid::GridData& ConstructionTileView::Cells() const { return *_construction.Grid(); }
+
+bool ConstructionTileView::IsWallAt(CellCoord c) const {
+    return _construction.IsInsideGrid(c) && Cells().PeekCell(c).Type == Grid::CellType::Wall;
 }
 
-int BuildController::WallMask(CellCoord c) const {
+int ConstructionTileView::WallMask(CellCoord c) const {
     int mask = DirMask4::None;
     if (IsWallAt({c.x, c.y + 1, c.z})) mask |= DirMask4::N;
     if (IsWallAt({c.x + 1, c.y, c.z})) mask |= DirMask4::E;
@@ -30,39 +34,39 @@ int BuildController::WallMask(CellCoord c) const {
     return mask;
 }
 
-void BuildController::RefreshWallVisual(CellCoord c, const WallVisualSetSO* visuals) {
+void ConstructionTileView::RefreshWallVisual(CellCoord c, const WallVisualSetSO* visuals) {
     if (!wallLayer) return;
     if (!IsWallAt(c)) {
         wallLayer->ClearTile(c);
         return;
     }
     // A wall that records its item keeps that item's look when a neighbour redraws it.
-    const std::string& ownId = _gridData->PeekCell(c).ObjectItemId;
-    const BuildItemSO* own = ownId.empty() ? nullptr : FindBuildItemById(ownId);
+    const std::string& ownId = Cells().PeekCell(c).ObjectItemId;
+    const BuildItemSO* own = ownId.empty() ? nullptr : _construction.FindBuildItemById(ownId);
     if (own && own->wallVisuals) visuals = own->wallVisuals.get();
     std::string tile = visuals ? visuals->Get(WallMask(c)) : std::string();
-    if (tile.empty() && tileSet) tile = tileSet->WallTile;
+    if (tile.empty() && _construction.tileSet) tile = _construction.tileSet->WallTile;
     DrawTile(wallLayer, c, tile);
 }
 
-void BuildController::RefreshWallAndNeighbours(CellCoord c, const WallVisualSetSO* visuals) {
+void ConstructionTileView::RefreshWallAndNeighbours(CellCoord c, const WallVisualSetSO* visuals) {
     for (CellCoord cell : CellThenNeighboursNESW(c)) RefreshWallVisual(cell, visuals);
     RefreshDoorAndNeighbours(c);
 }
 
-bool BuildController::IsDoorAt(CellCoord c) const {
-    return IsInsideGrid(c) && _gridData->PeekCell(c).Object == Grid::ObjectType::Door;
+bool ConstructionTileView::IsDoorAt(CellCoord c) const {
+    return _construction.IsInsideGrid(c) && Cells().PeekCell(c).Object == Grid::ObjectType::Door;
 }
 
-bool BuildController::DoorIsHorizontal(CellCoord c) const {
+bool ConstructionTileView::DoorIsHorizontal(CellCoord c) const {
     if (IsWallAt({c.x + 1, c.y, c.z}) || IsWallAt({c.x - 1, c.y, c.z})) return true;
     return !IsWallAt({c.x, c.y + 1, c.z}) && !IsWallAt({c.x, c.y - 1, c.z});
 }
 
-void BuildController::RefreshDoorVisual(CellCoord c) {
+void ConstructionTileView::RefreshDoorVisual(CellCoord c) {
     if (!objectLayer || !IsDoorAt(c)) return;
-    const Grid::CellData& cd = _gridData->PeekCell(c);
-    const BuildItemSO* item = FindBuildItemById(cd.ObjectItemId);
+    const Grid::CellData& cd = Cells().PeekCell(c);
+    const BuildItemSO* item = _construction.FindBuildItemById(cd.ObjectItemId);
     if (!item) return;
     std::string tile = item->doorVisuals ? item->doorVisuals->GetTile(DoorIsHorizontal(c), !cd.DoorSealed) : std::string();
     if (tile.empty()) tile = item->objectTile;
@@ -70,21 +74,28 @@ void BuildController::RefreshDoorVisual(CellCoord c) {
     DrawTile(objectLayer, c, tile);  // doors are always drawn unturned
 }
 
-void BuildController::RefreshDoorAndNeighbours(CellCoord c) {
+void ConstructionTileView::RefreshDoorAndNeighbours(CellCoord c) {
     for (CellCoord cell : CellThenNeighboursNESW(c)) RefreshDoorVisual(cell);
 }
 
-void BuildController::DrawLoadedBlueprintGhost(CellCoord cell, const Grid::CellData& cd) {
+void ConstructionTileView::DrawBlueprintGhost(CellCoord cell, const BuildItemSO* item, const std::string& picture,
+                                              int rotStep) {
+    const Engine::Color tint = BuildController::kBlueprintTint;
+    if (item && BuildController::PlacesObject(*item)) DrawItemTile(blueprintLayer, cell, *item, picture, tint, rotStep);
+    else DrawTile(blueprintLayer, cell, picture, tint, rotStep);
+}
+
+void ConstructionTileView::DrawLoadedBlueprintGhost(CellCoord cell, const Grid::CellData& cd) {
     if (!blueprintLayer) return;
-    const BuildItemSO* item = FindBuildItemById(cd.BlueprintItemId);
+    const BuildItemSO* item = _construction.FindBuildItemById(cd.BlueprintItemId);
     std::string tile;
     if (item) tile = item->placementKind == BuildPlacementKind::Object ? item->objectTile : item->tile;
     if (tile.empty()) {
         const int kind = static_cast<int>(cd.BlueprintType);
         const bool hasKindTile = kind >= static_cast<int>(TaskType::BuildScaffold) &&
                                  kind <= static_cast<int>(TaskType::BuildCommand);
-        if (hasKindTile) tile = tileSet ? tileSet->TileForTask(cd.BlueprintType) : std::string();
-        else tile = blueprintTile;
+        if (hasKindTile) tile = _construction.tileSet ? _construction.tileSet->TileForTask(cd.BlueprintType) : std::string();
+        else tile = _construction.blueprintTile;
     }
     DrawBlueprintGhost(cell, item, GhostOf(tile), RotationStepFromDegrees(cd.BlueprintRot));
     RefreshConduitGhostsAround(cell);

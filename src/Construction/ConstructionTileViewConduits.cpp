@@ -1,4 +1,6 @@
 // Pipes and wires drawn from the conduits and device ports around them.
+#include "Construction/ConstructionTileView.h"
+
 #include "Construction/BuildController.h"
 #include "Construction/BuildRotation.h"
 #include "Construction/ConduitVisualSetSO.h"
@@ -32,7 +34,9 @@ int FourWayMask(CellCoord c, Joins joins) {
 
 }  // namespace
 
-bool BuildController::HasConduitOfType(const UtilityCell& uc, UtilityType type) {
+const Grid::UtilityGridData* ConstructionTileView::Utilities() const { return _construction.UtilityGrid(); }
+
+bool ConstructionTileView::HasConduitOfType(const UtilityCell& uc, UtilityType type) {
     switch (type) {
         case UtilityType::WaterSupply: return uc.hasSupplyPipe;
         case UtilityType::WaterWaste: return uc.hasWastePipe;
@@ -41,7 +45,7 @@ bool BuildController::HasConduitOfType(const UtilityCell& uc, UtilityType type) 
     }
 }
 
-const std::string& BuildController::ConduitItemId(const UtilityCell& uc, UtilityType type) {
+const std::string& ConstructionTileView::ConduitItemId(const UtilityCell& uc, UtilityType type) {
     switch (type) {
         case UtilityType::WaterSupply: return uc.supplyPipeItemId;
         case UtilityType::WaterWaste: return uc.wastePipeItemId;
@@ -50,7 +54,7 @@ const std::string& BuildController::ConduitItemId(const UtilityCell& uc, Utility
     }
 }
 
-Engine::TileLayer* BuildController::ConduitLayer(UtilityType type) const {
+Engine::TileLayer* ConstructionTileView::ConduitLayer(UtilityType type) const {
     switch (type) {
         case UtilityType::WaterSupply: return waterPipeLayer;
         case UtilityType::WaterWaste: return wastePipeLayer;
@@ -59,23 +63,26 @@ Engine::TileLayer* BuildController::ConduitLayer(UtilityType type) const {
     }
 }
 
-bool BuildController::HasSupplyPipe(CellCoord c) const {
-    return _utilityGridData && _utilityGridData->IsInsideBounds(c) && _utilityGridData->PeekCell(c).hasSupplyPipe;
+bool ConstructionTileView::HasSupplyPipe(CellCoord c) const {
+    const Grid::UtilityGridData* utilities = Utilities();
+    return utilities && utilities->IsInsideBounds(c) && utilities->PeekCell(c).hasSupplyPipe;
 }
 
-bool BuildController::HasWastePipe(CellCoord c) const {
-    return _utilityGridData && _utilityGridData->IsInsideBounds(c) && _utilityGridData->PeekCell(c).hasWastePipe;
+bool ConstructionTileView::HasWastePipe(CellCoord c) const {
+    const Grid::UtilityGridData* utilities = Utilities();
+    return utilities && utilities->IsInsideBounds(c) && utilities->PeekCell(c).hasWastePipe;
 }
 
-bool BuildController::HasWire(CellCoord c) const {
-    return _utilityGridData && _utilityGridData->IsInsideBounds(c) && _utilityGridData->PeekCell(c).hasWire;
+bool ConstructionTileView::HasWire(CellCoord c) const {
+    const Grid::UtilityGridData* utilities = Utilities();
+    return utilities && utilities->IsInsideBounds(c) && utilities->PeekCell(c).hasWire;
 }
 
-bool BuildController::HasDevicePort(CellCoord deviceCell, UtilityType type, int requiredSide) const {
-    if (!_utilityGridData || !_utilityGridData->IsInsideBounds(deviceCell)) return false;
-    const UtilityCell& uc = _utilityGridData->PeekCell(deviceCell);
+bool ConstructionTileView::HasDevicePort(CellCoord deviceCell, UtilityType type, int requiredSide) const {
+    if (!Utilities() || !Utilities()->IsInsideBounds(deviceCell)) return false;
+    const UtilityCell& uc = Utilities()->PeekCell(deviceCell);
     if (!uc.hasDevice) return false;
-    const BuildItemSO* item = FindBuildItemById(uc.deviceItemId);
+    const BuildItemSO* item = _construction.FindBuildItemById(uc.deviceItemId);
     if (!item) return false;
     int ports = 0;
     switch (type) {
@@ -88,20 +95,20 @@ bool BuildController::HasDevicePort(CellCoord deviceCell, UtilityType type, int 
     return (RotateMaskByDegrees(ports, uc.rotation) & requiredSide) != 0;
 }
 
-bool BuildController::HasConduitOrDevice(CellCoord neighbour, UtilityType type, int sideOnNeighbourFacingMe) const {
-    if (_utilityGridData && _utilityGridData->IsInsideBounds(neighbour) &&
-        HasConduitOfType(_utilityGridData->PeekCell(neighbour), type))
+bool ConstructionTileView::HasConduitOrDevice(CellCoord neighbour, UtilityType type, int sideOnNeighbourFacingMe) const {
+    if (Utilities() && Utilities()->IsInsideBounds(neighbour) &&
+        HasConduitOfType(Utilities()->PeekCell(neighbour), type))
         return true;
     return HasDevicePort(neighbour, type, sideOnNeighbourFacingMe);
 }
 
-int BuildController::ConduitMask(CellCoord c, UtilityType type) const {
+int ConstructionTileView::ConduitMask(CellCoord c, UtilityType type) const {
     return FourWayMask(c, [&](CellCoord n, int side) { return HasConduitOrDevice(n, type, side); });
 }
 
-void BuildController::RefreshUtilityAt(CellCoord c) {
-    if (!_utilityGridData || !_utilityGridData->IsInsideBounds(c)) return;
-    const UtilityCell uc = _utilityGridData->GetCell(c);
+void ConstructionTileView::RefreshUtilityAt(CellCoord c) {
+    if (!Utilities() || !Utilities()->IsInsideBounds(c)) return;
+    const UtilityCell uc = Utilities()->GetCell(c);
     for (UtilityType type : {UtilityType::Power, UtilityType::WaterSupply, UtilityType::WaterWaste}) {
         Engine::TileLayer* layer = ConduitLayer(type);
         if (!layer) continue;
@@ -109,7 +116,7 @@ void BuildController::RefreshUtilityAt(CellCoord c) {
             layer->ClearTile(c);
             continue;
         }
-        const BuildItemSO* item = FindBuildItemById(ConduitItemId(uc, type));
+        const BuildItemSO* item = _construction.FindBuildItemById(ConduitItemId(uc, type));
         if (!item || !item->conduitVisuals) continue;  // the tile already there stays
         std::string tile;
         int rot = 0;
@@ -118,30 +125,30 @@ void BuildController::RefreshUtilityAt(CellCoord c) {
     }
 }
 
-void BuildController::RefreshUtilityAndNeighbours(CellCoord c) {
+void ConstructionTileView::RefreshUtilityAndNeighbours(CellCoord c) {
     for (CellCoord cell : CellThenNeighboursNESW(c)) RefreshUtilityAt(cell);
     RefreshConduitGhostsAround(c);
 }
 
 // The conduit item a build blueprint on the cell lays, or null (no blueprint, a deconstruct
 // order, a reserved footprint, another kind of item).
-const BuildItemSO* BuildController::ConduitBlueprintItem(CellCoord c) const {
-    if (!IsInsideGrid(c)) return nullptr;
-    const Grid::CellData& cd = _gridData->PeekCell(c);
-    if (!IsRealBlueprint(cd) || cd.BlueprintType == Jobs::TaskType::Deconstruct) return nullptr;
-    const BuildItemSO* item = FindBuildItemById(cd.BlueprintItemId);
+const BuildItemSO* ConstructionTileView::ConduitBlueprintItem(CellCoord c) const {
+    if (!_construction.IsInsideGrid(c)) return nullptr;
+    const Grid::CellData& cd = Cells().PeekCell(c);
+    if (!BuildController::IsRealBlueprint(cd) || cd.BlueprintType == Jobs::TaskType::Deconstruct) return nullptr;
+    const BuildItemSO* item = _construction.FindBuildItemById(cd.BlueprintItemId);
     return item && item->isConduit ? item : nullptr;
 }
 
 // A neighbour joins a conduit blueprint when it holds a conduit of the type or a device port
 // facing it, built or as a blueprint.
-bool BuildController::PlansConduitOrPort(CellCoord neighbour, UtilityType type, int sideOnNeighbourFacingMe) const {
+bool ConstructionTileView::PlansConduitOrPort(CellCoord neighbour, UtilityType type, int sideOnNeighbourFacingMe) const {
     if (HasConduitOrDevice(neighbour, type, sideOnNeighbourFacingMe)) return true;
     if (const BuildItemSO* conduit = ConduitBlueprintItem(neighbour)) return conduit->utilityType == type;
-    if (!IsInsideGrid(neighbour)) return false;
-    const Grid::CellData& cd = _gridData->PeekCell(neighbour);
-    if (!IsRealBlueprint(cd) || cd.BlueprintType == Jobs::TaskType::Deconstruct) return false;
-    const BuildItemSO* device = FindBuildItemById(cd.BlueprintItemId);
+    if (!_construction.IsInsideGrid(neighbour)) return false;
+    const Grid::CellData& cd = Cells().PeekCell(neighbour);
+    if (!BuildController::IsRealBlueprint(cd) || cd.BlueprintType == Jobs::TaskType::Deconstruct) return false;
+    const BuildItemSO* device = _construction.FindBuildItemById(cd.BlueprintItemId);
     if (!device || !device->isDevice) return false;
     int ports = 0;
     switch (type) {
@@ -153,25 +160,25 @@ bool BuildController::PlansConduitOrPort(CellCoord neighbour, UtilityType type, 
     return (RotateMaskByDegrees(ports, cd.BlueprintRot) & sideOnNeighbourFacingMe) != 0;
 }
 
-int BuildController::ConduitGhostMask(CellCoord c, UtilityType type) const {
+int ConstructionTileView::ConduitGhostMask(CellCoord c, UtilityType type) const {
     return FourWayMask(c, [&](CellCoord n, int side) { return PlansConduitOrPort(n, type, side); });
 }
 
-void BuildController::RefreshConduitGhostAt(CellCoord c) {
+void ConstructionTileView::RefreshConduitGhostAt(CellCoord c) {
     if (!blueprintLayer) return;
     const BuildItemSO* item = ConduitBlueprintItem(c);
     if (!item || !item->conduitVisuals) return;
     std::string tile;
     int rot = 0;
     item->conduitVisuals->GetVisual(ConduitGhostMask(c, item->utilityType), true, tile, rot);
-    if (!tile.empty()) DrawTile(blueprintLayer, c, GhostOf(tile), kBlueprintTint, rot);
+    if (!tile.empty()) DrawTile(blueprintLayer, c, GhostOf(tile), BuildController::kBlueprintTint, rot);
 }
 
-void BuildController::RefreshConduitGhostsAround(CellCoord c) {
+void ConstructionTileView::RefreshConduitGhostsAround(CellCoord c) {
     for (CellCoord cell : CellThenNeighboursNESW(c)) RefreshConduitGhostAt(cell);
 }
 
-void BuildController::SetConduitTile(Engine::TileLayer* tm, CellCoord c, const std::string& tile, int rot) {
+void ConstructionTileView::SetConduitTile(Engine::TileLayer* tm, CellCoord c, const std::string& tile, int rot) {
     if (!tm) return;
     DrawTile(tm, c, tile, Engine::Color::White(), rot);  // no tile leaves the cell empty and unturned
 }
