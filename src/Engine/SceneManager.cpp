@@ -88,6 +88,7 @@ void SceneManager::DoLoad(std::string name) {
         _active.reset();
     }
     _active = std::make_unique<Scene>(_host, name);
+    ++_scenesOpened;
     _active->BeginBuild();
     _builders[name](*_active);
     _active->EndBuild();

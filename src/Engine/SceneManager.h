@@ -35,6 +35,9 @@ public:
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);
 
     Scene* ActiveScene() const { return _active.get(); }
+    // How many scenes have been made active so far: tells a new scene from an old one even when
+    // it takes the old one's place in memory.
+    int ScenesOpened() const { return _scenesOpened; }
     Scene& PersistentScene() { return *_persistent; }
 
     // Keeps the object (and its children) alive across scene loads.
@@ -67,6 +70,7 @@ private:
     std::map<std::string, SceneBuilder> _builders;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _active;
+    int _scenesOpened = 0;
     std::string _pendingLoad;
     std::shared_ptr<AsyncSceneLoad> _async;
 };

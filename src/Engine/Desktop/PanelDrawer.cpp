@@ -107,9 +107,21 @@ bool PanelDrawer::AnyModalVisible(Host& host) {
     return false;
 }
 
+void PanelDrawer::NoteSceneForTooltips(Host& host) {
+    const ImVec2 mouse = ImGui::GetIO().MousePos;
+    if (host.scenes.ScenesOpened() != _tooltipScene) {
+        _tooltipScene = host.scenes.ScenesOpened();
+        _pointerAtSceneStart = {mouse.x, mouse.y};
+        _tooltipsWait = true;
+    } else if (_tooltipsWait && (mouse.x != _pointerAtSceneStart.x || mouse.y != _pointerAtSceneStart.y)) {
+        _tooltipsWait = false;
+    }
+}
+
 void PanelDrawer::Draw(Host& host, Vec2 screenSize) {
     _host = &host;
     _screenSize = screenSize;
+    NoteSceneForTooltips(host);
     _drawnRects.clear();
     auto panels = PanelsInDrawOrder(host);
     if (AnyModalVisible(host))
@@ -646,6 +658,7 @@ void PanelDrawer::FinishItem(Widget& widget) {
 }
 
 void PanelDrawer::ShowTooltip(const std::string& text) {
+    if (_tooltipsWait) return;
     const ImGuiStyle& style = ImGui::GetStyle();
     float wrap = std::min(_screenSize.x * 0.5f, 460.0f * _theme.Scale());
     ImVec2 textSize = ImGui::CalcTextSize(text.c_str(), nullptr, false, wrap);

@@ -68,6 +68,9 @@ private:
     void FinishItem(Widget& widget);
     // Shows a tooltip clear of the panel being drawn (see PlaceTooltip).
     void ShowTooltip(const std::string& text);
+    // A screen that opens under a still pointer shows no tooltip until the pointer moves: the
+    // click that opened it would otherwise pop one up over the screen's next button.
+    void NoteSceneForTooltips(Host& host);
     void SetHovered(Widget& widget, bool hovered);
     void ForgetHover(WidgetGroup& group);
     void Queue(const Widget& widget, std::function<void()> run) { _actions.push_back({&widget, std::move(run)}); }
@@ -75,6 +78,9 @@ private:
     PictureFactory& _pictures;
     const UiTheme& _theme;
     Host* _host = nullptr;
+    int _tooltipScene = -1;
+    Vec2 _pointerAtSceneStart;
+    bool _tooltipsWait = false;
     std::vector<Action> _actions;
     std::vector<Rect> _drawnRects;
     // The size each panel was last drawn at, kept while it waits for room in its dock.
