@@ -30,6 +30,14 @@ Button& AddMenuButton(Panel& panel, const char* id, const char* text, const char
     return b;
 }
 
+// "a", "a and b", "a, b and c".
+std::string InWords(const std::vector<std::string>& names) {
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return list;
+}
+
 }  // namespace
 
 ContextMenuUI::ContextMenuUI() {
@@ -143,11 +151,11 @@ void ContextMenuUI::WarnOfOpening() {
     const std::vector<int> rooms = deconstructButton->visible ? _build->RoomsOpenedToSpaceByRemoving(_cell) : std::vector<int>{};
     std::string warning;
     if (!rooms.empty()) {
-        std::string names = std::to_string(rooms.front());
-        for (std::size_t i = 1; i < rooms.size(); ++i) names += (i + 1 == rooms.size() ? " and " : ", ") + std::to_string(rooms[i]);
+        std::vector<std::string> names;
+        for (int room : rooms) names.push_back(std::to_string(room));
         warning = Format(rooms.size() == 1 ? "Taking this down opens room {0} to space: its air escapes."
                                            : "Taking this down opens rooms {0} to space: their air escapes.",
-                         {names});
+                         {InWords(names)});
     }
     const std::string conduits = ConduitsTakenWith();
     if (!conduits.empty()) warning += (warning.empty() ? "" : " ") + conduits;
@@ -156,21 +164,18 @@ void ContextMenuUI::WarnOfOpening() {
 }
 
 // Taking a cell down clears its wire and pipes too, which can cut a door or a machine off from
-// its network; an object is taken down from its anchor, so that is the cell whose conduits go.
+// its network. The menu stands on an object's anchor (OrderCellFor), the cell whose conduits go.
 std::string ContextMenuUI::ConduitsTakenWith() const {
     if (!deconstructButton->visible || !_build->UtilityGrid()) return "";
-    CellCoord cell = _cell;
-    if (_build->Grid()->PeekCell(cell).Object != Grid::ObjectType::None) cell = _build->ObjectAt(_cell).anchor;
+    const CellCoord cell = _cell;
     const Grid::UtilityCell& uc = _build->UtilityGrid()->PeekCell(cell);
     std::vector<std::string> names;
     if (uc.hasWire) names.push_back("power wire");
     if (uc.hasSupplyPipe) names.push_back("supply pipe");
     if (uc.hasWastePipe) names.push_back("waste pipe");
     if (names.empty()) return "";
-    std::string list = names.front();
-    for (std::size_t i = 1; i < names.size(); ++i) list += (i + 1 == names.size() ? " and " : ", ") + names[i];
     return Format(names.size() == 1 ? "The {0} at {1}, {2} goes with it." : "The {0} at {1}, {2} go with it.",
-                  {list, cell.x, cell.y});
+                  {InWords(names), cell.x, cell.y});
 }
 
 std::string ContextMenuUI::CellHeading(const Grid::CellData& cd) const {

@@ -58,6 +58,21 @@ struct TopStripFixture : Agents::Testing::CrewManagerFixture {
     }
 };
 
+// A job board and its task list, in a scene of their own.
+struct TaskListScene {
+    Engine::Host host{Quiet()};
+    Jobs::JobManager* jobs = nullptr;
+    UI::TaskListUI* list = nullptr;
+    TaskListScene() {
+        host.scenes.Register("T", [this](Engine::Scene& s) {
+            jobs = &s.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
+            list = &s.CreateObject("Tasks").AddComponent<UI::TaskListUI>();
+            list->jobs = jobs;
+        });
+        host.scenes.LoadScene("T");
+    }
+};
+
 }  // namespace
 
 TEST_F(TopStripFixture, OxygenShowsRoundedPercentagesColouredByTheUnroundedValue) {
@@ -253,15 +268,10 @@ TEST(TimeControls, SlowerAndFasterResumeFromPauseBeforeStepping) {
 }
 
 TEST(TaskList, RowsGrowWithTheBoardAndAreHiddenNotRemovedWhenItShrinksAlsoWhilePaused) {
-    Engine::Host host(Quiet());
-    Jobs::JobManager* jobs = nullptr;
-    UI::TaskListUI* list = nullptr;
-    host.scenes.Register("T", [&](Engine::Scene& s) {
-        jobs = &s.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-        list = &s.CreateObject("Tasks").AddComponent<UI::TaskListUI>();
-        list->jobs = jobs;
-    });
-    host.scenes.LoadScene("T");
+    TaskListScene scene;
+    Engine::Host& host = scene.host;
+    Jobs::JobManager* jobs = scene.jobs;
+    UI::TaskListUI* list = scene.list;
     host.time.timeScale = 0.0f;  // blueprints placed while paused are listed at once
     std::vector<Jobs::JobTaskPtr> tasks;
     for (int i = 0; i < 30; ++i) {
@@ -292,15 +302,10 @@ TEST(TaskList, RowsGrowWithTheBoardAndAreHiddenNotRemovedWhenItShrinksAlsoWhileP
 // A long board fills in only the rows in the list's window and a few beside it; when the list
 // is scrolled, the rows that come into the window are filled in at the next refresh.
 TEST(TaskList, OnlyTheRowsInTheListsWindowAreFilledIn) {
-    Engine::Host host(Quiet());
-    Jobs::JobManager* jobs = nullptr;
-    UI::TaskListUI* list = nullptr;
-    host.scenes.Register("T", [&](Engine::Scene& s) {
-        jobs = &s.CreateObject("Jobs").AddComponent<Jobs::JobManager>();
-        list = &s.CreateObject("Tasks").AddComponent<UI::TaskListUI>();
-        list->jobs = jobs;
-    });
-    host.scenes.LoadScene("T");
+    TaskListScene scene;
+    Engine::Host& host = scene.host;
+    Jobs::JobManager* jobs = scene.jobs;
+    UI::TaskListUI* list = scene.list;
     for (int i = 0; i < 300; ++i)
         jobs->AddTask(std::make_shared<Jobs::JobTask>(Jobs::TaskType::BuildWall, Engine::CellCoord{i, 0, 0}, nullptr, 2, 1.0f));
     host.Step(0.3f);

@@ -116,14 +116,17 @@ TEST(InspectorOverview, O2StatusIsTheWorstOfTheCrewsRoomsAndSuits) {
         {3, 0, 0.9f, 0.3f, "O2 status: LOW (room air 90%, lowest suit 30%)\n"},  // back in air, still refilling
         {3, 2, 0.0f, 0.05f, "O2 status: CRITICAL (room air 0%, lowest suit 5%)\n"},
     };
-    for (const Case& c : cases) {
+    auto overviewOf = [](const Case& c) {
         InspectorText::Overview o;
         o.hasOxygen = true;
         o.crewAboard = c.aboard;
         o.crewOutsideAir = c.outside;
         o.worstCrewRoomAir = c.roomAir;
         o.lowestSuit = c.suit;
-        const std::string text = InspectorText::ShipOverview(o);
+        return o;
+    };
+    for (const Case& c : cases) {
+        const std::string text = InspectorText::ShipOverview(overviewOf(c));
         EXPECT_NE(text.find(c.line), std::string::npos) << c.line << " in\n" << text;
     }
 
@@ -135,13 +138,7 @@ TEST(InspectorOverview, O2StatusIsTheWorstOfTheCrewsRoomsAndSuits) {
         {3, 1, 0.0f, 0.05f, "Crew air: CRITICAL (1 of 3 on suit air, lowest suit 5%).\n"},
     };
     for (const Case& c : plain) {
-        InspectorText::Overview o;
-        o.hasOxygen = true;
-        o.crewAboard = c.aboard;
-        o.crewOutsideAir = c.outside;
-        o.worstCrewRoomAir = c.roomAir;
-        o.lowestSuit = c.suit;
-        const std::string text = InspectorWords::ShipOverview(o, std::nullopt);
+        const std::string text = InspectorWords::ShipOverview(overviewOf(c), std::nullopt);
         EXPECT_NE(text.find(c.line), std::string::npos) << c.line << " in\n" << text;
     }
 }

@@ -68,6 +68,18 @@ protected:
         return *found;
     }
 
+    // The build tab with the category of the most items: the widest palette.
+    void OpenTheWidestPalette() {
+        Find<UI::DockTabsUI>().SetTab(0);
+        UI::BuildDockUI& dock = Find<UI::BuildDockUI>();
+        std::size_t most = 0, widest = 0;
+        for (std::size_t i = 0; i < dock.categoryButtons.size(); ++i) {
+            dock.categoryButtons[i]->Click();
+            if (dock.Filtered().size() > most) most = dock.Filtered().size(), widest = i;
+        }
+        dock.categoryButtons[widest]->Click();
+    }
+
     std::unique_ptr<Host> host;
     std::unique_ptr<DesktopBackend> backend;
     Scene* scene = nullptr;
@@ -222,14 +234,7 @@ TEST_P(GameScreen, EveryPanelFitsTheWindowBesideTheOthersWithTheBiggestPaletteOp
     RunFrames(3);
     UI::DockTabsUI& tabs = Find<UI::DockTabsUI>();
     UI::BuildDockUI& dock = Find<UI::BuildDockUI>();
-    tabs.SetTab(0);
-    // The category with the most items makes the widest palette.
-    std::size_t most = 0, widest = 0;
-    for (std::size_t i = 0; i < dock.categoryButtons.size(); ++i) {
-        dock.categoryButtons[i]->Click();
-        if (dock.Filtered().size() > most) most = dock.Filtered().size(), widest = i;
-    }
-    dock.categoryButtons[widest]->Click();
+    OpenTheWidestPalette();
     RunFrames(4);  // docked panels settle on the sizes they were drawn at
     const FrameImage& frame = backend->LastFrame();
     Rect window{0, 0, static_cast<float>(frame.width), static_cast<float>(frame.height)};
@@ -388,8 +393,6 @@ TEST_P(GameScreen, PausingLeavesTheTimeButtonsWhereTheyWere) {
 TEST_P(GameScreen, TheSideColumnShowsEveryCardsHeaderAndTheTaskList) {
     auto& build = Find<Construction::BuildController>();
     for (int x = 0; x < 7; ++x) build.MarkBlueprint({x, 7, 0}, Jobs::TaskType::BuildFloor, 2, nullptr);
-    UI::DockTabsUI& tabs = Find<UI::DockTabsUI>();
-    UI::BuildDockUI& dock = Find<UI::BuildDockUI>();
     const auto& cards = Find<UI::ObjectivesCardUI>();
     const auto& launch = Find<UI::Launch::LaunchControlUI>();
     const auto& tasks = Find<UI::TaskListUI>();
@@ -400,15 +403,7 @@ TEST_P(GameScreen, TheSideColumnShowsEveryCardsHeaderAndTheTaskList) {
     };
     for (bool palette : {false, true}) {
         SCOPED_TRACE(palette ? "with the palette open" : "with the palette closed");
-        if (palette) {
-            tabs.SetTab(0);
-            std::size_t most = 0, widest = 0;
-            for (std::size_t i = 0; i < dock.categoryButtons.size(); ++i) {
-                dock.categoryButtons[i]->Click();
-                if (dock.Filtered().size() > most) most = dock.Filtered().size(), widest = i;
-            }
-            dock.categoryButtons[widest]->Click();
-        }
+        if (palette) OpenTheWidestPalette();
         RunFrames(60);  // the column settles: a card folds, the column is laid out again
         ASSERT_TRUE(cards.panel.visible);
         const bool mustShow = !palette || GetParam().uiScale <= 0.0f;
